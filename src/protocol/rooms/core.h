@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/shape.h"
+
+/// The core room: every logged-in player holds one of their own for as long as the game runs.
+namespace pomvale::protocol::core {
+
+inline constexpr std::string_view kRoomType = "Pomvaleremake";
+/// The room's id is this prefix and its owner's name.
+inline constexpr std::string_view kRoomIdPrefix = "Game_";
+/// The most that one "addcoins" may add.
+inline constexpr Integer kMaxCoinsAdded = 1'000'000;
+
+// To the room.
+inline constexpr Shape<Integer, Text> kAddCoins{"addcoins"};  ///< amount, reason
+inline constexpr Shape<> kGetMyInviteCode{"getmyinvitecode"};
+inline constexpr Shape<Text> kUseInviteCode{"useinvitecode"};  ///< another player's code
+inline constexpr Shape<Text> kGetPlayerInfo{"getpinfo"};       ///< user id
+inline constexpr Shape<Text> kGettingTroll{"gettingtroll"};    ///< the visitor's name; all that a visitor may send
+
+// From the room.
+inline constexpr Shape<Text> kVersion{"ver"};             ///< the current version of the game
+inline constexpr Shape<Text> kFriendList{"friend_list"};  ///< record keys joined by ";"
+inline constexpr Shape<Flag> kCoinsAdded{"coinadds"};
+inline constexpr Shape<Text> kHereCode{"herecode"};  ///< the player's own invite code
+/// Outfit text (`{hat:"fez", ...}`: JSON but for its bare keys), name, level, item ids joined by ";".
+inline constexpr Shape<Text, Text, Text, Text> kSetPlayerInfo{"setpinfo"};
+inline constexpr Shape<Text, Text> kTrolled{"trolled"};        ///< the troller's name and user id
+inline constexpr Shape<Text, Text> kUpdateSend{"updatesend"};  ///< the two lines of the update notice
+inline constexpr Shape<Text> kAlert{"alert"};
+
+}  // namespace pomvale::protocol::core

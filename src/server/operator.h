@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "server/options.h"
+
+namespace pomvale::server {
+
+class Database;
+
+/// The operator's commands. They work straight on the database, also while a server uses it, so a player who is online
+/// sees their effect at the next vault refresh or login. Each throws std::runtime_error with a one-line reason.
+class Operator {
+public:
+    explicit Operator(Options options);
+    ~Operator();
+
+    /// Makes the account if it is new. The other commands need it to exist.
+    void setPassword(const std::string& name, const std::string& password);
+    void setCoins(const std::string& name, std::int64_t coins);
+    void give(const std::string& name, const std::string& item, int count = 1);
+    /// Sets one key of the player's record, also those that the player cannot change.
+    void set(const std::string& name, const std::string& key, const nlohmann::json& value);
+    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason"}]}`
+    nlohmann::json dump(const std::string& name);
+
+private:
+    Options options_;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace pomvale::server
