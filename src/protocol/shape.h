@@ -30,24 +30,26 @@ std::optional<T> valueAt(const Message& message, std::size_t index) {
 ///     room.send(kAddCoins(5, "SPR"));
 ///     kAddCoins.match(message, [](Integer amount, const Text& reason) { ... });
 ///
-/// Where one type is an envelope for many messages, `kind` is the text that stands before the declared values.
+/// Where one type is an envelope for many messages, `kind` is the text that tells them apart. It is not among the
+/// declared values, and stands before the one numbered `kindAt`.
 template <class... Types>
 struct Shape {
     std::string_view type;
     std::string_view kind = {};
+    std::size_t kindAt = 0;
 
     Message operator()(Types... values) const {
         Message message{std::string(type), {}};
-        message.values.reserve(sizeof...(Types) + firstValue());
-        if (!kind.empty()) message.values.emplace_back(Text(kind));
+        message.values.reserve(sizeof...(Types) + 1);
         (message.values.emplace_back(std::in_place_type<Types>, std::move(values)), ...);
+        if (!kind.empty()) message.values.emplace(message.values.begin() + kindAt, Text(kind));
         return message;
     }
 
     /// The values, if the message has this shape. Further values are ignored.
     std::optional<std::tuple<Types...>> read(const Message& message) const {
         if (message.type != type) return std::nullopt;
-        if (!kind.empty() && valueAt<Text>(message, 0) != kind) return std::nullopt;
+        if (!kind.empty() && valueAt<Text>(message, kindAt) != kind) return std::nullopt;
         return readValues(message, std::index_sequence_for<Types...>{});
     }
 
@@ -60,11 +62,11 @@ struct Shape {
     }
 
 private:
-    std::size_t firstValue() const { return kind.empty() ? 0 : 1; }
+    std::size_t positionOf(std::size_t index) const { return !kind.empty() && index >= kindAt ? index + 1 : index; }
 
     template <std::size_t... Index>
     std::optional<std::tuple<Types...>> readValues(const Message& message, std::index_sequence<Index...>) const {
-        [[maybe_unused]] std::tuple<std::optional<Types>...> found{valueAt<Types>(message, firstValue() + Index)...};
+        [[maybe_unused]] std::tuple<std::optional<Types>...> found{valueAt<Types>(message, positionOf(Index))...};
         if (!(std::get<Index>(found) && ...)) return std::nullopt;
         return std::tuple<Types...>{std::move(*std::get<Index>(found))...};
     }

@@ -37,6 +37,10 @@ TEST(Shape, ReadsOnlyItsOwnTypeKindAndValueTypes) {
     EXPECT_EQ(kPlace(1, 2.5), (Message{"pubmsg", {"place", Integer{1}, 2.5}}));
     EXPECT_EQ(kPlace.read({"pubmsg", {"place", Integer{1}, Integer{2}, "extra"}}), std::tuple(1, 2.0));
 
+    constexpr Shape<Integer, Text> kChat{"pubmsg", "chat", 1};
+    EXPECT_EQ(kChat(3, "hi"), (Message{"pubmsg", {Integer{3}, "chat", "hi"}}));
+    EXPECT_EQ(kChat.read(kChat(3, "hi")), std::tuple(3, "hi"));
+
     const Message others[] = {
         {"privmsg", {"place", Integer{1}, 2.5}},
         {"pubmsg", {"chat", Integer{1}, 2.5}},

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "catalog/items.h"
+
+namespace pomvale::catalog {
+
+/// The rare items, in the order in which the rare slots offer them.
+IdList rares();
+/// The items of past events, likewise.
+IdList eventRares();
+
+/// The category file that the web service hands out (see ItemCategories). It lists no shop item, and no id twice.
+std::string categoryFile();
+
+}  // namespace pomvale::catalog
