@@ -5,6 +5,7 @@
 
 #include "catalog/packs.h"
 #include "catalog/shop.h"
+#include "catalog/wardrobe.h"
 
 namespace pomvale::catalog {
 namespace {
@@ -24,6 +25,8 @@ constexpr std::string_view kEventRares[] = {
     "latern",   "dwarfhat",     "dwarfshoes", "candycane",     "carrot",     "whistle",       "ballhat",
     "reindeer", "reindeernose", "santahat",   "partyhat",      "redfedora",  "halloweenskin", "scythe",
     "witchhat", "halloweenbg",  "hexskin",    "bluecandycane", "bluexmashat"};
+
+constexpr std::string_view kWelcomeSet[] = {"partyhat", "brocap", "latern", "tradecash5"};
 
 using Ids = std::vector<std::string_view>;
 
@@ -45,10 +48,12 @@ Ids notes() {
     return ids;
 }
 
+/// What is worn, and is neither free for everyone nor part of the welcome set.
 Ids wearables() {
     Ids ids;
     for (const Item& item : allItems()) {
-        if (item.kind != ItemKind::Pack && item.kind != ItemKind::Other) ids.push_back(item.id);
+        if (item.kind == ItemKind::Pack || item.kind == ItemKind::Other) continue;
+        if (!isFreeChoice(item.id) && !contains(welcomeSet(), item.id)) ids.push_back(item.id);
     }
     return ids;
 }
@@ -61,6 +66,10 @@ IdList rares() {
 
 IdList eventRares() {
     return kEventRares;
+}
+
+IdList welcomeSet() {
+    return kWelcomeSet;
 }
 
 std::string categoryFile() {

@@ -10,6 +10,8 @@ namespace pomvale::catalog {
 IdList rares();
 /// The items of past events, likewise.
 IdList eventRares();
+/// The four items of which a new player may pick two, in the order shown.
+IdList welcomeSet();
 
 /// The category file that the web service hands out (see ItemCategories). It lists no shop item, and no id twice.
 std::string categoryFile();

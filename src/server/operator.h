@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 namespace pomvale::server {
 
 class Database;
+struct Transaction;
 
 /// The operator's commands. They work straight on the database, also while a server uses it, so a player who is online
 /// sees their effect at the next vault refresh or login. Each throws std::runtime_error with a one-line reason.
@@ -28,6 +30,8 @@ public:
     nlohmann::json dump(const std::string& name);
 
 private:
+    void transact(const std::function<void(Transaction&)>& work);
+
     Options options_;
     std::unique_ptr<Database> database_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/names.h"
+#include "server/rooms/room_type.h"
 
 namespace pomvale::server {
 
@@ -45,6 +46,8 @@ struct Options {
     /// Time stands still at `manualClockStart` (Unix time) until `Server::advance` moves it.
     bool manualClock = false;
     std::chrono::seconds manualClockStart{1'700'000'000};
+    /// Offered beside the game's own.
+    std::vector<RoomType> extraRoomTypes;
 
     /// Quick and repeatable: seeded, on the manual clock, with cheap hashing and no waiting for the disk.
     static Options forTests(std::filesystem::path dataDir) {

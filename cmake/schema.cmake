@@ -1,0 +1,13 @@
+# pomvale_schema(TARGET FOLDER) builds FOLDER/schema/*.sql into TARGET, behind FOLDER/migrations.h.
+function(pomvale_schema target folder)
+  file(GLOB scripts CONFIGURE_DEPENDS ${folder}/schema/*.sql)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+  set(rows "")
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    file(READ ${script} text)
+    string(APPEND rows "    {\"${name}\", R\"sql(${text})sql\"},\n")
+  endforeach()
+  configure_file(${folder}/migrations.cpp.in migrations.cpp @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/migrations.cpp)
+endfunction()

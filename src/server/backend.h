@@ -1,0 +1,30 @@
+#pragma once
+
+#include <random>
+
+#include "server/logins.h"
+#include "server/online_players.h"
+#include "server/options.h"
+#include "server/rooms/room_directory.h"
+#include "server/runtime/clock.h"
+#include "server/runtime/loop.h"
+#include "server/store/store.h"
+
+namespace pomvale::server {
+
+/// The services that sessions, rooms and web paths share. All of them belong to the network thread.
+struct Backend {
+    Backend(const Options& options, Transport& transport);
+
+    const Options& options;
+    /// The dice of the rooms. Anything secret comes from runtime/secrets.h instead.
+    std::mt19937_64 random;
+    Loop loop;
+    Clock clock;
+    OnlinePlayers online;
+    Store store;
+    Logins logins;
+    RoomDirectory rooms;
+};
+
+}  // namespace pomvale::server

@@ -1,0 +1,35 @@
+#include "server/online_players.h"
+
+#include "server/runtime/secrets.h"
+#include "server/session.h"
+
+namespace pomvale::server {
+
+std::string OnlinePlayers::add(const Player& player, Session& session) {
+    disconnect(player.id);
+    std::string token = randomToken();
+    entries_[player.id] = {&session, token};
+    byToken_[token] = player;
+    return token;
+}
+
+void OnlinePlayers::remove(AccountId account) {
+    if (const auto entry = entries_.extract(account)) byToken_.erase(entry.mapped().token);
+}
+
+std::optional<Player> OnlinePlayers::playerWithToken(const std::string& token) const {
+    const auto found = byToken_.find(token);
+    return found == byToken_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void OnlinePlayers::sendVault(AccountId account, const protocol::VaultState& vault) {
+    if (const auto found = entries_.find(account); found != entries_.end()) {
+        found->second.session->answer(protocol::kUnasked, vault);
+    }
+}
+
+void OnlinePlayers::disconnect(AccountId account) {
+    if (const auto found = entries_.find(account); found != entries_.end()) found->second.session->end();
+}
+
+}  // namespace pomvale::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "protocol/wire.h"
+#include "server/player.h"
+
+namespace pomvale::server {
+
+class Session;
+
+/// Who is logged in, on which session, and under which web token. Tokens live here only, and end with their session.
+class OnlinePlayers {
+public:
+    /// Ends the player's earlier session, if any, and returns the token of this one.
+    std::string add(const Player& player, Session& session);
+    void remove(AccountId account);
+
+    std::optional<Player> playerWithToken(const std::string& token) const;
+    /// These two do nothing for a player who is not online.
+    void sendVault(AccountId account, const protocol::VaultState& vault);
+    void disconnect(AccountId account);
+
+private:
+    struct Entry {
+        Session* session;
+        std::string token;
+    };
+
+    std::unordered_map<AccountId, Entry> entries_;
+    std::unordered_map<std::string, Player> byToken_;
+};
+
+}  // namespace pomvale::server

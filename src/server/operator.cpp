@@ -1,0 +1,90 @@
+#include "server/operator.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "server/runtime/secrets.h"
+#include "server/store/accounts.h"
+#include "server/store/records.h"
+#include "server/store/vault.h"
+
+namespace pomvale::server {
+namespace {
+
+constexpr std::string_view kReason = "operator";
+
+Player playerNamed(Transaction& tx, const std::string& name) {
+    const auto player = accounts::find(tx, name);
+    if (!player) throw std::runtime_error("there is no account named " + name);
+    return *player;
+}
+
+nlohmann::json ledgerOf(Transaction& tx, AccountId account) {
+    auto ledger = nlohmann::json::array();
+    Rows rows = tx.db.query("SELECT time, coins, item, count, reason FROM ledger WHERE account = ? ORDER BY id", account);
+    while (rows.next()) {
+        ledger.push_back({{"time", rows.integer(0)},
+                          {"coins", rows.integer(1)},
+                          {"item", rows.text(2)},
+                          {"count", rows.integer(3)},
+                          {"reason", rows.text(4)}});
+    }
+    return ledger;
+}
+
+}  // namespace
+
+Operator::Operator(Options options)
+    : options_(std::move(options)), database_(std::make_unique<Database>(options_.dataDir, options_.waitForDisk)) {}
+
+Operator::~Operator() = default;
+
+void Operator::transact(const std::function<void(Transaction&)>& work) {
+    Transaction tx{*database_, std::time(nullptr)};
+    database_->transact([&] { work(tx); });
+}
+
+void Operator::setPassword(const std::string& name, const std::string& password) {
+    accounts::checkCredentials(name, password);
+    const std::string hash = hashPassword(password, options_.cheapPasswordHashing);
+    transact([&](Transaction& tx) {
+        if (const auto player = accounts::findForLogin(tx, name)) {
+            accounts::setPasswordHash(tx, player->id, hash);
+        } else {
+            accounts::create(tx, name, hash);
+        }
+    });
+}
+
+void Operator::setCoins(const std::string& name, std::int64_t coins) {
+    if (coins < 0) throw std::runtime_error("a balance cannot be negative");
+    transact([&](Transaction& tx) {
+        const AccountId account = playerNamed(tx, name).id;
+        vault::change(tx, account, {.coins = coins - vault::coins(tx, account)}, kReason);
+    });
+}
+
+void Operator::give(const std::string& name, const std::string& item, int count) {
+    if (count < 1) throw std::runtime_error("the count must be at least 1");
+    transact([&](Transaction& tx) { vault::change(tx, playerNamed(tx, name).id, {.item = item, .count = count}, kReason); });
+}
+
+void Operator::set(const std::string& name, const std::string& key, const nlohmann::json& value) {
+    transact([&](Transaction& tx) { records::setKey(tx, playerNamed(tx, name), key, value); });
+}
+
+nlohmann::json Operator::dump(const std::string& name) {
+    nlohmann::json dump;
+    transact([&](Transaction& tx) {
+        const Player player = playerNamed(tx, name);
+        const protocol::VaultState vault = vault::load(tx, player.id);
+        dump["record"] = records::load(tx, player).json();
+        dump["coins"] = vault.coins;
+        dump["items"] = nlohmann::json::object();
+        for (const auto& [item, count] : vault.items) dump["items"][item] = count;
+        dump["ledger"] = ledgerOf(tx, player.id);
+    });
+    return dump;
+}
+
+}  // namespace pomvale::server

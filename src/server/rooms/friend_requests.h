@@ -1,0 +1,10 @@
+#pragma once
+
+#include "server/rooms/member.h"
+
+namespace pomvale::server {
+
+/// Acts on the message if it sends or accepts a friend request, and tells whether it did.
+bool handleFriendRequest(Member& sender, const protocol::Message& message);
+
+}  // namespace pomvale::server

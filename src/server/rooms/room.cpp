@@ -1,0 +1,37 @@
+#include "server/rooms/room.h"
+
+#include "server/backend.h"
+
+namespace pomvale::server {
+
+Room::Room(const RoomSetup& setup) : backend_(setup.backend), type_(setup.type), id_(setup.id), visible_(setup.visible) {}
+
+Member* Room::memberWithId(std::int64_t id) const {
+    for (const auto& member : members_) {
+        if (member->id() == id) return member.get();
+    }
+    return nullptr;
+}
+
+Member* Room::memberNamed(std::string_view name) const {
+    for (const auto& member : members_) {
+        if (member->player().name == name) return member.get();
+    }
+    return nullptr;
+}
+
+void Room::broadcast(const protocol::Message& message, const Member* except) const {
+    for (const auto& member : members_) {
+        if (member.get() != except) member->send(message);
+    }
+}
+
+Timer Room::after(Millis delay, Task task) const {
+    return backend_.clock.after(delay, std::move(task));
+}
+
+int Room::roll(int lowest, int highest) const {
+    return std::uniform_int_distribution(lowest, highest)(backend_.random);
+}
+
+}  // namespace pomvale::server

@@ -1,0 +1,110 @@
+#include "server/rooms/room_directory.h"
+
+#include <algorithm>
+
+#include "server/rooms/friend_requests.h"
+#include "server/rooms/room.h"
+#include "server/runtime/log.h"
+#include "server/runtime/secrets.h"
+#include "server/session.h"
+
+namespace pomvale::server {
+namespace {
+
+constexpr std::size_t kMaxIdBytes = 200;
+constexpr std::size_t kPickedIdLength = 16;
+
+[[noreturn]] void refuseId() {
+    throw Refusal("Bad room name", "That room name cannot be used.");
+}
+
+bool claims(const RoomType& type, std::string_view id) {
+    return std::any_of(type.idPrefixes.begin(), type.idPrefixes.end(), [&](auto prefix) { return id.starts_with(prefix); });
+}
+
+/// Keeps a room's fault from cutting the directory's own work short.
+void runHook(const auto& hook) {
+    try {
+        hook();
+    } catch (const std::exception& fault) {
+        logFault(fault);
+    }
+}
+
+}  // namespace
+
+RoomDirectory::RoomDirectory(Backend& backend, std::vector<RoomType> types) : backend_(backend), types_(std::move(types)) {}
+
+RoomDirectory::~RoomDirectory() = default;
+
+Room* RoomDirectory::find(std::string_view id) const {
+    const auto found = rooms_.find(id);
+    return found == rooms_.end() ? nullptr : found->second.get();
+}
+
+protocol::RoomList RoomDirectory::list(std::string_view type, std::size_t limit) const {
+    protocol::RoomList list;
+    for (const auto& [id, room] : rooms_) {
+        if (list.rooms.size() >= std::min(limit, protocol::kMaxListLength)) break;
+        if (!room->visible_ || room->type_.name != type) continue;
+        list.rooms.push_back({id, static_cast<std::uint32_t>(room->members_.size())});
+    }
+    return list;
+}
+
+void RoomDirectory::join(Session& session, std::uint32_t channel, const protocol::JoinRoom& request,
+                         const Applicant& applicant) {
+    Room* room = find(request.roomId);
+    std::unique_ptr<Room> made;
+    if (!room) {
+        made = make(request);
+        room = made.get();
+    } else if (!request.type.empty() && request.type != room->type_.name) {
+        refuseId();
+    }
+    room->admit(applicant);
+    if (made) rooms_.emplace(room->id_, std::move(made));
+
+    const auto member = std::make_shared<Member>(*room, ++room->lastMemberId_, applicant.player, session, channel);
+    room->members_.push_back(member);
+    session.answer(channel, protocol::Joined{room->id_});
+    runHook([&] { room->onJoin(*member, applicant); });
+}
+
+void RoomDirectory::deliver(Member& sender, const protocol::Message& message) {
+    Room& room = sender.room();
+    if (room.type_.carriesFriendRequests && handleFriendRequest(sender, message)) return;
+    runHook([&] { room.onMessage(sender, message); });
+}
+
+void RoomDirectory::leave(Member& member) {
+    const auto leaver = member.shared_from_this();
+    Room& room = member.room();
+    member.detach();
+    std::erase(room.members_, leaver);
+    runHook([&] { room.onLeave(member); });
+    if (room.members_.empty()) rooms_.erase(rooms_.find(room.id_));
+}
+
+std::unique_ptr<Room> RoomDirectory::make(const protocol::JoinRoom& request) {
+    if (request.type.empty()) throw Refusal("Room not found", "Room not found");
+    const RoomType& type = typeNamed(request.type);
+    std::string id = request.roomId;
+    if (id.empty()) id = std::string(type.idPrefixes.empty() ? "" : type.idPrefixes.front()) + randomCode(kPickedIdLength);
+    if (id.size() > kMaxIdBytes || !suits(type, id)) refuseId();
+    return type.make({backend_, type, std::move(id), request.visible, request.roomData});
+}
+
+const RoomType& RoomDirectory::typeNamed(std::string_view name) const {
+    for (const RoomType& type : types_) {
+        if (type.name == name) return type;
+    }
+    throw Refusal("Unknown room type", "This server has no such room.");
+}
+
+bool RoomDirectory::suits(const RoomType& type, std::string_view id) const {
+    if (!type.idPrefixes.empty()) return claims(type, id);
+    return std::none_of(types_.begin(), types_.end(), [&](const RoomType& other) { return claims(other, id); });
+}
+
+}  // namespace pomvale::server

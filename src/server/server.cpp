@@ -1,0 +1,51 @@
+#include "server/server.h"
+
+#include <future>
+#include <thread>
+
+#include "server/backend.h"
+#include "server/session.h"
+#include "server/transport/transport.h"
+#include "server/web/web_service.h"
+
+namespace pomvale::server {
+
+struct Server::Parts {
+    explicit Parts(Options given) : options(std::move(given)) {}
+
+    ~Parts() {
+        transport.stop();
+        networkThread.join();
+    }
+
+    void serve() {
+        transport.run({
+            .onSocket = [this](Socket& socket) { return std::make_shared<Session>(backend, socket); },
+            .onRequest = [this](HttpRequest request, HttpReply reply) { web.handle(std::move(request), std::move(reply)); },
+        });
+    }
+
+    const Options options;
+    Transport transport{options};
+    Backend backend{options, transport};
+    WebService web{backend};
+    std::thread networkThread{[this] { serve(); }};
+};
+
+Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+
+Server::~Server() = default;
+
+const std::string& Server::url() const {
+    return parts_->transport.url();
+}
+
+void Server::advance(std::chrono::milliseconds time) {
+    if (!parts_->options.manualClock) throw std::logic_error("only a manual clock can be advanced");
+    const auto done = std::make_shared<std::promise<void>>();
+    const std::future<void> finished = done->get_future();
+    parts_->transport.post([=, this] { parts_->backend.clock.advance(time, [done] { done->set_value(); }); });
+    finished.wait();
+}
+
+}  // namespace pomvale::server

@@ -1,0 +1,70 @@
+#include "server/store/vault.h"
+
+#include <limits>
+
+#include "catalog/items.h"
+#include "catalog/shop.h"
+#include "server/refusal.h"
+
+namespace pomvale::server::vault {
+namespace {
+
+/// The game keeps the balance in 32 bits.
+constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int32_t>::max();
+/// The game keeps an entry for each copy.
+constexpr std::int64_t kMaxCopies = 10'000;
+constexpr std::size_t kMaxReasonBytes = 200;
+
+void changeCoins(Transaction& tx, AccountId account, std::int64_t amount) {
+    const std::int64_t balance = coins(tx, account);
+    if (amount < -balance) throw Refusal("Not enough coins", "You don't have enough coins!");
+    if (amount > kMaxCoins - balance) throw Refusal("Too many coins", "Your vault cannot hold that many coins.");
+    tx.db.execute("UPDATE accounts SET coins = ? WHERE id = ?", balance + amount, account);
+}
+
+void changeCount(Transaction& tx, AccountId account, std::string_view item, std::int64_t amount) {
+    const std::int64_t owned = count(tx, account, item);
+    if (amount < -owned) throw Refusal("Item not owned", "You don't own that item.");
+    if (amount > 0 && !catalog::kindOf(item)) throw Refusal("Unknown item", "There is no such item.");
+    if (amount > kMaxCopies - owned) throw Refusal("Too many items", "Your vault cannot hold more of that item.");
+    if (owned + amount == 0) {
+        tx.db.execute("DELETE FROM items WHERE account = ? AND item = ?", account, item);
+    } else {
+        tx.db.execute("INSERT INTO items (account, item, count) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET count = ?3",
+                      account, item, owned + amount);
+    }
+}
+
+}  // namespace
+
+void change(Transaction& tx, AccountId account, const Change& change, std::string_view reason) {
+    if (change.coins != 0) changeCoins(tx, account, change.coins);
+    if (change.count != 0) changeCount(tx, account, change.item, change.count);
+    tx.db.execute("INSERT INTO ledger (account, time, coins, item, count, reason) VALUES (?, ?, ?, ?, ?, ?)", account,
+                  tx.now, change.coins, change.item, change.count, reason.substr(0, kMaxReasonBytes));
+    tx.changedVaults.insert(account);
+}
+
+void buy(Transaction& tx, AccountId account, std::string_view item) {
+    const catalog::ShopItem* row = catalog::findShopItem(item);
+    if (!row) throw Refusal("Not for sale", "The shop does not sell that item.");
+    change(tx, account, {.coins = -row->price, .item = item, .count = 1}, std::string("buy ").append(item));
+}
+
+std::int64_t coins(Transaction& tx, AccountId account) {
+    return tx.db.integer("SELECT coins FROM accounts WHERE id = ?", account).value();
+}
+
+std::int64_t count(Transaction& tx, AccountId account, std::string_view item) {
+    return tx.db.integer("SELECT count FROM items WHERE account = ? AND item = ?", account, item).value_or(0);
+}
+
+protocol::VaultState load(Transaction& tx, AccountId account) {
+    protocol::VaultState state{.coins = static_cast<std::int32_t>(coins(tx, account))};
+    for (Rows rows = tx.db.query("SELECT item, count FROM items WHERE account = ? ORDER BY id", account); rows.next();) {
+        state.items.push_back({rows.text(0), static_cast<std::uint32_t>(rows.integer(1))});
+    }
+    return state;
+}
+
+}  // namespace pomvale::server::vault

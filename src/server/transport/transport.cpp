@@ -1,0 +1,118 @@
+#include "server/transport/transport.h"
+
+#include <fmt/core.h>
+
+#include "server/runtime/log.h"
+#include "server/transport/http_connection.h"
+
+namespace pomvale::server {
+
+using namespace transport;
+using asio::ip::tcp;
+
+namespace {
+
+/// The pause after a failed accept, which as a rule means that the process is out of file descriptors.
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+
+std::optional<asio::ssl::context> tlsContext(const Options& options) {
+    if (options.tlsCertificate.empty() && options.tlsKey.empty()) return std::nullopt;
+    asio::ssl::context context(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    ErrorCode error;
+    context.use_certificate_chain_file(options.tlsCertificate.string(), error);
+    if (error) throw std::runtime_error(fmt::format("cannot use the certificate {}", options.tlsCertificate.string()));
+    context.use_private_key_file(options.tlsKey.string(), asio::ssl::context::pem, error);
+    if (error) throw std::runtime_error(fmt::format("cannot use the key {}", options.tlsKey.string()));
+    return context;
+}
+
+}  // namespace
+
+struct Transport::State {
+    explicit State(const Options& options) : tls(tlsContext(options)) {
+        site.dropsSilentPeers = !options.manualClock;
+        try {
+            listen(options);
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(
+                fmt::format("cannot listen on {}:{}: {}", options.host, options.port, error.code().message()));
+        }
+    }
+
+    void listen(const Options& options) {
+        const tcp::endpoint endpoint = *tcp::resolver(context).resolve(options.host, std::to_string(options.port)).begin();
+        if (!endpoint.address().is_loopback() && !tls && !options.allowPlaintext) {
+            throw std::runtime_error(fmt::format(
+                "passwords would reach {} unencrypted: give --tls-cert and --tls-key, or --allow-plaintext", options.host));
+        }
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+        const bool bareIpv6 = options.host.find(':') != std::string::npos;
+        url = fmt::format("{}://{}:{}", tls ? "https" : "http", bareIpv6 ? "[" + options.host + "]" : options.host,
+                          acceptor.local_endpoint().port());
+    }
+
+    void accept() {
+        acceptor.async_accept(context.get_executor(), [this](ErrorCode error, TcpSocket socket) {
+            if (error) {
+                acceptRetry.expires_after(kAcceptRetry);
+                return acceptRetry.async_wait([this](const ErrorCode&) { accept(); });
+            }
+            accept();
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpConnection>(Stream(std::move(socket), tls ? &*tls : nullptr), site)->start();
+        });
+    }
+
+    // Declared ahead of the context, whose unfinished operations own connections that refer to them.
+    Site site;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context context{/*concurrency_hint=*/1};
+    tcp::acceptor acceptor{context};
+    asio::steady_timer acceptRetry{context};
+    asio::steady_timer alarm{context};
+    std::string url;
+};
+
+Transport::Transport(const Options& options) : state_(std::make_unique<State>(options)) {}
+
+Transport::~Transport() = default;
+
+const std::string& Transport::url() const {
+    return state_->url;
+}
+
+void Transport::run(Handlers handlers) {
+    state_->site.handlers = std::move(handlers);
+    state_->accept();
+    while (!state_->context.stopped()) {
+        try {
+            state_->context.run();
+        } catch (const std::exception& fault) {
+            logFault(fault);
+        }
+    }
+}
+
+void Transport::stop() {
+    post([this] {
+        state_->context.stop();
+        while (!state_->site.sockets.empty()) (*state_->site.sockets.begin())->finish();
+    });
+}
+
+void Transport::post(std::function<void()> task) {
+    asio::post(state_->context, std::move(task));
+}
+
+void Transport::setAlarm(std::chrono::milliseconds delay, std::function<void()> task) {
+    state_->alarm.expires_after(delay);
+    state_->alarm.async_wait([task = std::move(task)](const ErrorCode& cancelled) {
+        if (!cancelled) task();
+    });
+}
+
+}  // namespace pomvale::server

@@ -1,0 +1,38 @@
+#include <nlohmann/json.hpp>
+
+#include "catalog/name_colours.h"
+#include "server/store/accounts.h"
+#include "server/store/records.h"
+#include "server/web/portrait.h"
+#include "server/web/routes.h"
+
+namespace pomvale::server {
+namespace {
+
+void picture(Call& call) {
+    call.replyFromStore([userId = call.wildcard](Transaction& tx) {
+        const auto player = accounts::findByUserId(tx, userId);
+        if (!player) notFound();
+        const std::string_view colour = catalog::nameColourOrRed(records::load(tx, *player).text("skin"));
+        return HttpResponse{.body = portraitPng(player->name, colour), .contentType = "image/png"};
+    });
+}
+
+void name(Call& call) {
+    const nlohmann::json user{{"id", call.wildcard}, {"name", protocol::nameOf(call.wildcard)}};
+    call.reply({.body = user.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                .contentType = "application/json"});
+}
+
+}  // namespace
+
+Routes profileRoutes() {
+    return {
+        {Method::Get, "/profiles/*.png", picture},
+        // In place of the social network's graph interface.
+        {Method::Get, "/v2.0/*/picture", picture},
+        {Method::Get, "/v2.0/*", name},
+    };
+}
+
+}  // namespace pomvale::server

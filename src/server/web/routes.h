@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "server/web/call.h"
+
+// The paths of the web service, a group to a file. web_service.cpp lists the groups.
+namespace pomvale::server {
+
+using Routes = std::vector<Route>;
+
+/// The category file and the broadcast text.
+Routes textRoutes();
+/// Uploaded pictures, and the posts of scores, levels and awards.
+Routes sharingRoutes();
+/// Profile pictures and the look-ups of a user's name and picture.
+Routes profileRoutes();
+/// Suspending an account.
+Routes adminRoutes();
+
+}  // namespace pomvale::server

@@ -1,0 +1,153 @@
+// pomvale-server as an operator runs it.
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "protocol/rooms/core.h"
+#include "server/harness/child_process.h"
+#include "server/server_fixture.h"
+#include "server/settings_file.h"
+#include "server/store/database.h"
+
+namespace pomvale::server::test {
+namespace {
+
+using namespace protocol;
+using Arguments = std::vector<std::string>;
+using Json = nlohmann::json;
+
+class ProgramTest : public testing::Test {
+protected:
+    Arguments onData(Arguments arguments) const {
+        arguments.insert(arguments.begin(), {"--data", folder.path()});
+        return arguments;
+    }
+    ChildProcess::Outcome run(Arguments arguments, const std::string& input = {}) const {
+        return ChildProcess(onData(std::move(arguments)), input).awaitEnd();
+    }
+    Json dump(const std::string& name) const { return Json::parse(run({"dump", name}).output); }
+
+    std::string settingsFile(const std::string& name, const std::string& text) const {
+        std::ofstream(folder.path() / name) << text;
+        return folder.path() / name;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ProgramTest, CommandsWorkWhileTheServerRuns) {
+    ChildProcess server(onData({"--config", settingsFile("s.toml", "listen = 'localhost:0'\nbroadcast = 'Hello'")}));
+    const std::string url = server.awaitUrl();
+    EXPECT_EQ(fetch(url, "/broadcast.txt").body, "Hello");
+
+    EXPECT_EQ(run({"password", "ann"}, "two words\n").exitCode, 0);
+    for (const Arguments& command : std::vector<Arguments>{{"coins", "ann", "500"},
+                                                           {"coins", "ann", "70"},
+                                                           {"give", "ann", "fez"},
+                                                           {"give", "ann", "wings", "2"},
+                                                           {"set", "ann", "mp_permissions", "-1"},
+                                                           {"set", "ann", "news", R"(["a", "b"])"}}) {
+        EXPECT_EQ(run(command).output, "");
+    }
+    Client ann(url);
+    ann.logIn("ann", "two words");
+    ann.expect(Buy{"fez"});
+
+    Json state = dump("ann");
+    EXPECT_EQ(state["ledger"].size(), 5u);
+    state.erase("ledger");
+    EXPECT_EQ(state, R"({"record": {"mp_permissions": -1, "news": ["a", "b"]}, "coins": 20,
+                         "items": {"fez": 2, "wings": 2}})"_json);
+
+    server.signal(SIGTERM);
+    const auto [exitCode, output] = server.awaitEnd();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(output, "");
+}
+
+TEST_F(ProgramTest, BadInputEndsWithOneLine) {
+    run({"password", "ann"}, "pw");
+    const Arguments cases[] = {
+        {"--nonsense"},
+        {"--listen", "localhost"},
+        {"--listen", "localhost:70000"},
+        {"--listen", "0.0.0.0:0"},
+        {"--tls-cert", "cert.pem"},
+        {"--config", "missing.toml"},
+        {"--config", settingsFile("syntax.toml", "listen = ")},
+        {"--config", settingsFile("unknown.toml", "colour = 'red'")},
+        {"--config", settingsFile("type.toml", "open_registration = 'no'")},
+        {"password", "ann"},
+        {"dump", "nobody"},
+        {"coins", "ann", "-1"},
+        {"coins", "ann", "2147483648"},
+        {"give", "ann", "nothing"},
+        {"give", "ann", "fez", "0"},
+        {"set", "ann", "skin", "red"},
+    };
+    for (const Arguments& arguments : cases) {
+        const auto [exitCode, output] = run(arguments);
+        EXPECT_EQ(exitCode, 1) << testing::PrintToString(arguments);
+        EXPECT_THAT(output, testing::MatchesRegex("pomvale-server: [^\n]+\n"));
+    }
+    EXPECT_THAT(dump("ann")["ledger"], IsEmpty());
+}
+
+TEST_F(ProgramTest, EverySettingInTheExampleFileIsKnown) {
+    std::ifstream example("packaging/server.toml");
+    std::string uncommented;
+    for (std::string line; std::getline(example, line);) {
+        if (line.find(" = ") != std::string::npos) uncommented += line.substr(2) + '\n';
+    }
+    Options options;
+    readSettingsFile(settingsFile("all.toml", uncommented), options);
+    EXPECT_EQ(options.tlsKey, folder.path() / "privkey.pem");
+    EXPECT_EQ(options.scoreSalt, Options().scoreSalt);
+    EXPECT_EQ(options.gameVersion, Options().gameVersion);
+}
+
+TEST_F(ProgramTest, LeavesTheDatabaseOfANewerVersionAlone) {
+    Database(folder.path(), false).execute("INSERT INTO schema_version VALUES ('99_future')");
+    EXPECT_THAT(run({"--listen", "localhost:0"}).output, HasSubstr("newer version"));
+}
+
+TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
+    constexpr int kRounds = 3, kPairs = 400;
+    std::size_t answered = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        ChildProcess server(onData({"--listen", "127.0.0.1:0"}));
+        Client ann(server.awaitUrl());
+        ann.logIn("ann");
+        const Channel room = ann.joinCoreRoom();
+        std::vector<std::uint32_t> purchases;
+        for (int i = 0; i < kPairs; ++i) {
+            ann.socket.send(encode(Request{room, core::kAddCoins(51, "SPR")}));
+            purchases.push_back(ann.post(Buy{"fez"}));
+        }
+        try {
+            for (int i = 0; i < kPairs; ++i) {
+                if (i == round * 40) server.signal(SIGKILL);
+                ASSERT_TRUE(std::holds_alternative<Done>(ann.await(purchases[i])));
+                ++answered;
+            }
+        } catch (const Disconnected&) {
+        }
+        server.awaitEnd();
+
+        const Json state = dump("ann");
+        int coins = 0, items = 0;
+        for (const Json& row : state["ledger"]) {
+            coins += row["coins"].get<int>();
+            items += row["count"].get<int>();
+        }
+        EXPECT_EQ(state["coins"], coins);
+        EXPECT_EQ(state["items"]["fez"], items);
+        EXPECT_GE(state["items"]["fez"], answered);
+        EXPECT_EQ(coins, 51 * (static_cast<int>(state["ledger"].size()) - items) - 50 * items);
+        answered = items;
+    }
+}
+
+}  // namespace
+}  // namespace pomvale::server::test
