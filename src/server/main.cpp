@@ -22,7 +22,8 @@ constexpr std::uint16_t kDefaultPort = 7656;
 fs::path xdgFolder(const char* variable, const char* belowHome) {
     const char* base = std::getenv(variable);
     const char* home = std::getenv("HOME");
-    return (base && fs::path(base).is_absolute() ? fs::path(base) : fs::path(home ? home : ".") / belowHome) / "pomvale";
+    return (base && fs::path(base).is_absolute() ? fs::path(base) : fs::path(home ? home : ".") / belowHome) /
+           "pomvale";
 }
 
 /// The options of the command line, which override those of the settings file.
@@ -32,19 +33,23 @@ struct Arguments {
 
     void addTo(CLI::App& app) {
         app.add_option("--data", data, "The folder of the database (default: the game's own)")->type_name("DIR");
-        app.add_option("--config", config, "The settings file (default: ~/.config/pomvale/server.toml)")->type_name("FILE");
+        app.add_option("--config", config, "The settings file (default: ~/.config/pomvale/server.toml)")
+            ->type_name("FILE");
         app.add_option("--listen", listen, "Where to listen (default: 127.0.0.1:7656); port 0 picks a free one")
             ->type_name("HOST:PORT");
-        auto* certificate = app.add_option("--tls-cert", tlsCertificate, "The certificate chain, as PEM")->type_name("FILE");
+        auto* certificate =
+            app.add_option("--tls-cert", tlsCertificate, "The certificate chain, as PEM")->type_name("FILE");
         auto* key = app.add_option("--tls-key", tlsKey, "Its private key, as PEM")->type_name("FILE");
         certificate->needs(key);
         key->needs(certificate);
-        app.add_flag("--allow-plaintext", allowPlaintext, "Listen beyond this machine without TLS")->excludes(certificate);
+        app.add_flag("--allow-plaintext", allowPlaintext, "Listen beyond this machine without TLS")
+            ->excludes(certificate);
     }
 
     Options options() const {
         Options options{.dataDir = xdgFolder("XDG_DATA_HOME", ".local/share"), .port = kDefaultPort};
-        const fs::path file = config.empty() ? xdgFolder("XDG_CONFIG_HOME", ".config") / "server.toml" : fs::path(config);
+        const fs::path file =
+            config.empty() ? xdgFolder("XDG_CONFIG_HOME", ".config") / "server.toml" : fs::path(config);
         if (!config.empty() || fs::exists(file)) readSettingsFile(file, options);
         if (!data.empty()) options.dataDir = data;
         if (!listen.empty()) setListenAddress(listen, options);
@@ -79,7 +84,8 @@ public:
             ->add_option("N", coins_)
             ->required();
 
-        auto* give = addForPlayer("give", "Give a player an item", [this](Operator& op) { op.give(name_, item_, count_); });
+        auto* give =
+            addForPlayer("give", "Give a player an item", [this](Operator& op) { op.give(name_, item_, count_); });
         give->add_option("ITEM", item_)->required();
         give->add_option("COUNT", count_);
 

@@ -21,7 +21,8 @@ Player playerNamed(Transaction& tx, const std::string& name) {
 
 nlohmann::json ledgerOf(Transaction& tx, AccountId account) {
     auto ledger = nlohmann::json::array();
-    Rows rows = tx.db.query("SELECT time, coins, item, count, reason FROM ledger WHERE account = ? ORDER BY id", account);
+    Rows rows =
+        tx.db.query("SELECT time, coins, item, count, reason FROM ledger WHERE account = ? ORDER BY id", account);
     while (rows.next()) {
         ledger.push_back({{"time", rows.integer(0)},
                           {"coins", rows.integer(1)},
@@ -66,7 +67,8 @@ void Operator::setCoins(const std::string& name, std::int64_t coins) {
 
 void Operator::give(const std::string& name, const std::string& item, int count) {
     if (count < 1) throw std::runtime_error("the count must be at least 1");
-    transact([&](Transaction& tx) { vault::change(tx, playerNamed(tx, name).id, {.item = item, .count = count}, kReason); });
+    transact(
+        [&](Transaction& tx) { vault::change(tx, playerNamed(tx, name).id, {.item = item, .count = count}, kReason); });
 }
 
 void Operator::set(const std::string& name, const std::string& key, const nlohmann::json& value) {

@@ -21,7 +21,8 @@ struct Server::Parts {
     void serve() {
         transport.run({
             .onSocket = [this](Socket& socket) { return std::make_shared<Session>(backend, socket); },
-            .onRequest = [this](HttpRequest request, HttpReply reply) { web.handle(std::move(request), std::move(reply)); },
+            .onRequest = [this](HttpRequest request,
+                                HttpReply reply) { web.handle(std::move(request), std::move(reply)); },
         });
     }
 

@@ -135,7 +135,8 @@ void Session::handle(Id id, LoadRange& request) {
 }
 
 void Session::handle(Id id, DeleteRecord& request) {
-    answerFromStore(id, [request](Transaction& tx, const Player& player) { object_store::remove(tx, player, request); });
+    answerFromStore(id,
+                    [request](Transaction& tx, const Player& player) { object_store::remove(tx, player, request); });
 }
 
 // ---- Vault

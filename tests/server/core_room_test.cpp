@@ -59,7 +59,8 @@ TEST_F(CoreRoomTest, AnInviteCodeMakesTwoFriendsOnce) {
 }
 
 TEST_F(CoreRoomTest, PlayerInfoIsWellFormedWhateverTheRecordHolds) {
-    player("bob").expect(SaveOwnRecord{R"({"level": 7.0, "outfit": {"glasses": "rogerthat", "hat": "\"}", "back": 3}})"});
+    player("bob").expect(
+        SaveOwnRecord{R"({"level": 7.0, "outfit": {"glasses": "rogerthat", "hat": "\"}", "back": 3}})"});
     op.give("bob", "fez", 2);
     op.give("bob", "wings");
     Client ann = player("ann");

@@ -43,8 +43,11 @@ TEST_F(LoginTest, RefusesBadNamesAndPasswords) {
 TEST_F(LoginTest, NothingWorksWithoutALogin) {
     Client stranger(server->url());
     const Request::Body requests[] = {
-        LoadOwnRecord{}, SaveOwnRecord{"{}"}, LoadRecords{}, LoadRange{},  DeleteRecord{},
-        RefreshVault{},  Debit{},             Buy{"fez"},    ListRooms{}, JoinRoom{"Game_ann", "Pomvaleremake"},
+        LoadOwnRecord{}, SaveOwnRecord{"{}"},
+        LoadRecords{},   LoadRange{},
+        DeleteRecord{},  RefreshVault{},
+        Debit{},         Buy{"fez"},
+        ListRooms{},     JoinRoom{"Game_ann", "Pomvaleremake"},
     };
     for (const auto& request : requests) EXPECT_EQ(stranger.errorOf(request).type, "Not logged in") << request.index();
 }

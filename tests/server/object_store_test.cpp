@@ -36,7 +36,11 @@ TEST_F(ObjectStoreTest, ABadRecordIsRefusedAndChangesNothing) {
     Client ann = player("ann");
     saved(ann, {{"xp", 1}});
     const std::string bad[] = {
-        "", "[]", "{", "{\"a\": \"\xff\"}", "{\"xp\": 1e999}",
+        "",
+        "[]",
+        "{",
+        "{\"a\": \"\xff\"}",
+        "{\"xp\": 1e999}",
         "{\"a\":" + std::string(20'000, '[') + std::string(20'000, ']') + "}",
         Json{{"a", std::string(kMaxRecordBytes, 'x')}}.dump(),
     };
@@ -69,7 +73,8 @@ TEST_F(ObjectStoreTest, ABanOutlastsSavingAndDeleting) {
 TEST_F(ObjectStoreTest, KeysAreAnsweredInOrderWithGapsForTheMissing) {
     Client ann = player("ann"), bob = player("bob");
     saved(bob, {{"xp", 2}});
-    const auto answer = ann.expect<Records>(LoadRecords{"PlayerObjects", {"simplebob", "", "simpleBOB", "fbsimplebob"}});
+    const auto answer =
+        ann.expect<Records>(LoadRecords{"PlayerObjects", {"simplebob", "", "simpleBOB", "fbsimplebob"}});
     std::vector<std::string> records;
     for (const Record& record : answer.records) records.push_back(record.json);
     EXPECT_THAT(records, ElementsAre(R"({"xp":2})", "", "", R"({"xp":2})"));
@@ -80,7 +85,8 @@ TEST_F(ObjectStoreTest, KeysAreAnsweredInOrderWithGapsForTheMissing) {
 }
 
 TEST_F(ObjectStoreTest, IndexesRunFromTheHighestValueWithTiesByKey) {
-    const std::pair<const char*, Json> scores[] = {{"dan", 90}, {"cat", 1000}, {"bob", 90}, {"eve", "9999"}, {"fay", 1}};
+    const std::pair<const char*, Json> scores[] = {
+        {"dan", 90}, {"cat", 1000}, {"bob", 90}, {"eve", "9999"}, {"fay", 1}};
     int combo = 0;
     for (const auto& [name, score] : scores) {
         player(name).expect(SaveOwnRecord{Json{{"highscore", score}, {"combo_highscore", ++combo}}.dump()});

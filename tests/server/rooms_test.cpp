@@ -88,7 +88,8 @@ TEST_F(RoomsTest, ListsVisibleRoomsOfATypeWhileTheyHaveMembers) {
     EXPECT_EQ(listing(ann, 1), "a=2 ");
     bob.leave(b);
     EXPECT_EQ(listing(ann), "a=2 ");
-    EXPECT_NE(ann.expect<Joined>(JoinRoom{"", "playground"}).roomId, ann.expect<Joined>(JoinRoom{"", "playground"}).roomId);
+    EXPECT_NE(ann.expect<Joined>(JoinRoom{"", "playground"}).roomId,
+              ann.expect<Joined>(JoinRoom{"", "playground"}).roomId);
 }
 
 TEST_F(RoomsTest, RefusesJoinsThatCannotBe) {

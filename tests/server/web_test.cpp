@@ -14,9 +14,7 @@ protected:
     HttpResponse get(const std::string& target) { return fetch(server->url(), target); }
 
     /// The segments that a JPEG must have, around `data`.
-    static std::string jpeg(const std::string& data) {
-        return "\xFF\xD8\xFF\xC0\0\2\xFF\xDA\0\2"s + data + "\xFF\xD9";
-    }
+    static std::string jpeg(const std::string& data) { return "\xFF\xD8\xFF\xC0\0\2\xFF\xDA\0\2"s + data + "\xFF\xD9"; }
 };
 
 TEST(UrlEncoding, ReadsFieldsLeniently) {
@@ -29,7 +27,8 @@ TEST_F(WebTest, ServesItsTextsAndNothingElse) {
     restart();
     EXPECT_EQ(get("/cats.txt?ver=0.5").body, catalog::categoryFile());
     EXPECT_EQ(get("/broadcast.txt?alt=media&token=x").body, "Races at eight;");
-    for (const char* target : {"/", "/server.sqlite", "/og/photos/../../server.sqlite", "/og/photos/..%2F.jpg", "/v2.0/"}) {
+    for (const char* target :
+         {"/", "/server.sqlite", "/og/photos/../../server.sqlite", "/og/photos/..%2F.jpg", "/v2.0/"}) {
         EXPECT_EQ(get(target).status, 404) << target;
     }
     EXPECT_EQ(get("/og/shareOutfit.php").status, 405);
@@ -70,7 +69,8 @@ TEST_F(WebTest, PostsAreAcknowledgedIfTheirSignatureHolds) {
 
 TEST_F(WebTest, ProfilesHaveANameAndAPictureInThePlayersColour) {
     player("simple_ann");
-    EXPECT_EQ(nlohmann::json::parse(get("/v2.0/simplesimple%5Fann?fields=name&access_token=null").body)["name"], "simple_ann");
+    EXPECT_EQ(nlohmann::json::parse(get("/v2.0/simplesimple%5Fann?fields=name&access_token=null").body)["name"],
+              "simple_ann");
 
     const HttpResponse red = get("/profiles/simplesimple_ann.png");
     EXPECT_TRUE(red.body.starts_with("\x89PNG"));

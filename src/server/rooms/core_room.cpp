@@ -46,7 +46,9 @@ public:
     Member* owner() const { return owner_; }
 
 private:
-    bool belongsTo(const Player& player) const { return std::string_view(id()).substr(kRoomIdPrefix.size()) == player.name; }
+    bool belongsTo(const Player& player) const {
+        return std::string_view(id()).substr(kRoomIdPrefix.size()) == player.name;
+    }
 
     void admit(const Applicant& applicant) override {
         if (belongsTo(applicant.player)) {

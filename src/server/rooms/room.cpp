@@ -4,7 +4,8 @@
 
 namespace pomvale::server {
 
-Room::Room(const RoomSetup& setup) : backend_(setup.backend), type_(setup.type), id_(setup.id), visible_(setup.visible) {}
+Room::Room(const RoomSetup& setup)
+    : backend_(setup.backend), type_(setup.type), id_(setup.id), visible_(setup.visible) {}
 
 Member* Room::memberWithId(std::int64_t id) const {
     for (const auto& member : members_) {

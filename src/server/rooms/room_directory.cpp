@@ -19,7 +19,8 @@ constexpr std::size_t kPickedIdLength = 16;
 }
 
 bool claims(const RoomType& type, std::string_view id) {
-    return std::any_of(type.idPrefixes.begin(), type.idPrefixes.end(), [&](auto prefix) { return id.starts_with(prefix); });
+    return std::any_of(type.idPrefixes.begin(), type.idPrefixes.end(),
+                       [&](auto prefix) { return id.starts_with(prefix); });
 }
 
 /// Keeps a room's fault from cutting the directory's own work short.
@@ -33,7 +34,8 @@ void runHook(const auto& hook) {
 
 }  // namespace
 
-RoomDirectory::RoomDirectory(Backend& backend, std::vector<RoomType> types) : backend_(backend), types_(std::move(types)) {}
+RoomDirectory::RoomDirectory(Backend& backend, std::vector<RoomType> types)
+    : backend_(backend), types_(std::move(types)) {}
 
 RoomDirectory::~RoomDirectory() = default;
 
@@ -90,7 +92,8 @@ std::unique_ptr<Room> RoomDirectory::make(const protocol::JoinRoom& request) {
     if (request.type.empty()) throw Refusal("Room not found", "Room not found");
     const RoomType& type = typeNamed(request.type);
     std::string id = request.roomId;
-    if (id.empty()) id = std::string(type.idPrefixes.empty() ? "" : type.idPrefixes.front()) + randomCode(kPickedIdLength);
+    if (id.empty())
+        id = std::string(type.idPrefixes.empty() ? "" : type.idPrefixes.front()) + randomCode(kPickedIdLength);
     if (id.size() > kMaxIdBytes || !suits(type, id)) refuseId();
     return type.make({backend_, type, std::move(id), request.visible, request.roomData});
 }

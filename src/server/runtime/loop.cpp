@@ -29,7 +29,8 @@ void Loop::finish(const Promise& promise, const Task& task) {
         logFault(fault);
     }
     current_ = std::move(outer);
-    if (promise.backlog && --promise.backlog->unfinished == 0 && promise.backlog->onCleared) promise.backlog->onCleared();
+    if (promise.backlog && --promise.backlog->unfinished == 0 && promise.backlog->onCleared)
+        promise.backlog->onCleared();
 }
 
 }  // namespace pomvale::server

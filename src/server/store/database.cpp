@@ -77,11 +77,13 @@ void Rows::bind(double value) {
 }
 
 void Rows::bind(std::string_view value) {
-    database_.check(sqlite3_bind_text64(statement_, ++bound_, pointerTo(value), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    database_.check(
+        sqlite3_bind_text64(statement_, ++bound_, pointerTo(value), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Rows::bind(Blob value) {
-    database_.check(sqlite3_bind_blob64(statement_, ++bound_, pointerTo(value.bytes), value.bytes.size(), SQLITE_TRANSIENT));
+    database_.check(
+        sqlite3_bind_blob64(statement_, ++bound_, pointerTo(value.bytes), value.bytes.size(), SQLITE_TRANSIENT));
 }
 
 void Rows::bind(std::nullopt_t) {

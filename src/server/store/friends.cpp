@@ -18,14 +18,16 @@ bool hasRoom(Transaction& tx, const Player& player) {
 }
 
 bool withdrawRequest(Transaction& tx, const Player& requester, const Player& addressee) {
-    return tx.db.execute("DELETE FROM friend_requests WHERE requester = ? AND addressee = ?", requester.id, addressee.id) > 0;
+    return tx.db.execute("DELETE FROM friend_requests WHERE requester = ? AND addressee = ?", requester.id,
+                         addressee.id) > 0;
 }
 
 }  // namespace
 
 std::string listOf(Transaction& tx, AccountId account) {
     std::string list;
-    Rows rows = tx.db.query("SELECT name FROM friends JOIN accounts ON id = friend WHERE account = ? ORDER BY friend", account);
+    Rows rows =
+        tx.db.query("SELECT name FROM friends JOIN accounts ON id = friend WHERE account = ? ORDER BY friend", account);
     while (rows.next()) list.append(list.empty() ? "" : ";").append(protocol::userIdOf(rows.text(0)));
     return list;
 }

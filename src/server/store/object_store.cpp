@@ -57,7 +57,8 @@ private:
 
 protocol::Records loadKeys(Transaction& tx, const protocol::LoadRecords& request) {
     if (request.table != protocol::kPlayerObjects) refuseTable();
-    if (request.keys.size() > protocol::kMaxListLength) throw Refusal("Too many keys", "That is too much to load at once.");
+    if (request.keys.size() > protocol::kMaxListLength)
+        throw Refusal("Too many keys", "That is too much to load at once.");
     Answer answer;
     for (const std::string& key : request.keys) {
         answer.add(key, tx.db.text("SELECT json FROM records WHERE key = ?", userIdIn(key)).value_or(""));
@@ -88,8 +89,8 @@ void remove(Transaction& tx, const Player& caller, const protocol::DeleteRecord&
 }
 
 void addActiveTime(Transaction& tx, const Player& player, std::chrono::milliseconds time) {
-    tx.db.execute("INSERT INTO active VALUES (?1, ?2) ON CONFLICT DO UPDATE SET held_ms = held_ms + ?2", player.userId(),
-                  time.count());
+    tx.db.execute("INSERT INTO active VALUES (?1, ?2) ON CONFLICT DO UPDATE SET held_ms = held_ms + ?2",
+                  player.userId(), time.count());
 }
 
 }  // namespace pomvale::server::object_store

@@ -53,7 +53,8 @@ std::string PlayerRecord::worn(std::string_view slot) const {
 
 bool PlayerRecord::hasAchievement(std::string_view id) const {
     const Json& list = at("achievements");
-    return list.is_array() && std::any_of(list.begin(), list.end(), [&](const Json& entry) { return textIn(entry) == id; });
+    return list.is_array() &&
+           std::any_of(list.begin(), list.end(), [&](const Json& entry) { return textIn(entry) == id; });
 }
 
 bool PlayerRecord::isAdmin() const {

@@ -30,8 +30,9 @@ void changeCount(Transaction& tx, AccountId account, std::string_view item, std:
     if (owned + amount == 0) {
         tx.db.execute("DELETE FROM items WHERE account = ? AND item = ?", account, item);
     } else {
-        tx.db.execute("INSERT INTO items (account, item, count) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET count = ?3",
-                      account, item, owned + amount);
+        tx.db.execute(
+            "INSERT INTO items (account, item, count) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET count = ?3",
+            account, item, owned + amount);
     }
 }
 
@@ -61,7 +62,8 @@ std::int64_t count(Transaction& tx, AccountId account, std::string_view item) {
 
 protocol::VaultState load(Transaction& tx, AccountId account) {
     protocol::VaultState state{.coins = static_cast<std::int32_t>(coins(tx, account))};
-    for (Rows rows = tx.db.query("SELECT item, count FROM items WHERE account = ? ORDER BY id", account); rows.next();) {
+    for (Rows rows = tx.db.query("SELECT item, count FROM items WHERE account = ? ORDER BY id", account);
+         rows.next();) {
         state.items.push_back({rows.text(0), static_cast<std::uint32_t>(rows.integer(1))});
     }
     return state;

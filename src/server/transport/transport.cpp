@@ -41,10 +41,12 @@ struct Transport::State {
     }
 
     void listen(const Options& options) {
-        const tcp::endpoint endpoint = *tcp::resolver(context).resolve(options.host, std::to_string(options.port)).begin();
+        const tcp::endpoint endpoint =
+            *tcp::resolver(context).resolve(options.host, std::to_string(options.port)).begin();
         if (!endpoint.address().is_loopback() && !tls && !options.allowPlaintext) {
-            throw std::runtime_error(fmt::format(
-                "passwords would reach {} unencrypted: give --tls-cert and --tls-key, or --allow-plaintext", options.host));
+            throw std::runtime_error(
+                fmt::format("passwords would reach {} unencrypted: give --tls-cert and --tls-key, or --allow-plaintext",
+                            options.host));
         }
         acceptor.open(endpoint.protocol());
         acceptor.set_option(tcp::acceptor::reuse_address(true));

@@ -16,7 +16,8 @@ bool isJpeg(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8") || !bytes.ends_with("\xFF\xD9")) return false;
     const auto byte = [&](std::size_t at) -> unsigned { return static_cast<unsigned char>(bytes[at]); };
     bool hasFrame = false;
-    for (std::size_t at = 2; at + 4 <= bytes.size() && byte(at) == kMarker; at += 2 + (byte(at + 2) << 8 | byte(at + 3))) {
+    for (std::size_t at = 2; at + 4 <= bytes.size() && byte(at) == kMarker;
+         at += 2 + (byte(at + 2) << 8 | byte(at + 3))) {
         const unsigned kind = byte(at + 1);
         if (kind == kStartOfScan) return hasFrame;
         hasFrame |= kind >= kFirstFrameKind && kind <= kLastFrameKind;
@@ -38,7 +39,8 @@ void show(Call& call, std::string_view gallery) {
     call.replyFromStore([name = call.wildcard, gallery](Transaction& tx) {
         const auto player = accounts::find(tx, name);
         if (!player) notFound();
-        auto jpeg = tx.db.text("SELECT jpeg FROM shared_pictures WHERE account = ? AND gallery = ?", player->id, gallery);
+        auto jpeg =
+            tx.db.text("SELECT jpeg FROM shared_pictures WHERE account = ? AND gallery = ?", player->id, gallery);
         if (!jpeg) notFound();
         return HttpResponse{.body = std::move(*jpeg), .contentType = "image/jpeg"};
     });
@@ -50,7 +52,8 @@ void acknowledge(Call& call) {
 }
 
 void acknowledgeSignedScore(Call& call) {
-    if (call.query("h") != md5Hex(call.query("s") + call.backend.options.scoreSalt)) throw Refusal("Bad signature", 403);
+    if (call.query("h") != md5Hex(call.query("s") + call.backend.options.scoreSalt))
+        throw Refusal("Bad signature", 403);
     acknowledge(call);
 }
 

@@ -73,7 +73,9 @@ public:
 
     /// Web requests with the login's token.
     HttpResponse get(const std::string& target) const { return fetch(url_, target, token); }
-    HttpResponse post(const std::string& target, const std::string& body) const { return fetch(url_, target, token, body); }
+    HttpResponse post(const std::string& target, const std::string& body) const {
+        return fetch(url_, target, token, body);
+    }
 
     /// Reads one response and files it. Throws Disconnected.
     void receive();
@@ -86,7 +88,8 @@ public:
 private:
     template <class Answer>
     static Answer as(protocol::Response::Body body) {
-        if (const auto* error = std::get_if<protocol::Error>(&body)) throw std::runtime_error("refused: " + error->message);
+        if (const auto* error = std::get_if<protocol::Error>(&body))
+            throw std::runtime_error("refused: " + error->message);
         return std::get<Answer>(std::move(body));
     }
 

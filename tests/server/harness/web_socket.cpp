@@ -29,7 +29,9 @@ void WebSocket::send(std::string_view bytes) {
     const std::size_t size = bytes.size();
     const int lengthBytes = size < kLengthInTwoBytes ? 0 : size <= 0xFFFF ? 2 : 8;
     std::string frame(1, static_cast<char>(kWholeBinaryMessage));
-    frame += static_cast<char>(kMasked | (lengthBytes == 0 ? size : lengthBytes == 2 ? kLengthInTwoBytes : kLengthInEightBytes));
+    frame += static_cast<char>(kMasked | (lengthBytes == 0   ? size
+                                          : lengthBytes == 2 ? kLengthInTwoBytes
+                                                             : kLengthInEightBytes));
     for (int i = lengthBytes - 1; i >= 0; --i) frame += static_cast<char>(size >> (8 * i));
     frame.append(4, '\0');  // A mask of zeros leaves the payload as it is.
     stream.write(frame.append(bytes));
