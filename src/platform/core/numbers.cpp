@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/strings.h"
 
@@ -15,16 +13,6 @@ std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     return value == 0 ? "0" : fmt::format("{}", value);
-}
-
-double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
-}
-
-int toInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(
-        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/sim/core/props.h"
+#include "run/sim/core/geometry.h"
 
-// The turns that a run takes: retry, pause, death and the second chance.
+// The turns that a run takes: retry and pause. Its end is in `death.h`.
 namespace pomvale::sim {
 
 struct Run;
@@ -11,12 +11,6 @@ struct Run;
 void respawn(Run& run);
 /// Pauses or resumes, unless the runner is dead.
 void togglePause(Run& run, bool withScreen = false);
-
-void die(Run& run, Vec speed, const Prop& killer);
-/// Asks for the results of the last death now, unless they have come already.
-void showstats(Run& run);
-/// The second chance: the ragdoll gets up, a blast clears the way, and the run goes on.
-void preRevive(Run& run);
 
 /// Points out a missed coin, then puts a saw in the runner's way.
 void chal_coinMissed(Run& run, Vec coin);
