@@ -24,7 +24,7 @@ protected:
         return arguments;
     }
     ChildProcess::Outcome run(Arguments arguments, const std::string& input = {}) const {
-        return ChildProcess(onData(std::move(arguments)), input).awaitEnd();
+        return ChildProcess(kServerProgram, onData(std::move(arguments)), input).awaitEnd();
     }
     Json dump(const std::string& name) const { return Json::parse(run({"dump", name}).output); }
 
@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(ProgramTest, CommandsWorkWhileTheServerRuns) {
-    ChildProcess server(onData({"--config", settingsFile("s.toml", "listen = 'localhost:0'\nbroadcast = 'Hello'")}));
+    ChildProcess server(kServerProgram,
+                        onData({"--config", settingsFile("s.toml", "listen = 'localhost:0'\nbroadcast = 'Hello'")}));
     const std::string url = server.awaitUrl();
     EXPECT_EQ(fetch(url, "/broadcast.txt").body, "Hello");
 
@@ -116,7 +117,7 @@ TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
     constexpr int kRounds = 3, kPairs = 400;
     std::size_t answered = 0;
     for (int round = 1; round <= kRounds; ++round) {
-        ChildProcess server(onData({"--listen", "127.0.0.1:0"}));
+        ChildProcess server(kServerProgram, onData({"--listen", "127.0.0.1:0"}));
         Client ann(server.awaitUrl());
         ann.logIn("ann");
         const Channel room = ann.joinCoreRoom();

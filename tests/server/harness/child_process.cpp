@@ -11,18 +11,16 @@
 
 namespace pomvale::server::test {
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string& input) {
+const char* const kServerProgram = POMVALE_SERVER_PROGRAM;
+
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& input) {
     // The user's own settings must not reach a test.
-    arguments.insert(arguments.begin(), {"env", "XDG_CONFIG_HOME=/nonexistent", POMVALE_SERVER_PROGRAM});
+    arguments.insert(arguments.begin(), {"env", "XDG_CONFIG_HOME=/nonexistent", program});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    start([&] { execvp(argv[0], argv.data()); }, input);
-}
 
-void ChildProcess::start(const std::function<void()>& main, const std::string& input) {
     int in[2], out[2];
-    std::fflush(nullptr);
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || write(in[1], input.data(), input.size()) < 0 ||
         (id_ = fork()) < 0) {
         throw std::runtime_error("cannot start a process");
@@ -32,7 +30,7 @@ void ChildProcess::start(const std::function<void()>& main, const std::string& i
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
-        main();
+        execvp(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
     for (const int descriptor : {in[0], in[1], out[1]}) close(descriptor);

@@ -3,19 +3,19 @@
 #include <sys/types.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace pomvale::server::test {
 
+/// Where pomvale-server was built.
+extern const char* const kServerProgram;
+
 /// Another process, whose output (both streams) is read here. It is killed at the latest when this object ends.
 class ChildProcess {
 public:
-    /// Runs pomvale-server, with `input` as its standard input.
-    explicit ChildProcess(std::vector<std::string> arguments, const std::string& input = {});
-    /// Runs `main` in a copy of this process, which should have no other threads.
-    explicit ChildProcess(const std::function<void()>& main) { start(main, {}); }
+    /// `input` is its standard input.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& input = {});
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
@@ -32,8 +32,6 @@ public:
     pid_t id() const { return id_; }
 
 private:
-    void start(const std::function<void()>& main, const std::string& input);
-
     pid_t id_ = 0;
     std::FILE* output_ = nullptr;
 };

@@ -1,0 +1,38 @@
+// The server that server_bench.cpp measures: the real one, held to one core, with one more room type, "relay", which
+// passes every message on to all its members. It ends when the benchmark kills it.
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "server/rooms/room.h"
+#include "server/server.h"
+
+using namespace pomvale;
+using namespace pomvale::server;
+
+namespace {
+
+class Relay final : public Room {
+    using Room::Room;
+    void onMessage(Member&, const protocol::Message& message) override { broadcast(message); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: bench_relay_server DATA_DIR\n";
+        return 1;
+    }
+    cpu_set_t oneCore;
+    CPU_ZERO(&oneCore);
+    CPU_SET(sched_getcpu(), &oneCore);
+    sched_setaffinity(0, sizeof oneCore, &oneCore);
+
+    const Server server(
+        {.dataDir = argv[1], .cheapPasswordHashing = true, .extraRoomTypes = {{"relay", makeRoom<Relay>}}});
+    std::cout << "listening on " << server.url() << std::endl;
+    pause();
+}
