@@ -69,6 +69,7 @@ QNetworkAccessManager& Http::manager() {
 
 void Http::fetch(const Scope& scope, const HttpRequest& request, Handler onAnswer) {
     ++outstanding_;
+    ++started_;
     const auto response = std::make_shared<HttpResponse>();
     const auto deliver = [this, response, &scheduler = scope.scheduler(), life = scope.life(),
                           onAnswer = std::move(onAnswer)] {

@@ -51,13 +51,14 @@ public:
 
     /// How many requests still wait for their answer.
     int outstanding() const { return outstanding_; }
-    const std::string& caFile() const { return caFile_; }
+    std::uint64_t startedCount() const { return started_; }
 
 private:
     QNetworkAccessManager& manager();
 
     std::string caFile_;
     int outstanding_ = 0;
+    std::uint64_t started_ = 0;
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
