@@ -15,7 +15,7 @@ namespace {
 constexpr int kSize = 100;
 
 using Colour = std::array<std::uint8_t, 3>;
-constexpr Colour kInk{0x2B, 0x24, 0x33};
+constexpr Colour kInk{0x15, 0x15, 0x1F};
 constexpr Colour kWhite{0xFF, 0xFF, 0xFF};
 
 struct Point {
@@ -55,16 +55,6 @@ public:
     }
 
     void disc(Point centre, float radius, Colour colour) { stroke(centre, centre, radius, colour); }
-
-    /// A curve from `middle` that rises by `rise` towards both ends.
-    void bow(Point middle, float halfWidth, float rise, Colour colour) {
-        constexpr int kSteps = 5;
-        const auto at = [&](int step) {
-            const float t = static_cast<float>(step) / kSteps;
-            return middle + Point{t * halfWidth, -t * t * rise};
-        };
-        for (int step = -kSteps; step < kSteps; ++step) stroke(at(step), at(step + 1), 1.5f, colour);
-    }
 
     std::string png() const {
         png_image image{.version = PNG_IMAGE_VERSION, .width = kSize, .height = kSize, .format = PNG_FORMAT_RGB};
@@ -111,24 +101,16 @@ void paintBody(Canvas& canvas, Choices& choices, Colour scarf) {
     canvas.stroke({42, 72}, {58, 72}, 4.5f, scarf);
 }
 
+/// Faces right, as the figure does in the game.
 void paintHead(Canvas& canvas, Choices& choices) {
     constexpr Point kHead{50, 42};
+    constexpr Point kGazes[] = {{2.5f, 0}, {2, -2}, {2, 2}, {-1, 0}};
     canvas.disc(kHead, 28, kInk);
-    const float gaze = (choices.outOf(3) - 1) * 2.5f;
-    const Point face = kHead + Point{gaze, 0};
-    const int closedEyes = choices.outOf(4);  // 0: both, 1: the right one, else neither
-    for (const int side : {-1, 1}) {
-        const Point eye = face + Point{side * 10.f, -4};
-        if (closedEyes == 0 || (closedEyes == 1 && side > 0)) {
-            canvas.bow(eye + Point{0, -2}, 5, -4, kWhite);
-        } else {
-            canvas.stroke(eye + Point{0, -1.5f}, eye + Point{0, 1.5f}, 6, kWhite);
-            canvas.disc(eye + Point{gaze * 0.8f, 0.5f}, 3, kInk);
-        }
+    const Point gaze = kGazes[choices.outOf(std::size(kGazes))];
+    for (const Point eye : {kHead + Point{5, -4}, kHead + Point{19, -4}}) {
+        canvas.disc(eye, 7, kWhite);
+        canvas.disc(eye + gaze, 3, kInk);
     }
-    const float halfWidth = 7.f + 2 * choices.outOf(3);
-    const float rise = 3.f + 2 * choices.outOf(2);
-    canvas.bow(face + Point{0, 15}, halfWidth, rise, kWhite);
 }
 
 }  // namespace
