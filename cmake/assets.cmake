@@ -28,3 +28,27 @@ function(pomvale_asset_table target)
   # The compiler cache cannot see into the embedded files.
   set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
+
+# pomvale_render_sounds(RESULT FOLDER) has the synthesiser render FOLDER/*.sounds into sounds/ in the current build
+# folder, and sets RESULT to the WAV files that will be there.
+function(pomvale_render_sounds result folder)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/sounds)
+  set(instruments ${folder}/common.instruments)
+  file(GLOB books CONFIGURE_DEPENDS ${folder}/*.sounds)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${books})
+  foreach(book ${books})
+    # The names are the words after "sound", less the settings and the comment.
+    file(READ ${book} text)
+    string(REGEX MATCHALL "\nsound [^#\n]*" headings "\n${text}")
+    string(REGEX REPLACE "\nsound |[a-z]+=[^ ;]*" "" names "${headings}")
+    string(REGEX MATCHALL "[^ ;]+" wavs "${names}")
+    list(TRANSFORM wavs REPLACE "(.+)" "${out}/\\1.wav")
+    cmake_path(GET book FILENAME title)
+    add_custom_command(OUTPUT ${wavs}
+      COMMAND pomvale-synth ${out} ${instruments} ${book}
+      DEPENDS pomvale-synth ${instruments} ${book}
+      COMMENT "Rendering ${title}")
+    list(APPEND all ${wavs})
+  endforeach()
+  set(${result} ${all} PARENT_SCOPE)
+endfunction()
