@@ -41,12 +41,15 @@ const std::string& Server::url() const {
     return parts_->transport.url();
 }
 
-void Server::advance(std::chrono::milliseconds time) {
+bool Server::advance(std::chrono::milliseconds time) {
     if (!parts_->options.manualClock) throw std::logic_error("only a manual clock can be advanced");
-    const auto done = std::make_shared<std::promise<void>>();
-    const std::future<void> finished = done->get_future();
-    parts_->transport.post([=, this] { parts_->backend.clock.advance(time, [done] { done->set_value(); }); });
-    finished.wait();
+    const auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> finished = done->get_future();
+    parts_->transport.post([=, this] {
+        Clock& clock = parts_->backend.clock;
+        clock.advance(time, [done, due = clock.anyDueWithin(time)] { done->set_value(due); });
+    });
+    return finished.get();
 }
 
 }  // namespace pomvale::server

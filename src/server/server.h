@@ -21,8 +21,8 @@ public:
     const std::string& url() const;
 
     /// Moves the manual clock. On return every timer that fell due has run, in order, with all the work that it
-    /// caused, and what they sent stands ahead of the answer to any later `Sync`.
-    void advance(std::chrono::milliseconds time);
+    /// caused, and what they sent stands ahead of the answer to any later `Sync`. Tells whether any fell due.
+    bool advance(std::chrono::milliseconds time);
 
 private:
     struct Parts;

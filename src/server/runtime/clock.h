@@ -30,6 +30,7 @@ public:
 
     /// Moves the manual clock from timer to timer, letting the work of each come to rest, and then calls `done`.
     void advance(Millis time, Task done);
+    bool anyDueWithin(Millis time) const { return !timers_.empty() && timers_.begin()->first.first <= now() + time; }
 
 private:
     friend class Timer;

@@ -72,14 +72,16 @@ void Login::connected_backend(const std::string& userId) {
 }
 
 void Login::accountInit() {
-    player_.client.vault.refresh(scope_, [this] { vaultLoaded(); }, failWithMessage());
+    player_.client.vault.refresh(
+        scope_, [this] { vaultLoaded(); }, failWithMessage());
     loadItemCats();
 }
 
 void Login::loadItemCats() {
     // The changing `ver` gets the request past caches.
     player_.client.web.get(
-        scope_, "/cats.txt", {{"ver", random_.next()}}, [this](const std::string& file) { player_.itemcats.read(file); },
+        scope_, "/cats.txt", {{"ver", random_.next()}},
+        [this](const std::string& file) { player_.itemcats.read(file); },
         [this](const net::Error&) { scope_.after(kItemCatsRetryDelay, [this] { loadItemCats(); }); });
 }
 
@@ -93,7 +95,8 @@ void Login::allDone() {
     scope_.after(kSecondRefreshDelay, [this] { player_.wallet.refresh(); });
     if (int& permission = player_.account.stats->mp_permissions; permission == kLapsingPermission) permission = 0;
     finished.emit();
-    player_.core.join(player_.account.fbname, [this] { setBusy(false); }, failWithMessage());
+    player_.core.join(
+        player_.account.fbname, [this] { setBusy(false); }, failWithMessage());
 }
 
 void Login::fail(const std::string& message) {
