@@ -24,6 +24,11 @@ void Scheduler::runGuarded(const Action& action) {
 }
 
 void Scheduler::dispatch(const Action& event) {
+    if (wallClock_ && depth_ == 0 && !advancing_) {
+        // Never past work that is due, which is the owner's to run.
+        now_ = std::max(now_, std::min(wallClock_(), nextWork().value_or(Millis::max()) - 1ms));
+        frames_ = std::max(frames_, now_.count() * kFramesPerSecond / 1000);
+    }
     ++depth_;
     runGuarded(event);
     if (depth_ == 1) {
@@ -70,6 +75,7 @@ std::optional<Millis> Scheduler::nextWork() const {
 }
 
 void Scheduler::advanceTo(Millis time) {
+    advancing_ = true;
     if (!afterEvent_.empty() || !released_.empty()) dispatch([] {});
     while (true) {
         const Millis frameTime = nextFrameTime();
@@ -82,6 +88,7 @@ void Scheduler::advanceTo(Millis time) {
         }
     }
     now_ = std::max(now_, time);
+    advancing_ = false;
 }
 
 void Scheduler::dropFramesBefore(Millis time) {

@@ -55,6 +55,8 @@ public:
     std::optional<Millis> nextWork() const;
     /// Called after every event. The window uses it to repaint and to plan its next wake-up.
     void onActivity(Action observer) { activity_ = std::move(observer); }
+    /// For an owner that sleeps between advances: an event from outside first brings the clock up to `wallClock`.
+    void followClock(std::function<Millis()> wallClock) { wallClock_ = std::move(wallClock); }
 
 private:
     struct Task {
@@ -79,6 +81,8 @@ private:
     std::vector<Task> afterEvent_;
     std::vector<std::shared_ptr<void>> released_;
     Action activity_;
+    std::function<Millis()> wallClock_;
+    bool advancing_ = false;
 };
 
 }  // namespace pomvale

@@ -51,7 +51,7 @@ struct ColorMatrix {
     bool operator==(const ColorMatrix&) const = default;
 };
 
-/// A soft halo round a node's silhouette. With `knockout` only the halo is drawn.
+/// A soft halo round a node's silhouette, `blur` wide in the node's own units. With `knockout` only the halo is drawn.
 struct Glow {
     Color color;
     double blur = 6;

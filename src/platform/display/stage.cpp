@@ -78,6 +78,10 @@ void Stage::feedRelease(Point position, bool touch) {
     if (touch) feedPointerLeft();
 }
 
+void Stage::feedMenuPress(Point position) {
+    scheduler().dispatch([&] { menuAsked.emit(position); });
+}
+
 void Stage::feedPointerLeft() {
     pointerInside_ = false;
     refreshHover();

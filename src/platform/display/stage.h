@@ -45,7 +45,9 @@ public:
     Signal<const PointerEvent&> pressed, released, pointerMoved;
     /// Every key, also while a text field has the focus. When the window loses the focus, held keys are released.
     Signal<const KeyEvent&> keyDown, keyUp;
-    /// For the sounds of widgets: a button was pressed.
+    /// A press of the second button, which asks for the context menu.
+    Signal<Point> menuAsked;
+    /// For the sound that goes with it: a button widget was pressed.
     Signal<> buttonPressed;
 
     Desktop& desktop() const { return desktop_; }
@@ -63,6 +65,7 @@ public:
     void feedPointerMove(Point position);
     void feedPress(Point position, bool touch = false);
     void feedRelease(Point position, bool touch = false);
+    void feedMenuPress(Point position);
     void feedPointerLeft();
     void feedWheel(double notches);
     void feedKeyDown(KeyEvent event);

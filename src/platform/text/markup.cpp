@@ -57,7 +57,8 @@ private:
             write('\n');
         } else if (tag == "/font" && looks_.size() > 1) {
             looks_.pop_back();
-        } else if (const auto look = tag.starts_with("font ") ? withAttributes(looks_.back(), tag.substr(5)) : std::nullopt) {
+        } else if (const auto look =
+                       tag.starts_with("font ") ? withAttributes(looks_.back(), tag.substr(5)) : std::nullopt) {
             looks_.push_back(*look);
         } else {
             return false;

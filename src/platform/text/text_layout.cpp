@@ -46,7 +46,8 @@ private:
         const QRawFont font = run.rawFont();
         const auto glyphs = run.glyphIndexes();
         const auto positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) outline.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            outline.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
         return outline;
     }
 

@@ -1,0 +1,107 @@
+#include "platform/paint/bitmap_cache.h"
+
+#include <QPainter>
+
+#include "platform/core/fingerprint.h"
+#include "platform/core/numbers.h"
+#include "platform/paint/pixel_effects.h"
+#include "platform/paint/qt_types.h"
+
+namespace pomvale {
+namespace {
+
+constexpr std::int64_t kIdleFrames = 450;
+constexpr std::int64_t kSweepPeriod = 64;
+constexpr double kStepsPerDoubling = 3;
+constexpr int kLongestSide = 16384;
+
+std::uint64_t keyOf(const Graphic& graphic, Size scale, int border, const ColorMatrix* colors) {
+    Fingerprint print;
+    print.add(graphic.id(), static_cast<float>(scale.width), static_cast<float>(scale.height), border);
+    if (colors) {
+        for (const auto& row : colors->rows) print.add(row[0], row[1], row[2], row[3]);
+    }
+    return print.value();
+}
+
+int pixelsFor(double length) {
+    return std::clamp(toInt(std::ceil(std::abs(length) - 1e-4)), 1, kLongestSide);
+}
+
+}  // namespace
+
+void BitmapCache::beginFrame(std::size_t budget) {
+    ++frame_;
+    const auto stale = [this](const auto& miss) { return miss.second < frame_ - 1; };
+    std::erase_if(missedKeys_, stale);
+    std::erase_if(missedGraphics_, stale);
+    if (bytes_ <= budget && frame_ % kSweepPeriod != 0) return;
+
+    std::vector<std::pair<std::int64_t, std::uint64_t>> oldestFirst;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastUsed < frame_ - 1) oldestFirst.emplace_back(entry.lastUsed, key);
+    }
+    std::ranges::sort(oldestFirst);
+    for (const auto& [lastUsed, key] : oldestFirst) {
+        if (bytes_ <= budget * 7 / 8 && lastUsed > frame_ - kIdleFrames) break;
+        bytes_ -= entries_.extract(key).mapped().bitmap.image.sizeInBytes();
+    }
+}
+
+const Bitmap* BitmapCache::find(std::uint64_t key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.bitmap;
+}
+
+const Bitmap* BitmapCache::exact(const Graphic& graphic, double scaleX, double scaleY, const ColorMatrix* colors,
+                                 bool insist) {
+    const std::uint64_t key = keyOf(graphic, {scaleX, scaleY}, 0, colors);
+    if (const Bitmap* bitmap = find(key)) return bitmap;
+
+    const bool zooming = missedGraphics_.contains(graphic.id());
+    const bool settled = missedKeys_.try_emplace(key, frame_).first->second < frame_;
+    missedGraphics_[graphic.id()] = frame_;
+    if (zooming && !settled && !insist) return nullptr;
+    return &make(key, graphic, {scaleX, scaleY}, 0, colors);
+}
+
+const Bitmap& BitmapCache::nearest(const Graphic& graphic, double scale, const ColorMatrix* colors) {
+    const double step = std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3) / kStepsPerDoubling);
+    const std::uint64_t key = keyOf(graphic, {step, step}, 1, colors);
+    const Bitmap* bitmap = find(key);
+    return bitmap ? *bitmap : make(key, graphic, {step, step}, 1, colors);
+}
+
+const Bitmap& BitmapCache::make(std::uint64_t key, const Graphic& graphic, Size scale, int border,
+                                const ColorMatrix* colors) {
+    const Rect& bounds = graphic.bounds();
+    const int width = pixelsFor(bounds.width * scale.width);
+    const int height = pixelsFor(bounds.height * scale.height);
+    if (graphic.tiles()) {
+        scale = {std::copysign(width / bounds.width, scale.width), std::copysign(height / bounds.height, scale.height)};
+    }
+    Transform toPixels = Transform::placing({}, 0, scale.width, scale.height);
+    const Rect scaled = toPixels.mapBox(bounds);
+    toPixels.tx = border - scaled.x;
+    toPixels.ty = border - scaled.y;
+
+    QImage image(width + 2 * border, height + 2 * border, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setClipRect(border, border, width, height);
+        painter.setTransform(toQt(toPixels));
+        graphic.paint(painter);
+    }
+    if (colors) recolor(image, *colors);
+    // An opaque bitmap is copied instead of blended.
+    if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+
+    bytes_ += image.sizeInBytes();
+    return entries_.emplace(key, Entry{{key, std::move(image), toPixels.inverse()}, frame_}).first->second.bitmap;
+}
+
+}  // namespace pomvale

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/display/input.h"
+
+class QKeyEvent;
+
+namespace pomvale {
+
+KeyEvent toKeyEvent(const QKeyEvent& event);
+
+}  // namespace pomvale
