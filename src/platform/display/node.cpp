@@ -130,7 +130,7 @@ Node* Node::hitTest(Point inParent) {
     return takesPointer && (hitArea ? *hitArea : bounds()).contains(local) ? this : nullptr;
 }
 
-void Node::setHandler(Gesture gesture, Action handler) {
+void Node::on(Gesture gesture, Action handler) {
     std::erase_if(handlers_, [gesture](const auto& entry) { return entry.first == gesture; });
     if (handler) handlers_.emplace_back(gesture, std::move(handler));
 }

@@ -95,11 +95,12 @@ public:
 
     // The pointer. It goes to the topmost node that has a handler or `blocksPointer`, and to no other: plain pictures
     // and texts let it through. A node has one handler for each gesture, and a new one replaces it.
-    void onPress(Action handler) { setHandler(Gesture::Press, std::move(handler)); }
-    void onRelease(Action handler) { setHandler(Gesture::Release, std::move(handler)); }
-    void onClick(Action handler) { setHandler(Gesture::Click, std::move(handler)); }
-    void onOver(Action handler) { setHandler(Gesture::Over, std::move(handler)); }
-    void onOut(Action handler) { setHandler(Gesture::Out, std::move(handler)); }
+    void on(Gesture gesture, Action handler);
+    void onPress(Action handler) { on(Gesture::Press, std::move(handler)); }
+    void onRelease(Action handler) { on(Gesture::Release, std::move(handler)); }
+    void onClick(Action handler) { on(Gesture::Click, std::move(handler)); }
+    void onOver(Action handler) { on(Gesture::Over, std::move(handler)); }
+    void onOut(Action handler) { on(Gesture::Out, std::move(handler)); }
     bool blocksPointer = false;
     /// When cleared, the node and its children are not there for the pointer.
     bool pointerEnabled = true;
@@ -132,7 +133,6 @@ private:
 
     void adopt(std::unique_ptr<Node> child);
     void retire();
-    void setHandler(Gesture gesture, Action handler);
 
     Stage& stage_;
     Node* parent_ = nullptr;
