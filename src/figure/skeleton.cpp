@@ -23,8 +23,9 @@ Stance blend(const Stance& from, const Stance& to, double share) {
         return Limb{std::lerp((from.*field).upper, (to.*field).upper, share),
                     std::lerp((from.*field).lower, (to.*field).lower, share)};
     };
-    return {number(&Stance::lean), number(&Stance::nod), limb(&Stance::arm1), limb(&Stance::arm2), limb(&Stance::leg1),
-            limb(&Stance::leg2), number(&Stance::lift), number(&Stance::forward), number(&Stance::spin)};
+    return {number(&Stance::lean), number(&Stance::nod),     limb(&Stance::arm1),
+            limb(&Stance::arm2),   limb(&Stance::leg1),      limb(&Stance::leg2),
+            number(&Stance::lift), number(&Stance::forward), number(&Stance::spin)};
 }
 
 Skeleton Skeleton::of(const Stance& stance) {

@@ -1,0 +1,71 @@
+#include "figure/figure.h"
+
+namespace pomvale::figure {
+namespace {
+
+constexpr Color kBody{0x15151F};
+constexpr double kLimbWidth = 9;
+constexpr double kHeadRadius = 20;
+constexpr double kHandRadius = 6;
+/// Degrees by which wings sweep down in a beat, and by which the far wing stands above the near one.
+constexpr double kWingSweep = 65;
+constexpr double kFarWingTurn = 18;
+
+}  // namespace
+
+void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
+    look_ = Look::of(outfit);
+    colors = look_.tinted ? std::optional(brainTint(random)) : std::nullopt;
+    show(pose_, frame_);
+}
+
+void Figure::show(Pose pose, int frame) {
+    pose_ = pose;
+    frame_ = frame;
+    skeleton_ = Skeleton::of(stanceOf(shownPose(), frame));
+}
+
+void Figure::paint(Canvas& canvas) const {
+    paintBack(canvas);
+    paintArm(canvas, kElbow2, kHand2);
+    paintLeg(canvas, kKnee2, kFoot2);
+    paintLimb(canvas, kHip, kNeck, kHead);
+    paintLeg(canvas, kKnee1, kFoot1);
+    canvas.draw(Drawing().circle(joints()[kHead], kHeadRadius, {kBody, {}}));
+    const auto onHead = Transform::placing(joints()[kHead], skeleton_.turn(kHead, kNeck));
+    for (const Art& art : look_.head) canvas.draw(art, onHead);
+    paintArm(canvas, kElbow1, kHand1);
+}
+
+void Figure::paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) const {
+    canvas.draw(Drawing().polyline(std::array{joints()[root], joints()[middle], joints()[end]}, kBody, kLimbWidth));
+}
+
+void Figure::paintArm(Canvas& canvas, Joint elbow, Joint hand) const {
+    paintLimb(canvas, kNeck, elbow, hand);
+    canvas.draw(Drawing().circle(joints()[hand], kHandRadius, {kBody, {}}));
+    if (look_.hands && holdsItem)
+        canvas.draw(look_.hands, Transform::placing(joints()[hand], skeleton_.turn(elbow, hand) + 90));
+}
+
+void Figure::paintLeg(Canvas& canvas, Joint knee, Joint foot) const {
+    paintLimb(canvas, kHip, knee, foot);
+    const auto onFoot = Transform::placing(joints()[foot], skeleton_.shoeRotation[foot - kFoot1]);
+    canvas.draw(look_.shoes, onFoot);
+    if (look_.flapShoes && flap > 0 && flap < 1)
+        canvas.draw("figure/flyer"_art, onFoot * Transform::placing({}, wingBeat()));
+}
+
+void Figure::paintBack(Canvas& canvas) const {
+    if (!look_.back) return;
+    const double turn = skeleton_.turn(kNeck, kHip);
+    const double beat = look_.winged && !look_.flapShoes ? wingBeat() : 0;
+    if (look_.winged) canvas.draw(look_.back, Transform::placing(joints()[kNeck], turn + beat + kFarWingTurn, 0.9));
+    canvas.draw(look_.back, Transform::placing(joints()[kNeck], turn + beat));
+}
+
+double Figure::wingBeat() const {
+    return -kWingSweep * std::sin(std::numbers::pi * std::sqrt(flap));
+}
+
+}  // namespace pomvale::figure

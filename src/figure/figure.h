@@ -1,0 +1,48 @@
+#pragma once
+
+#include "figure/look.h"
+#include "figure/poses.h"
+#include "platform/display/node.h"
+
+namespace pomvale::figure {
+
+/// The one stick figure of every screen, in figure units: scale it to fit, by `kRunnerScale` for a runner. It either
+/// plays a pose by itself, or shows whatever frame or joints its owner gives it.
+class Figure : public Node {
+public:
+    explicit Figure(Place place) : Node(std::move(place)) {}
+
+    /// Dresses the figure afresh. Chance picks the brain hat's tint.
+    void setOutfit(const catalog::Outfit& outfit, Random& random);
+    void setColor(std::string_view skin) { glow = skinGlow(skin); }
+
+    void show(Pose pose, int frame);
+    /// For a ragdoll, in figure units.
+    void show(const Joints& joints) { skeleton_ = Skeleton::of(joints); }
+    /// Moves on by one frame of the pose; call it once a frame for a figure that nothing else drives.
+    void advance() { show(pose_, frame_ + 1); }
+    const Joints& joints() const { return skeleton_.joints; }
+
+    /// How far a beat of the wings or the flap shoes has got, from 0 to 1.
+    double flap = 0;
+    /// False while the held item is in flight.
+    bool holdsItem = true;
+
+    void paint(Canvas& canvas) const override;
+    int currentFrame() const override { return static_cast<int>(shownPose()); }
+
+private:
+    Pose shownPose() const { return pose_ == Pose::Stand && look_.grooves ? Pose::Groove : pose_; }
+    void paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) const;
+    void paintArm(Canvas& canvas, Joint elbow, Joint hand) const;
+    void paintLeg(Canvas& canvas, Joint knee, Joint foot) const;
+    void paintBack(Canvas& canvas) const;
+    double wingBeat() const;
+
+    Look look_ = Look::of({});
+    Pose pose_ = Pose::Stand;
+    int frame_ = 1;
+    Skeleton skeleton_ = Skeleton::of(stanceOf(pose_, frame_));
+};
+
+}  // namespace pomvale::figure

@@ -1,0 +1,64 @@
+#include "figure/item_picture.h"
+
+#include <fmt/core.h>
+
+#include "catalog/wardrobe.h"
+#include "figure/look.h"
+
+namespace pomvale::figure {
+namespace {
+
+constexpr TextStyle kAmountStyle{11, Color(0xFFFFFF), Align::Right, true, Color(0x22223B), 3};
+constexpr long kBadgesPerPrestige = 15;
+
+}  // namespace
+
+outfit_disp::outfit_disp(Place place, double size, std::string id)
+    : Node(std::move(place)),
+      box_(Rect::centred({size, size})),
+      item_name_(std::move(id)),
+      amount_txt(at("amount_txt", box_.right(), box_.bottom() - kAmountStyle.size / 2), kAmountStyle) {
+    hitArea = box_;
+}
+
+void outfit_disp::setItem(std::string id) {
+    item_name_ = std::move(id);
+}
+
+void outfit_disp::setAmount(int amount) {
+    amount_ = amount;
+    amount_txt.setText(amount > 1 ? std::to_string(amount) : "");
+}
+
+void outfit_disp::paint(Canvas& canvas) const {
+    Art art = itemArt(item_name_);
+    if (!art) art = "items/unknown"_art;
+    canvas.draw(art, Transform::fitting(art.bounds(), box_));
+    if (catalog::kindOf(item_name_) == catalog::ItemKind::Skin)
+        canvas.draw(Drawing().roundRect(box_, 2, {{}, kAmountStyle.outline}));
+}
+
+SkinBackground::SkinBackground(Place place, Rect area) : Node(std::move(place)), area_(area) {
+    clip = area;
+    setSkin(catalog::kDefaultSkin);
+}
+
+void SkinBackground::setSkin(std::string_view skin) {
+    tile_ = itemArt(catalog::kindOf(skin) == catalog::ItemKind::Skin ? skin : catalog::kDefaultSkin);
+}
+
+void SkinBackground::paint(Canvas& canvas) const {
+    const Rect tile = tile_.bounds();
+    if (tile.empty()) return;
+    for (double top = area_.y; top < area_.bottom(); top += tile.height)
+        for (double left = area_.x; left < area_.right(); left += tile.width)
+            canvas.draw(tile_, Transform::moving({left, top}));
+}
+
+Art levelBadge(int level, int prestige) {
+    const long step = std::max((level + 1L) / 2, 1L);
+    const Art badge = Art::find(fmt::format("badges/level_{}", step + kBadgesPerPrestige * prestige));
+    return badge ? badge : "badges/level_1"_art;
+}
+
+}  // namespace pomvale::figure
