@@ -15,14 +15,16 @@ constexpr double kFarWingTurn = 18;
 
 void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
     look_ = Look::of(outfit);
+    if (shocomouth && !catalog::namesAnItem(outfit.mouth))
+        look_.head.insert(look_.head.begin(), "figure/shocomouth"_art);
     colors = look_.tinted ? std::optional(brainTint(random)) : std::nullopt;
     show(pose_, frame_);
 }
 
-void Figure::show(Pose pose, int frame) {
+void Figure::show(Pose pose, int frame, int armFrame) {
     pose_ = pose;
     frame_ = frame;
-    skeleton_ = Skeleton::of(stanceOf(shownPose(), frame));
+    skeleton_ = Skeleton::of(withThrowArm(stanceOf(shownPose(), frame), armFrame));
 }
 
 void Figure::paint(Canvas& canvas) const {

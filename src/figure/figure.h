@@ -16,13 +16,15 @@ public:
     void setOutfit(const catalog::Outfit& outfit, Random& random);
     void setColor(std::string_view skin) { glow = skinGlow(skin); }
 
-    void show(Pose pose, int frame);
+    void show(Pose pose, int frame, int armFrame = 0);
     /// For a ragdoll, in figure units.
     void show(const Joints& joints) { skeleton_ = Skeleton::of(joints); }
     /// Moves on by one frame of the pose; call it once a frame for a figure that nothing else drives.
     void advance() { show(pose_, frame_ + 1); }
     const Joints& joints() const { return skeleton_.joints; }
 
+    /// The main menu's figure has been at the chocolate; a worn mouth hides that. Set it before dressing.
+    bool shocomouth = false;
     /// How far a beat of the wings or the flap shoes has got, from 0 to 1.
     double flap = 0;
     /// False while the held item is in flight.

@@ -32,6 +32,14 @@ Animation sway(int frames, const Stance& there, const Stance& back) {
     return {1, {{1, there}, {1 + frames / 2, back}, {1 + frames, there}}};
 }
 
+Stance sample(const std::vector<KeyFrame>& keys, int frame) {
+    const auto to = std::ranges::upper_bound(keys, frame, {}, &KeyFrame::frame);
+    if (to == keys.begin()) return to->stance;
+    const auto from = to - 1;
+    if (to == keys.end()) return from->stance;
+    return blend(from->stance, to->stance, static_cast<double>(frame - from->frame) / (to->frame - from->frame));
+}
+
 // A stance reads: lean, nod, near arm, far arm, near leg, far leg, lift, forward, spin.
 // clang-format off
 const std::map<Pose, Animation>& animations() {
@@ -84,12 +92,37 @@ const std::map<Pose, Animation>& animations() {
 Stance stanceOf(Pose pose, int frame) {
     const auto& [loopFrom, keys] = animations().at(animations().contains(pose) ? pose : Pose::Stand);
     const int last = keys.back().frame;
-    frame = std::max(frame, 1);
-    if (frame >= last && loopFrom == 0) return keys.back().stance;
-    if (frame >= last) frame = loopFrom + (frame - last) % (last - loopFrom);
-    const auto to = std::ranges::upper_bound(keys, frame, {}, &KeyFrame::frame);
-    const auto from = to - 1;
-    return blend(from->stance, to->stance, static_cast<double>(frame - from->frame) / (to->frame - from->frame));
+    if (frame >= last && loopFrom > 0) frame = loopFrom + (frame - last) % (last - loopFrom);
+    return sample(keys, frame);
+}
+
+Stance withThrowArm(Stance stance, int armFrame) {
+    constexpr int kFirstGunFrame = 12;
+    const auto arms = [](int frame, Limb near, Limb far = {}) { return KeyFrame{frame, {.arm1 = near, .arm2 = far}}; };
+    static const std::vector kKeys{
+        arms(2, {170, 240}),
+        arms(3, {200, 270}),
+        arms(5, {105, 110}),
+        arms(7, {35, 60}),
+        arms(8, {150, 220}),
+        arms(9, {95, 95}),
+        arms(11, {50, 70}),
+        arms(12, {50, 90}, {70, 95}),
+        arms(14, {15, 120}, {55, 125}),
+        arms(22, {45, 90}, {70, 95}),
+        arms(32, {35, 115}, {80, 125}),
+        arms(37, {25, 120}, {35, 130}),
+        arms(42, {35, 112}, {80, 120}),
+        arms(46, {40, 95}, {65, 100}),
+        arms(47, {85, 90}, {60, 115}),
+        arms(49, {70, 112}, {50, 130}),
+        arms(57, {75, 90}, {55, 110}),
+    };
+    if (armFrame < kKeys.front().frame || armFrame > kKeys.back().frame) return stance;
+    const Stance thrown = sample(kKeys, armFrame);
+    stance.arm1 = thrown.arm1;
+    if (armFrame >= kFirstGunFrame) stance.arm2 = thrown.arm2;
+    return stance;
 }
 
 }  // namespace pomvale::figure
