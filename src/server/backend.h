@@ -5,6 +5,7 @@
 #include "server/logins.h"
 #include "server/online_players.h"
 #include "server/options.h"
+#include "server/rooms/match_bookings.h"
 #include "server/rooms/room_directory.h"
 #include "server/runtime/clock.h"
 #include "server/runtime/loop.h"
@@ -24,6 +25,7 @@ struct Backend {
     OnlinePlayers online;
     Store store;
     Logins logins;
+    MatchBookings matches{clock};
     RoomDirectory rooms;
 };
 
