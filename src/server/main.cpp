@@ -94,6 +94,16 @@ public:
         set->add_option("KEY", key_)->required();
         set->add_option("JSON", json_)->required();
 
+        CLI::App& code = *app.add_subcommand("code", "Print a new code that serves once")->require_subcommand(1);
+        add(code, "gift", "A gift code for an item",
+            [this](Operator& op) { std::cout << op.makeGiftCode(item_) << '\n'; })
+            ->add_option("ITEM", item_)
+            ->required();
+        add(code, "chest", "A code for a rare, epic or mythical chest",
+            [this](Operator& op) { std::cout << op.makeChestCode(kind_) << '\n'; })
+            ->add_option("KIND", kind_)
+            ->required();
+
         addForPlayer("dump", "Print a player's record, coins, items and ledger as JSON", [this](Operator& op) {
             std::cout << op.dump(name_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         });
@@ -117,7 +127,7 @@ private:
 
     CLI::App& app_;
     const Arguments& arguments_;
-    std::string name_, item_, key_, json_;
+    std::string name_, item_, kind_, key_, json_;
     std::int64_t coins_ = 0;
     int count_ = 1;
 };

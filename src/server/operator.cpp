@@ -5,6 +5,7 @@
 
 #include "server/runtime/secrets.h"
 #include "server/store/accounts.h"
+#include "server/store/codes.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
 
@@ -87,6 +88,18 @@ nlohmann::json Operator::dump(const std::string& name) {
         dump["ledger"] = ledgerOf(tx, player.id);
     });
     return dump;
+}
+
+std::string Operator::makeGiftCode(const std::string& item) {
+    std::string code;
+    transact([&](Transaction& tx) { code = codes::makeGiftCode(tx, item); });
+    return code;
+}
+
+std::string Operator::makeChestCode(const std::string& kind) {
+    std::string code;
+    transact([&](Transaction& tx) { code = codes::makeChestCode(tx, kind); });
+    return code;
 }
 
 }  // namespace pomvale::server

@@ -28,6 +28,9 @@ public:
     void set(const std::string& name, const std::string& key, const nlohmann::json& value);
     /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason"}]}`
     nlohmann::json dump(const std::string& name);
+    /// Each returns a new code that serves once.
+    std::string makeGiftCode(const std::string& item);
+    std::string makeChestCode(const std::string& kind);
 
 private:
     void transact(const std::function<void(Transaction&)>& work);

@@ -35,6 +35,7 @@ bool handleAddCoins(Member& owner, const Message& message) {
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
     handleAddCoins,
     handleInviteCodes,
+    handleItems,
     handlePlayerInfo,
 };
 

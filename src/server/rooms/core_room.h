@@ -20,6 +20,7 @@ Store::Failed alertOnFailure(Member& owner);
 
 // Each answers the message if it is one of its own, and tells whether it was.
 bool handleInviteCodes(Member& owner, const protocol::Message& message);
+bool handleItems(Member& owner, const protocol::Message& message);
 bool handlePlayerInfo(Member& owner, const protocol::Message& message);
 
 }  // namespace pomvale::server

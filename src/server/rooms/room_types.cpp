@@ -1,12 +1,13 @@
 #include "server/rooms/core_room.h"
 #include "server/rooms/room_type.h"
+#include "server/rooms/task_room.h"
 
 namespace pomvale::server {
 
 std::vector<RoomType> roomTypes() {
     return {
         // Services for one player.
-        coreRoomType(),
+        coreRoomType(), taskRoomType(),
 
         // Rooms where players meet.
     };

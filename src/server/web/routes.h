@@ -15,6 +15,8 @@ Routes textRoutes();
 Routes sharingRoutes();
 /// Profile pictures and the look-ups of a user's name and picture.
 Routes profileRoutes();
+/// Looking a gift code up.
+Routes giftCodeRoutes();
 /// Suspending an account.
 Routes adminRoutes();
 

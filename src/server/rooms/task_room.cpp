@@ -1,0 +1,94 @@
+#include "server/rooms/task_room.h"
+
+#include "catalog/packs.h"
+#include "catalog/rarities.h"
+#include "protocol/rooms/tasks.h"
+#include "server/rooms/room.h"
+#include "server/store/vault.h"
+
+namespace pomvale::server {
+namespace {
+
+using namespace protocol::tasks;
+using protocol::Message;
+using protocol::Text;
+
+/// What a joiner asks for.
+struct TaskRequest {
+    AccountId account;
+    Text name;
+    /// What follows the name's ":".
+    Text parameter;
+    protocol::RoomData joinData;
+};
+
+TaskRequest requestOf(const Applicant& applicant) {
+    const Text task = protocol::textOf(applicant.joinData, kTaskKey);
+    const std::size_t colon = task.find(':');
+    return {applicant.player.id, task.substr(0, colon), colon == Text::npos ? "" : task.substr(colon + 1),
+            applicant.joinData};
+}
+
+Message unpack(Transaction& tx, const TaskRequest& request) {
+    const catalog::ItemPack* pack = catalog::itempacks(request.parameter);
+    if (!pack) throw Refusal("That is no pack.");
+    const std::string reason = "unpack " + request.parameter;
+    vault::change(tx, request.account, {.item = pack->id, .count = -1}, reason);
+    for (const std::string_view item : pack->items) {
+        vault::change(tx, request.account, {.item = item, .count = 1}, reason);
+    }
+    return kStatus(Text(kDone));
+}
+
+/// Marks a reward as taken, and tells whether it had not been before.
+bool takeOnce(Transaction& tx, AccountId account, std::string_view reward) {
+    return tx.db.execute("INSERT OR IGNORE INTO rewards_taken (account, reward) VALUES (?, ?)", account, reward) == 1;
+}
+
+Message giveWelcomeSet(Transaction& tx, const TaskRequest& request) {
+    const Text picks[] = {protocol::textOf(request.joinData, kFirstItemKey),
+                          protocol::textOf(request.joinData, kSecondItemKey)};
+    const auto offered = [](const Text& item) { return catalog::contains(catalog::welcomeSet(), item); };
+    if (picks[0] == picks[1] || !offered(picks[0]) || !offered(picks[1])) throw Refusal("Those are not on offer.");
+    if (!takeOnce(tx, request.account, kWelcomeSet)) return kWelcomeSetDone(kNothingToShow, kNothingToShow);
+    for (const Text& item : picks) vault::change(tx, request.account, {.item = item, .count = 1}, "welcome set");
+    return kWelcomeSetDone(kBothReceived, kNothingToShow);
+}
+
+/// Each runs as one transaction and returns its answer; a Refusal is answered by "fail". What a task gives follows
+/// from the server's own tables, never from the word of the game.
+constexpr std::pair<std::string_view, Message (*)(Transaction&, const TaskRequest&)> kTasks[] = {
+    {kUnpack, unpack},
+    {kWelcomeSet, giveWelcomeSet},
+};
+
+Message carryOut(Transaction& tx, const TaskRequest& request) {
+    for (const auto& [name, task] : kTasks) {
+        if (name == request.name) return task(tx, request);
+    }
+    throw Refusal("There is no such task.");
+}
+
+/// Carries out each joiner's task and answers that joiner alone, for several may share the room. It never puts a member
+/// out: the game would take that for a lost connection.
+class TaskRoom final : public Room {
+public:
+    using Room::Room;
+
+private:
+    void onJoin(Member& member, const Applicant& applicant) override {
+        member.transact([request = requestOf(applicant)](Transaction& tx) { return carryOut(tx, request); },
+                        [&member](const Message& answer) { member.send(answer); },
+                        [&member](const Refusal&) { member.send(kStatus(Text(kFail))); });
+    }
+
+    void onMessage(Member&, const Message&) override {}
+};
+
+}  // namespace
+
+RoomType taskRoomType() {
+    return {.name = kRoomType, .make = makeRoom<TaskRoom>, .idPrefixes = {kRoomType}};
+}
+
+}  // namespace pomvale::server
