@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/random.h"
 #include "server/options.h"
-#include "shell/account/player.h"
 #include "shell/account/remembered_login.h"
-#include "support/test_backend.h"
+#include "shell/headless.h"
 
 namespace pomvale::shell {
 namespace {
@@ -12,30 +10,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
-
-/// The account roles of one game, without a stage.
-struct Headless {
-    explicit Headless(test::TestBackend& backend)
-        : backend(backend),
-          scheduler(backend.unixTime()),
-          player(scheduler, random, backend.endpoint(), [this](const std::string& text) { alerts.push_back(text); }) {
-        backend.attach(scope, player.client);
-        player.login.busyChanged.connect(scope, [this](bool now) { busy.push_back(now); });
-    }
-
-    void logIn(const std::string& name = "ann") {
-        player.login.login_holl(name, test::kPassword);
-        backend.play(200ms);
-    }
-
-    test::TestBackend& backend;
-    Scheduler scheduler;
-    Random random{1};
-    std::vector<std::string> alerts;
-    std::vector<bool> busy;
-    Player player;
-    Scope scope{scheduler};
-};
 
 class AccountTest : public ::testing::Test {
 protected:
@@ -125,6 +99,8 @@ TEST_F(AccountTest, EachDebitHearsItsOwnAnswer) {
 }
 
 TEST_F(AccountTest, AnAdditionAsksForAwardsAndStartsTheCoinWatch) {
+    // With these earned already, no award adds coins of its own.
+    backend.set("ann", "achievements", JSONParse(R"(["rich", "mega_rich"])"));
     backend.setCoins("ann", 600);
     game.logIn();
     backend.play(1s);

@@ -6,6 +6,7 @@
 #include "shell/account/core_room.h"
 #include "shell/account/login.h"
 #include "shell/account/wallet.h"
+#include "shell/progress/progress.h"
 
 namespace pomvale::shell {
 
@@ -17,6 +18,7 @@ public:
           account(scheduler, client.store, alert),
           core(scheduler, client.rooms, alert),
           wallet(scheduler, client.vault, account, core, alert),
+          progress(scheduler, *this),
           login(scheduler, *this, random, alert) {}
 
     net::Client client;
@@ -24,6 +26,7 @@ public:
     CoreRoom core;
     Wallet wallet;
     catalog::ItemCategories itemcats;
+    Progress progress;
     Login login;
 };
 

@@ -42,12 +42,13 @@ bool Wallet::hasItem(std::string_view id) {
     return vault_.has(id);
 }
 
-void Wallet::addCoins(double amount, const std::string& reason) {
+bool Wallet::addCoins(double amount, const std::string& reason) {
     const int whole = toInt(amount);
-    if (account_.isGuest() || whole < 0 || whole > core::kMaxCoinsAdded) return;
-    core_.send(core::kAddCoins(whole, reason), CoreRoom::kNotConnectedForVault);
+    if (account_.isGuest() || whole < 0 || whole > core::kMaxCoinsAdded) return false;
+    const bool sent = core_.send(core::kAddCoins(whole, reason), CoreRoom::kNotConnectedForVault);
     if (coins_ > kMegaRichAbove) awardEarned.emit("mega_rich");
     if (coins_ > kRichAbove) awardEarned.emit("rich");
+    return sent;
 }
 
 void Wallet::addCoinsCallback() {

@@ -30,7 +30,9 @@ public:
     bool hasItem(std::string_view id);
 
     // An amount loses its fraction.
-    void addCoins(double amount, const std::string& reason = "");
+
+    /// Returns whether the coins were sent for.
+    bool addCoins(double amount, const std::string& reason = "");
     void takeCoins(double amount, const std::string& reason = "", std::function<void(bool taken)> onAnswer = {});
     /// Returns whether the purchase was sent. Refusal and failure are shown to the player here.
     bool buyItem(const std::string& id, int price, Action onBought = {});
