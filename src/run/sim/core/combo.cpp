@@ -6,7 +6,6 @@
 namespace pomvale::sim {
 namespace {
 
-constexpr int kBoxJumpXp = 2;
 constexpr int kMaxComboXp = 5;
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Feats {
     int boxes_kicked = 0;
 };
 
+inline constexpr int kBoxJumpXp = 2;
 inline constexpr int kKickXp = 5;
 
 /// Pays for a jump that began above the floor.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMinMarkedScore = 50;
 constexpr double kShownWithin = 700;
-constexpr int kMarkerXp = 2;
 
 void pass(Run& run, const FriendMarker& marker) {
     const bool paid = run.skipbooststate != SkipBoost::Dashing;

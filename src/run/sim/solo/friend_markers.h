@@ -7,6 +7,8 @@ namespace pomvale::sim {
 
 struct Run;
 
+inline constexpr int kMarkerXp = 2;
+
 struct FriendScore {
     std::string name;
     int highscore = 0;

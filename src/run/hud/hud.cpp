@@ -1,0 +1,52 @@
+#include "run/hud/hud.h"
+
+#include <fmt/core.h>
+
+#include "run/hud/lettering.h"
+#include "run/sim/solo/loop.h"
+#include "run/sim/solo/run.h"
+
+namespace pomvale::run {
+namespace {
+
+constexpr Point kXpAt{50, 25};
+
+}  // namespace
+
+Hud::Hud(Node& screen, const sim::Run& run)
+    : score_txt(screen.at("score_txt", 300, 34), lettering::kScore),
+      xp_disp(screen.at("xp_disp", kXpAt), "hud/xp"_art),
+      xp_txt(screen.at("xp_txt", kXpAt + Pill::kNumberAt), lettering::kCount),
+      xtraxp_mc(screen.at("xtraxp_mc")),
+      rank_disp(screen.at("rank_disp", 138, 25)),
+      ninjastars_disp(screen.at("ninjastars_disp", 50, 57), run.can().hands),
+      football_disp(screen.at("football_disp", 300, 80)),
+      speed_o_meter(screen.at("speed_o_meter", 534, 84)),
+      symbols(screen),
+      screenov(screen.at("screenov")),
+      run_(run) {
+    // A level pays no XP and has no ranking.
+    xp_disp.visible = xp_txt.visible = rank_disp.visible = !run.level;
+    football_disp.visible = run.can().football;
+    speed_o_meter.visible = run.can().runnershoes_av;
+    update();
+}
+
+void Hud::update() {
+    symbols.update(run_.armed, run_.can().ninj_av);
+    const bool stars = run_.can().hands == sim::HandItem::Ninjastar;
+    ninjastars_disp.setCount(stars ? run_.thrown.ninjastar_num : run_.gun.shotgun_rounds);
+    // The score reads 0 during a pause.
+    if (run_.game_paused) return;
+    score_txt.setNumber(run_.score);
+    xp_txt.setNumber(sim::earnedXp(run_));
+    football_disp.update(run_.football);
+    speed_o_meter.setP(run_.camera.shoesspeed / sim::kMaxShoesSpeed);
+}
+
+void Hud::flashMarkerXp() {
+    xtraxp_mc.xp.setText(fmt::format("+{} XP", sim::kMarkerXp));
+    xtraxp_mc.popAt(kXpAt + Point{80, 80});
+}
+
+}  // namespace pomvale::run

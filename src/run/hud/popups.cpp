@@ -1,0 +1,64 @@
+#include "run/hud/popups.h"
+
+#include <fmt/core.h>
+
+#include "run/hud/lettering.h"
+#include "run/sim/core/combo.h"
+
+namespace pomvale::run {
+namespace {
+
+constexpr double kOffStage = -500;
+constexpr double kSpringFrames = 6;
+constexpr double kFadeFrames = 6;
+
+}  // namespace
+
+Popup::Popup(Place place, int moveFrame) : Clip(std::move(place), moveFrame + 1), moveFrame_(moveFrame) {
+    inner.visible = false;
+    atFrame(1, [this] { stop(); });
+    atFrame(moveFrame, [this] { x = kOffStage; });
+}
+
+void Popup::popAt(Point point) {
+    moveTo(point);
+    gotoAndPlay(2);
+}
+
+void Popup::showFrame(int frame) {
+    inner.visible = frame > 1 && frame < moveFrame_;
+    inner.setScale(easeOutBack(std::min(1.0, frame / kSpringFrames)));
+    inner.alpha = std::clamp((moveFrame_ - frame) / kFadeFrames, 0.0, 1.0);
+    // It drifts back, out of the way of what the runner has to see.
+    inner.moveTo({-1.2 * frame, -0.5 * frame});
+}
+
+boxjump_895::boxjump_895(Place place)
+    : Popup(std::move(place), 23),
+      burst_(inner.at("burst"), "hud/burst"_art),
+      label_(inner.at("label", 0, -7), lettering::kCheer.sized(13), "Box jump!"),
+      xp_(inner.at("xp", 0, 8), lettering::kCheer.sized(11), fmt::format("+{} XP", sim::kBoxJumpXp)) {}
+
+combo_popup_896::combo_popup_896(Place place)
+    : Popup(std::move(place), 27),
+      txt(inner.at("txt"), lettering::kCheer.sized(20).colored(theme::kCoin)),
+      xp(inner.at("xp", 0, 18), lettering::kCheer.sized(12)) {
+    inner.rotation = -6;
+}
+
+xp_popup_898::xp_popup_898(Place place) : Popup(std::move(place), 19), xp(inner.at("xp", 0, -40), lettering::kXpGain) {}
+
+void FeatPopups::show(const sim::event::BoxJumped& jump) {
+    boxjump.popAt({jump.onStage.x, jump.onStage.y});
+    if (jump.combo == 0) return;
+    combo.txt.setText(fmt::format("Combo {}x", jump.combo));
+    combo.xp.setText(fmt::format("+ {} XP", jump.comboXp));
+    combo.popAt({jump.onStage.x, jump.onStage.y - 60});
+}
+
+void FeatPopups::show(const sim::event::BoxKicked& kick) {
+    plusxp.xp.setText(fmt::format("+{} XP", sim::kKickXp));
+    plusxp.popAt({kick.onStage.x, kick.onStage.y});
+}
+
+}  // namespace pomvale::run
