@@ -1,0 +1,49 @@
+#include "run/engine.h"
+
+#include <utility>
+
+#include "platform/audio/mixer.h"
+#include "platform/display/stage.h"
+#include "run/key_bindings.h"
+#include "run/sim/solo/loop.h"
+
+namespace pomvale::run {
+
+body_832::body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixer)
+    : Node(std::move(place)), mixer_(mixer), run_(std::move(setup), Random(random.bits()), scheduler().now()) {
+    eachFrame([this] { apply(sim::loop); });
+    stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
+    stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });
+    stage().pressed.connect(*this, [this](const PointerEvent& event) {
+        if (!event.touch || event.target) return;
+        touching_ = true;
+        apply(sim::jump_pressed);
+    });
+    stage().released.connect(*this, [this](const PointerEvent&) {
+        if (std::exchange(touching_, false)) apply(sim::jump_released);
+    });
+}
+
+void body_832::apply(const std::function<void(sim::Run&)>& change) {
+    sim::advanceClock(run_, scheduler().now());
+    change(run_);
+    moveTo({run_.camera.x, run_.camera.y});
+    // A listener may apply a change of its own, which has its own events.
+    for (const sim::Event& event : std::exchange(run_.events, {})) {
+        if (const auto* sound = std::get_if<sim::event::Sound>(&event)) {
+            mixer_.play(SoundName(sound->name), {.volume = sound->volume});
+        } else {
+            happened.emit(event);
+        }
+    }
+    changed.emit();
+}
+
+void body_832::onKey(const KeyEvent& event, bool down) {
+    const std::optional<sim::Control> control = controlOf(event.key);
+    // A release counts even while typing, or a key held as the field took the focus would stick.
+    if (!control || (down && event.typing)) return;
+    apply([&](sim::Run& run) { down ? sim::keydown(run, *control, event.repeat) : sim::keyup(run, *control); });
+}
+
+}  // namespace pomvale::run

@@ -1,0 +1,41 @@
+#include "run/results/payout.h"
+
+#include "platform/core/calendar.h"
+#include "run/run_host.h"
+#include "run/sim/solo/loop.h"
+#include "run/sim/solo/run.h"
+#include "shell/account/player.h"
+
+namespace pomvale::run {
+namespace {
+
+constexpr int kScorePerCoin = 500;
+constexpr int kAddictedRounds = 1000;
+
+}  // namespace
+
+Payout payOut(RunHost& host, const sim::Run& run) {
+    shell::AccountRecord& account = host.player().account;
+    shell::Stats& stats = account.stats.value();
+    Payout paid{.olxp = stats.xp,
+                .newHighscore = run.score > stats.highscore,
+                .newCombo = run.feats.boxjump_highscore > stats.combo_highscore};
+
+    if (paid.newHighscore) account.newHighscore(run.score, run.jumps);
+    if (paid.newCombo) {
+        stats.combo_highscore = run.feats.boxjump_highscore;
+        stats.cs_ts = timestampToDate(account.getUnixTimestamp());
+        account.save();
+    }
+    paid.addxp = sim::earnedXp(run);
+    paid.addcoins = run.score / kScorePerCoin + run.collected_coins;
+    ++stats.rounds;
+
+    // The run is settled, so any later award has to pay its own XP.
+    host.setIngame({});
+    host.addXP(paid.addxp);
+    if (stats.rounds > kAddictedRounds) host.addAchievement("addicted");
+    return paid;
+}
+
+}  // namespace pomvale::run

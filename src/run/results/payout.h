@@ -1,0 +1,24 @@
+#pragma once
+
+namespace pomvale::sim {
+struct Run;
+}
+
+namespace pomvale::run {
+
+class RunHost;
+
+/// What a run has earned a player who is logged in.
+struct Payout {
+    /// The player's XP before.
+    double olxp = 0;
+    int addxp = 0;
+    int addcoins = 0;
+    bool newHighscore = false;
+    bool newCombo = false;
+};
+
+/// Stores the run's records, counts the round and pays the XP. The coins are left to the caller, for a later moment.
+Payout payOut(RunHost& host, const sim::Run& run);
+
+}  // namespace pomvale::run

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "run/results/payout.h"
+#include "run/results/result_parts.h"
+#include "run/results/second_chance_panel.h"
+
+namespace pomvale::run {
+
+/// What the player may do after a run. An empty way is not offered.
+struct WaysOn {
+    Action retry;
+    Action useChip;
+    Action back;
+};
+
+/// The results of one death. It tells them line by line, pays the run, and only then offers its buttons.
+class score_disp_925 : public Clip {
+public:
+    score_disp_925(Place place, RunHost& host, const sim::Run& run, WaysOn ways);
+
+private:
+    void pay();
+    void armButtons();
+    void post();
+
+    RunHost& host_;
+    const sim::Run& run_;
+    WaysOn ways_;
+    Payout paid_;
+
+    Shape card_;
+    Text title_;
+    Text score_mc;
+    ResultRow jumps_mc;
+    xp_disp_mc_928 xp_mc;
+    Text xptonextlvl_txt;
+    CoinAward plus_coins;
+    Text guest_txt;
+    ui::Button retry_btn;
+    ui::Button post_btn;
+    ui::Button challenge_btn;
+    ui::Button back_btn;
+    PostOverlay post_overlay;
+    RecordStamp newhighscore_mc;
+    RecordStamp newcombo_mc;
+    _2ndchance_disp_941 scdisp;
+};
+
+/// Dims the world behind the results. It rests, unseen, on frame 1.
+class fail_mc : public Node {
+public:
+    explicit fail_mc(Place place);
+
+    void show(RunHost& host, const sim::Run& run, WaysOn ways);
+    /// Ends the panel, and with it its count-up and its key.
+    void rewind();
+    int currentFrame() const override { return visible ? 2 : 1; }
+
+private:
+    Shape veil_;
+};
+
+}  // namespace pomvale::run

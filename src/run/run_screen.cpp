@@ -1,0 +1,56 @@
+#include "run/run_screen.h"
+
+#include "platform/audio/mixer.h"
+#include "run/sim/solo/controls.h"
+#include "shell/account/player.h"
+
+namespace pomvale::run {
+
+RunScreen::RunScreen(Place place, RunHost& host, sim::RunSetup setup)
+    : Node(std::move(place)),
+      host_(host),
+      body(at("body"), std::move(setup), host.random(), host.mixer()),
+      hud_(*this, body.run()),
+      keys(at("keys", kStageCentre.x, 428)),
+      start_mc(at("start_mc", kStageCentre.x, 190), host.mixer(),
+               [this] { body.apply([](sim::Run& run) { run.standing = false; }); }),
+      paused_screen(at("paused_screen")),
+      jump_btn(at("jump_btn", 548, 402), "hud/jump"_art, theme::kAction, "Jump"),
+      slide_btn(at("slide_btn", 52, 402), "hud/slide"_art, theme::kSecond, "Slide") {
+    jump_btn.onPress([this] { body.apply(sim::jump_pressed); });
+    jump_btn.letGo = [this] { body.apply(sim::jump_released); };
+    jump_btn.onClick([this] { body.apply(sim::special_action); });
+    slide_btn.onPress([this] { body.apply(sim::slide_pressed); });
+    slide_btn.letGo = [this] { body.apply(sim::slide_released); };
+
+    body.happened.connect(*this, &RunScreen::onEvent);
+    body.changed.connect(*this, &RunScreen::update);
+    stage().focusGame();
+    host.mixer().musicChannel().stop();
+    update();
+}
+
+void RunScreen::startCountdown() {
+    body.apply([](sim::Run& run) { run.standing = true; });
+    start_mc.start();
+}
+
+void RunScreen::onEvent(const sim::Event& event) {
+    using namespace sim::event;
+    if (const auto* jump = std::get_if<BoxJumped>(&event)) hud_.screenov.show(*jump);
+    if (const auto* kick = std::get_if<BoxKicked>(&event)) hud_.screenov.show(*kick);
+    if (const auto* award = std::get_if<Achievement>(&event)) host_.addAchievement(award->id);
+    if (const auto* cheat = std::get_if<Cheated>(&event)) host_.player().account.banPlayer(std::string(cheat->reason));
+    if (std::holds_alternative<ResultsDue>(event)) showstats();
+    if (std::holds_alternative<LevelWon>(event)) winLevel();
+}
+
+void RunScreen::update() {
+    const sim::Run& run = body.run();
+    hud_.update();
+    paused_screen.visible = run.paused_screen;
+    keys.visible = start_mc.playing() && !run.paused_screen && !host_.hasTouchButtons();
+    jump_btn.visible = slide_btn.visible = host_.hasTouchButtons() && !run.player.dead;
+}
+
+}  // namespace pomvale::run

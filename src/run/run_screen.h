@@ -1,0 +1,42 @@
+#pragma once
+
+#include "run/engine.h"
+#include "run/hud/countdown.h"
+#include "run/hud/hud.h"
+#include "run/hud/pause_screen.h"
+#include "run/hud/touch_button.h"
+#include "run/run_host.h"
+
+namespace pomvale::run {
+
+/// What every way of playing alone has on its screen: the engine, the HUD, the countdown, the pause and the touch
+/// buttons, tied to the player's account. A mode (the classic run, the editor, level play) derives from it, adds its
+/// own children, calls `startCountdown` when it is ready, and says how a run ends.
+class RunScreen : public Node {
+protected:
+    /// `setup` comes from `run_setup.h`.
+    RunScreen(Place place, RunHost& host, sim::RunSetup setup);
+
+    /// Holds the runner for "3, 2, 1", then lets it go.
+    void startCountdown();
+
+    /// The runner died a second ago.
+    virtual void showstats() = 0;
+    /// The runner has crossed the finish flag, and stands in the win pose.
+    virtual void winLevel() {}
+
+    RunHost& host_;
+    body_832 body;
+    Hud hud_;
+    KeyLegend keys;
+    start_mc_882 start_mc;
+    PauseScreen paused_screen;
+    TouchButton jump_btn;
+    TouchButton slide_btn;
+
+private:
+    void onEvent(const sim::Event& event);
+    void update();
+};
+
+}  // namespace pomvale::run
