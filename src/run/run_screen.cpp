@@ -49,6 +49,7 @@ void RunScreen::update() {
     const sim::Run& run = body.run();
     hud_.update();
     paused_screen.visible = run.paused_screen;
+    start_mc.alpha = run.paused_screen ? 0 : 1;
     keys.visible = start_mc.playing() && !run.paused_screen && !host_.hasTouchButtons();
     jump_btn.visible = slide_btn.visible = host_.hasTouchButtons() && !run.player.dead;
 }

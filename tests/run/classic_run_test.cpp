@@ -13,7 +13,7 @@ TEST_F(RunTest, TheCountdownReleasesTheRunnerAndKeysShowInTheNextFrame) {
     backend.frames(2);
     EXPECT_LT(body().x, 0);
 
-    stage.feedKeyDown({.key = keyOf('P'), .typing = true});
+    stage.keyDown.emit({.key = keyOf('P'), .typing = true});
     stage.feedKeyDown({Key::Up});
     backend.frames(1);
     EXPECT_EQ(run().player.pose, sim::Pose::Jump);

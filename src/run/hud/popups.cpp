@@ -11,6 +11,8 @@ namespace {
 constexpr double kOffStage = -500;
 constexpr double kSpringFrames = 6;
 constexpr double kFadeFrames = 6;
+/// Behind the runner's feet, so that it does not hide the jump.
+constexpr Point kBurstAt{-38, 30};
 
 }  // namespace
 
@@ -35,9 +37,9 @@ void Popup::showFrame(int frame) {
 
 boxjump_895::boxjump_895(Place place)
     : Popup(std::move(place), 23),
-      burst_(inner.at("burst"), "hud/burst"_art),
-      label_(inner.at("label", 0, -7), lettering::kCheer.sized(13), "Box jump!"),
-      xp_(inner.at("xp", 0, 8), lettering::kCheer.sized(11), fmt::format("+{} XP", sim::kBoxJumpXp)) {}
+      burst_(inner.at("burst", kBurstAt), "hud/burst"_art, {80, 48}),
+      label_(inner.at("label", kBurstAt + Point{0, -6}), lettering::kCheer.sized(11), "Box jump!"),
+      xp_(inner.at("xp", kBurstAt + Point{0, 7}), lettering::kCheer.sized(10), fmt::format("+{} XP", sim::kBoxJumpXp)) {}
 
 combo_popup_896::combo_popup_896(Place place)
     : Popup(std::move(place), 27),
