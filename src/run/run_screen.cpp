@@ -3,6 +3,7 @@
 #include "platform/audio/mixer.h"
 #include "run/sim/solo/controls.h"
 #include "shell/account/player.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 

@@ -29,10 +29,10 @@ void Cover::paint(Canvas& canvas) const {
     canvas.draw(Drawing().rect(kStageRect, {.fill = color_}), stageTransform().inverse());
 }
 
-Pill::Pill(Place place, double width, Art art)
+Pill::Pill(Place place, double width, Art art, std::string textName)
     : Panel(std::move(place), {width, kPillHeight}, {theme::kPaper, theme::kInk}, kPillHeight / 2),
       icon(at("icon", -width / 2 + 14, 0), std::move(art), {19, 19}),
-      txt(at("txt", width / 2 - 11, 0), theme::kBody.right(), "", {.width = width - 38}) {
+      txt(at(std::move(textName), width / 2 - 11, 0), theme::kBody.right(), "", {.width = width - 38}) {
     blocksPointer = false;
 }
 

@@ -35,7 +35,7 @@ private:
 /// A capsule with an icon and a figure, such as the coin balance. Centred on its position.
 class Pill : public Panel {
 public:
-    Pill(Place place, double width, Art icon = "ui/coin"_art);
+    Pill(Place place, double width, Art icon = "ui/coin"_art, std::string textName = "txt");
 
     Picture icon;
     Text txt;

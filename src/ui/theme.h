@@ -50,6 +50,9 @@ inline constexpr TextStyle kBanner{.size = 34, .color = kWhite, .outline = kInk,
 inline constexpr TextStyle kTitle{.size = 21, .color = kWhite, .outline = kInk, .outlineWidth = 2};
 inline constexpr TextStyle kLabel{.size = 14, .color = kWhite, .outline = kInk, .outlineWidth = 1.6};
 inline constexpr TextStyle kSmallLabel{.size = 10.5, .color = kWhite, .outline = kInk, .outlineWidth = 1.3};
+inline constexpr TextStyle kCountdown{.size = 84, .color = kWhite, .outline = kInk, .outlineWidth = 5};
+/// XP or coins just won.
+inline constexpr TextStyle kGain{.size = 18, .color = kCoin, .outline = kInk, .outlineWidth = 1.8};
 /// For the night colour.
 inline constexpr TextStyle kChat{.size = 11.5, .color = kWhite, .align = Align::Left};
 

@@ -1,7 +1,7 @@
 #include "run/hud/countdown.h"
 
 #include "platform/audio/mixer.h"
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -20,7 +20,7 @@ constexpr Beat kBeats[] = {{"3", theme::kDanger}, {"2", theme::kAction}, {"1", t
 }  // namespace
 
 start_mc_882::start_mc_882(Place place, Mixer& mixer, Action release)
-    : Clip(std::move(place), kLastFrame), number_(at("number"), lettering::kBanner.sized(84)) {
+    : Clip(std::move(place), kLastFrame), number_(at("number"), theme::kCountdown) {
     for (int frame = kFirstFrame; frame < kGoFrame; frame += kFramesPerBeat) {
         atFrame(frame, [&mixer] { mixer.play("countdown"_sound); });
     }

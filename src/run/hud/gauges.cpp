@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -14,10 +14,8 @@ constexpr double kPointerSwing = 37;
 
 /// In the order of the counter's frames.
 constexpr std::pair<sim::HandItem, std::string_view> kCounted[] = {
-    {sim::HandItem::Ninjastar, "items/hands/ninjastar"},
-    {sim::HandItem::Shotgun, "items/hands/shotgun"},
-    {sim::HandItem::IceShotgun, "items/hands/iceshotgun"},
-    {sim::HandItem::GoldenShotgun, "items/hands/goldenshotgun"},
+    {sim::HandItem::Ninjastar, "items/hands/ninjastar"},   {sim::HandItem::Shotgun, "items/hands/shotgun"},
+    {sim::HandItem::IceShotgun, "items/hands/iceshotgun"}, {sim::HandItem::GoldenShotgun, "items/hands/goldenshotgun"},
     {sim::HandItem::Neongun, "items/hands/neongun"},
 };
 
@@ -30,42 +28,37 @@ Drawing dialFace() {
 
 }  // namespace
 
-Pill::Pill(Place place, Art icon)
-    : Node(std::move(place)),
-      plate_(at("plate"), Drawing().roundRect(Rect::centred(kSize), kSize.height / 2, kPlate)),
-      icon_(at("icon", -25, 0), std::move(icon), {34, 19}) {}
-
-rank_disp_893::rank_disp_893(Place place)
-    : Pill(std::move(place), "hud/rank"_art), rank_txt(at("rank_txt", kNumberAt), lettering::kCount) {}
+rank_disp_893::rank_disp_893(Place place) : Pill(std::move(place), kPillWidth, "hud/rank"_art, "rank_txt") {}
 
 void rank_disp_893::updateRank(int rank) {
-    rank_txt.setNumber(rank);
+    txt.setNumber(rank);
     setScale(2);
     tween({{scaleX, 1}, {scaleY, 1}}, 700ms);
 }
 
-AmmoCounter::AmmoCounter(Place place, sim::HandItem item)
-    : Pill(std::move(place), {}), num_txt(at("num_txt", kNumberAt), lettering::kCount) {
+AmmoCounter::AmmoCounter(Place place, sim::HandItem item) : Pill(std::move(place), kPillWidth, {}, "num_txt") {
     const auto* counted = std::ranges::find(kCounted, item, [](const auto& row) { return row.first; });
     visible = counted != std::end(kCounted);
     if (!visible) return;
     frame_ += static_cast<int>(counted - kCounted);
-    icon_.art = Art::named(counted->second);
+    icon.art = Art::named(counted->second);
     // A gun is longer than a star.
-    if (item != sim::HandItem::Ninjastar) icon_.x += 9;
+    if (item == sim::HandItem::Ninjastar) return;
+    icon.x += 8;
+    icon.setScale(1.8);
 }
 
 void AmmoCounter::setCount(int count) {
-    num_txt.setNumber(count);
-    num_txt.setColor(count > 0 ? theme::kInk : theme::kDanger);
+    txt.setNumber(count);
+    txt.setColor(count > 0 ? theme::kInk : theme::kDanger);
 }
 
 FootballDisplay::FootballDisplay(Place place)
     : Node(std::move(place)),
       plate_(at("plate"), Drawing().roundRect(Rect::centred({112, 38}), 13, kPlate)),
       icon_(at("icon", -38, 0), "items/shoes/soccershoes"_art, {24, 24}),
-      score_txt(at("score_txt", 46, -7), lettering::kCount),
-      best_txt(at("best_txt", 46, 9), lettering::kCount.sized(11)) {}
+      score_txt(at("score_txt", 46, -7), theme::kHeading.right()),
+      best_txt(at("best_txt", 46, 9), theme::kSmall.right()) {}
 
 void FootballDisplay::update(const sim::Football& ball) {
     score_txt.setText(fmt::format("{}m", ball.distance));
@@ -76,7 +69,7 @@ void FootballDisplay::update(const sim::Football& ball) {
 speed_o_meter_900::speed_o_meter_900(Place place)
     : Node(std::move(place)),
       dial_(at("dial"), dialFace()),
-      label_(at("label", 0, -8), lettering::kCaption, "Speed"),
+      label_(at("label", 0, -8), theme::kSmall, "Speed"),
       pointer(at("pointer", 0, 6), Drawing().circle({}, 5, kPlate)) {}
 
 void speed_o_meter_900::setP(double value) {

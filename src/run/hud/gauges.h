@@ -4,36 +4,22 @@
 #include "platform/text/text.h"
 #include "run/sim/solo/abilities.h"
 #include "run/sim/solo/football.h"
+#include "ui/panel.h"
 
 namespace pomvale::run {
 
-/// A paper pill with an icon at its left end, on which a number is written. Its position is its centre.
-class Pill : public Node {
-public:
-    static constexpr Size kSize{80, 26};
-    /// Where the number ends.
-    static constexpr Point kNumberAt{30, 0};
-
-    Pill(Place place, Art icon);
-
-protected:
-    Shape plate_;
-    Picture icon_;
-};
+inline constexpr double kPillWidth = 80;
 
 /// The player's place among the friends' highscores.
-class rank_disp_893 : public Pill {
+class rank_disp_893 : public ui::Pill {
 public:
     explicit rank_disp_893(Place place);
 
     void updateRank(int rank);
-
-private:
-    Text rank_txt;
 };
 
 /// The stars or rounds that are left.
-class AmmoCounter : public Pill {
+class AmmoCounter : public ui::Pill {
 public:
     /// It shows only for an item that can run out.
     AmmoCounter(Place place, sim::HandItem item);
@@ -44,7 +30,6 @@ public:
 
 private:
     int frame_ = 1;
-    Text num_txt;
 };
 
 /// How far the ball has come, and the player's best.

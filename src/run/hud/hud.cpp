@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "run/hud/lettering.h"
 #include "run/sim/solo/loop.h"
 #include "run/sim/solo/run.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -14,9 +14,9 @@ constexpr Point kXpAt{50, 25};
 }  // namespace
 
 Hud::Hud(Node& screen, const sim::Run& run)
-    : score_txt(screen.at("score_txt", 300, 34), lettering::kScore),
-      xp_disp(screen.at("xp_disp", kXpAt), "hud/xp"_art),
-      xp_txt(screen.at("xp_txt", kXpAt + Pill::kNumberAt), lettering::kCount),
+    : score_txt(screen.at("score_txt", 300, 34), theme::kBanner),
+      xp_disp(screen.at("xp_disp", kXpAt), kPillWidth, "hud/xp"_art),
+      xp_txt(screen.at("xp_txt", kXpAt + xp_disp.txt.position()), xp_disp.txt.style()),
       xtraxp_mc(screen.at("xtraxp_mc")),
       rank_disp(screen.at("rank_disp", 138, 25)),
       ninjastars_disp(screen.at("ninjastars_disp", 50, 57), run.can().hands),

@@ -21,7 +21,7 @@ public:
     void flashMarkerXp();
 
     Text score_txt;
-    Pill xp_disp;
+    ui::Pill xp_disp;
     Text xp_txt;
     xp_popup_898 xtraxp_mc;
     rank_disp_893 rank_disp;

@@ -2,7 +2,7 @@
 
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -20,11 +20,11 @@ KeyLegend::KeyLegend(Place place) : Node(std::move(place)) {
     double left = 0;
     for (const Hint& hint : kHints) {
         auto& cap = add<Shape>("", {left, 0});
-        const auto& keys = add<Text>("", {left + 6, 0}, lettering::kCaption.left(), hint.keys);
+        const auto& keys = add<Text>("", {left + 6, 0}, theme::kSmall.left(), hint.keys);
         const double capWidth = keys.size().width + 12;
         cap.drawing.roundRect({0, -9, capWidth, 18}, 5, {theme::kPaper, theme::kInk, 1.5});
         left += capWidth + 5;
-        left += add<Text>("", {left, 0}, lettering::kCheer.sized(11).left(), hint.action).size().width + 14;
+        left += add<Text>("", {left, 0}, theme::kSmallLabel.left(), hint.action).size().width + 14;
     }
     for (Node* child : children()) child->x -= (left - 14) / 2;
 }

@@ -4,7 +4,7 @@
 #include "platform/display/stage.h"
 #include "platform/text/text.h"
 #include "run/hud/key_legend.h"
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 
@@ -14,9 +14,9 @@ public:
     using Node::Node;
 
 private:
-    Shape veil_{at("veil"), Drawing().rect(kStageRect, {theme::kNight.withAlpha(0.55)})};
-    Text title_{at("title", kStageCentre.x, 180), lettering::kBanner, "Paused"};
-    Text hint_{at("hint", kStageCentre.x, 222), lettering::kCheer, "Press P to run on"};
+    Shape veil_{at("veil"), Drawing().rect(kStageRect, {theme::kCover})};
+    Text title_{at("title", kStageCentre.x, 180), theme::kBanner, "Paused"};
+    Text hint_{at("hint", kStageCentre.x, 222), theme::kLabel, "Press P to run on"};
     KeyLegend keys_{at("keys", kStageCentre.x, 275)};
 };
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "run/hud/lettering.h"
 #include "run/sim/core/combo.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -38,17 +38,15 @@ void Popup::showFrame(int frame) {
 boxjump_895::boxjump_895(Place place)
     : Popup(std::move(place), 23),
       burst_(inner.at("burst", kBurstAt), "hud/burst"_art, {80, 48}),
-      label_(inner.at("label", kBurstAt + Point{0, -6}), lettering::kCheer.sized(11), "Box jump!"),
-      xp_(inner.at("xp", kBurstAt + Point{0, 7}), lettering::kCheer.sized(10), fmt::format("+{} XP", sim::kBoxJumpXp)) {}
+      label_(inner.at("label", kBurstAt + Point{0, -6}), theme::kSmallLabel, "Box jump!"),
+      xp_(inner.at("xp", kBurstAt + Point{0, 7}), theme::kSmallLabel, fmt::format("+{} XP", sim::kBoxJumpXp)) {}
 
 combo_popup_896::combo_popup_896(Place place)
-    : Popup(std::move(place), 27),
-      txt(inner.at("txt"), lettering::kCheer.sized(20).colored(theme::kCoin)),
-      xp(inner.at("xp", 0, 18), lettering::kCheer.sized(12)) {
+    : Popup(std::move(place), 27), txt(inner.at("txt"), theme::kGain), xp(inner.at("xp", 0, 18), theme::kSmallLabel) {
     inner.rotation = -6;
 }
 
-xp_popup_898::xp_popup_898(Place place) : Popup(std::move(place), 19), xp(inner.at("xp", 0, -40), lettering::kXpGain) {}
+xp_popup_898::xp_popup_898(Place place) : Popup(std::move(place), 19), xp(inner.at("xp", 0, -40), theme::kGain) {}
 
 void FeatPopups::show(const sim::event::BoxJumped& jump) {
     boxjump.popAt({jump.onStage.x, jump.onStage.y});

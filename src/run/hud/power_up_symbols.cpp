@@ -1,6 +1,6 @@
 #include "run/hud/power_up_symbols.h"
 
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -22,7 +22,7 @@ PowerUpSymbol::PowerUpSymbol(Place place, Art icon, const std::string& key)
     : Node(std::move(place)),
       badge_(at("badge"), badge(key.size())),
       icon_(at("icon"), std::move(icon), {28, 28}),
-      key_(at("key", 0, kKeyY), lettering::kCaption.colored(theme::kPaper), key) {
+      key_(at("key", 0, kKeyY), theme::kSmall.colored(theme::kPaper), key) {
     visible = false;
 }
 

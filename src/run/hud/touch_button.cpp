@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 
@@ -10,7 +10,7 @@ TouchButton::TouchButton(Place place, Art icon, Color color, std::string label)
     : Node(std::move(place)),
       disc_(at("disc"), Drawing().circle({}, 36, {color.withAlpha(0.7), theme::kInk})),
       icon_(at("icon", 0, -7), std::move(icon), {38, 38}),
-      label_(at("label", 0, 21), lettering::kCheer.sized(11), std::move(label)) {
+      label_(at("label", 0, 21), theme::kSmallLabel, std::move(label)) {
     cursor = Cursor::Hand;
     blocksPointer = true;
 }

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/audio/mixer.h"
-#include "run/hud/lettering.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
@@ -20,8 +20,8 @@ void springIn(Node& node) {
 
 ResultRow::ResultRow(Place place, std::string label, std::string valueName)
     : Node(std::move(place)),
-      value(at(std::move(valueName), kRowHalfWidth, 0), lettering::kCount.sized(17)),
-      label_(at("label", -kRowHalfWidth, 0), lettering::kCount.left(), std::move(label)) {
+      value(at(std::move(valueName), kRowHalfWidth, 0), theme::kHeading.right()),
+      label_(at("label", -kRowHalfWidth, 0), theme::kHeading.left(), std::move(label)) {
     visible = false;
 }
 
@@ -37,7 +37,7 @@ void xp_disp_mc_928::countUp(double from, double to, Mixer& mixer) {
 RecordStamp::RecordStamp(Place place, std::string text, double tilt)
     : Node(std::move(place)),
       burst_(at("burst"), "hud/burst"_art),
-      text_(at("text", 0, -1), lettering::kCheer.sized(12), std::move(text), {.width = 72, .wrap = true}) {
+      text_(at("text", 0, -1), theme::kSmallLabel, std::move(text), {.width = 72, .wrap = true}) {
     rotation = tilt;
     visible = false;
 }
@@ -49,7 +49,7 @@ void RecordStamp::stamp() {
 }
 
 CoinAward::CoinAward(Place place)
-    : Node(std::move(place)), txt(at("txt", 13, 0), lettering::kXpGain), coin_(at("coin"), "ui/coin"_art, {22, 22}) {
+    : Node(std::move(place)), txt(at("txt", 13, 0), theme::kGain), coin_(at("coin"), "ui/coin"_art, {22, 22}) {
     visible = false;
 }
 
@@ -62,7 +62,7 @@ void CoinAward::show(int coins) {
 PostOverlay::PostOverlay(Place place, Size size)
     : Clip(std::move(place), 2),
       plate_(at("plate"), Drawing().roundRect(Rect::centred(size).grown(1), 9, {theme::kNight, theme::kInk})),
-      text_(at("text"), lettering::kCaption.sized(12).colored(theme::kPaper)) {
+      text_(at("text"), theme::kBody.colored(theme::kPaper)) {
     visible = false;
     blocksPointer = true;
     showFrame(1);

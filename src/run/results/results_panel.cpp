@@ -3,7 +3,6 @@
 #include "platform/audio/mixer.h"
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
-#include "run/hud/lettering.h"
 #include "run/results/chips.h"
 #include "run/run_host.h"
 #include "run/sim/solo/run.h"
@@ -20,22 +19,8 @@ constexpr int kPostFrame = 49;
 constexpr int kChallengeFrame = 58;
 constexpr int kButtonsFrame = 64;
 
-constexpr Rect kCard = Rect::centred({300, 330});
 constexpr Size kSmallButton{86, 30};
 constexpr double kSmallButtonsY = 136;
-
-Drawing card() {
-    constexpr double kRadius = 16;
-    constexpr double kBand = 42;
-    const Rect band{kCard.x, kCard.y, kCard.width, kBand};
-    return Drawing()
-        .roundRect(kCard.moved(0, 5), kRadius, {theme::kInk.withAlpha(0.3)})
-        .roundRect(kCard, kRadius, {theme::kPaper})
-        .roundRect(band, kRadius, {theme::kDanger})
-        .rect({band.x, band.centre().y, band.width, kBand / 2}, {theme::kDanger})
-        .line({band.x, band.bottom()}, {band.right(), band.bottom()}, theme::kInk, 2)
-        .roundRect(kCard, kRadius, {.stroke = theme::kInk, .width = 2.5});
-}
 
 }  // namespace
 
@@ -44,24 +29,23 @@ score_disp_925::score_disp_925(Place place, RunHost& host, const sim::Run& run, 
       host_(host),
       run_(run),
       ways_(std::move(ways)),
-      card_(at("card"), card()),
-      title_(at("title", 0, -144), lettering::kScore.sized(22), "Your score"),
-      score_mc(at("score_mc", 0, -88), lettering::kBanner.colored(theme::kAction), numberText(run.score)),
+      card_(at("card"), {.title = "Your score", .size = {300, 330}, .color = theme::kDanger, .closeName = ""}),
+      score_mc(at("score_mc", 0, -88), theme::kBanner.colored(theme::kAction), numberText(run.score)),
       jumps_mc(at("jumps_mc", 0, -42), "Jumps", "txt"),
       xp_mc(at("xp_mc", 0, -17)),
-      xptonextlvl_txt(at("xptonextlvl_txt", 0, 6), lettering::kCaption.sized(12)),
+      xptonextlvl_txt(at("xptonextlvl_txt", 0, 6), theme::kBody),
       plus_coins(at("plus_coins", 0, 38)),
-      guest_txt(at("guest_txt", 0, 42), lettering::kCaption.sized(12).colored(theme::kDanger)),
-      retry_btn(at("retry_btn", 0, 88), "Run again", {272, 46}),
-      post_btn(at("post_btn", -93, kSmallButtonsY), "Post score", kSmallButton),
-      challenge_btn(at("challenge_btn", 0, kSmallButtonsY), "Challenge", kSmallButton),
-      back_btn(at("back_btn", 93, kSmallButtonsY), "Menu", kSmallButton),
+      guest_txt(at("guest_txt", 0, 42), theme::kBody.colored(theme::kDanger)),
+      retry_btn(at("retry_btn", 0, 88), "Run again", {.size = {272, 46}}),
+      post_btn(at("post_btn", -93, kSmallButtonsY), "Post score", {kSmallButton, theme::kPaper}),
+      challenge_btn(at("challenge_btn", 0, kSmallButtonsY), "Challenge", {kSmallButton, theme::kPaper}),
+      back_btn(at("back_btn", 93, kSmallButtonsY), "Menu", {kSmallButton, theme::kPaper}),
       post_overlay(at("post_overlay", -93, kSmallButtonsY), kSmallButton),
       newhighscore_mc(at("newhighscore_mc", -132, -92), "New highscore!", -14),
       newcombo_mc(at("newcombo_mc", -142, -22), "New combo record!", 8),
       scdisp(at("scdisp", 224, 0), ways_.useChip) {
     score_mc.visible = post_btn.visible = challenge_btn.visible = false;
-    for (ui::Button* button : {&retry_btn, &post_btn, &challenge_btn, &back_btn}) button->setDimmed(true);
+    for (ui::Button* button : {&retry_btn, &post_btn, &challenge_btn, &back_btn}) button->setEnabled(false);
     jumps_mc.value.setNumber(run.jumps);
 
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
@@ -86,17 +70,18 @@ void score_disp_925::pay() {
     if (paid_.newCombo) newcombo_mc.stamp();
     if (paid_.newHighscore || paid_.newCombo) host_.mixer().play("new_record"_sound);
     xp_mc.countUp(paid_.olxp, paid_.olxp + paid_.addxp, host_.mixer());
-    if (const auto next = host_.nextLevelXp()) xptonextlvl_txt.setText("/" + numberText(*next) + " XP to the next Level!");
+    if (const auto next = host_.nextLevelXp())
+        xptonextlvl_txt.setText("/" + numberText(*next) + " XP to the next Level!");
 }
 
 void score_disp_925::armButtons() {
     stop();
-    back_btn.setDimmed(false);
+    back_btn.setEnabled(true);
     back_btn.onClick(ways_.back);
-    post_btn.setDimmed(false);
+    post_btn.setEnabled(true);
     post_btn.onClick([this] { post(); });
     if (ways_.retry) {
-        retry_btn.setDimmed(false);
+        retry_btn.setEnabled(true);
         retry_btn.onClick(ways_.retry);
         stage().keyDown.connect(*this, [this](const KeyEvent& event) {
             if (event.key == Key::Space && !event.repeat && !event.typing) ways_.retry();
@@ -124,9 +109,7 @@ void score_disp_925::post() {
                        }));
 }
 
-fail_mc::fail_mc(Place place)
-    : Node(std::move(place)),
-      veil_(at("veil"), Drawing().rect(Rect::centred({kStageWidth, kStageHeight}), {theme::kNight.withAlpha(0.45)})) {
+fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {
     visible = false;
 }
 

@@ -3,6 +3,7 @@
 #include "run/results/payout.h"
 #include "run/results/result_parts.h"
 #include "run/results/second_chance_panel.h"
+#include "ui/window.h"
 
 namespace pomvale::run {
 
@@ -28,8 +29,7 @@ private:
     WaysOn ways_;
     Payout paid_;
 
-    Shape card_;
-    Text title_;
+    ui::Window card_;
     Text score_mc;
     ResultRow jumps_mc;
     xp_disp_mc_928 xp_mc;
@@ -57,7 +57,7 @@ public:
     int currentFrame() const override { return visible ? 2 : 1; }
 
 private:
-    Shape veil_;
+    ui::Cover veil_;
 };
 
 }  // namespace pomvale::run

@@ -2,18 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "run/hud/lettering.h"
-
 namespace pomvale::run {
 
 _2ndchance_disp_941::_2ndchance_disp_941(Place place, Action useChip)
-    : Node(std::move(place)),
-      card_(at("card"), Drawing().roundRect(Rect::centred({122, 158}), 12, {theme::kPaper, theme::kInk})),
-      title_(at("title", 0, -61), lettering::kCaption.sized(13), "Second chance"),
+    : Panel(std::move(place), {122, 158}),
+      title_(at("title", 0, -61), theme::kBody, "Second chance"),
       chip_(at("chip", 0, -22), "items/other/scchipstack"_art, {50, 50}),
-      left_txt(at("left_txt", 0, 16), lettering::kCaption.sized(13)),
-      use_btn(at("use_btn", 0, 50), "Use a chip", {100, 32}),
-      none_txt(at("none_txt", 0, 40), lettering::kCaption, "No chips yet. Find them high up in the sky!",
+      left_txt(at("left_txt", 0, 16), theme::kBody),
+      use_btn(at("use_btn", 0, 50), "Use a chip", {.size = {100, 32}, .color = theme::kSecond}),
+      none_txt(at("none_txt", 0, 40), theme::kSmall, "No chips yet. Find them high up in the sky!",
                {.width = 104, .wrap = true}) {
     visible = false;
     use_btn.onClick(std::move(useChip));

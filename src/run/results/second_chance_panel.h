@@ -3,11 +3,12 @@
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
 #include "ui/button.h"
+#include "ui/panel.h"
 
 namespace pomvale::run {
 
 /// The card beside the results that offers to spend a chip and run on.
-class _2ndchance_disp_941 : public Node {
+class _2ndchance_disp_941 : public ui::Panel {
 public:
     _2ndchance_disp_941(Place place, Action useChip);
 
@@ -17,7 +18,6 @@ public:
     int currentFrame() const override { return use_btn.visible ? 2 : 1; }
 
 private:
-    Shape card_;
     Text title_;
     Picture chip_;
     Text left_txt;
