@@ -13,6 +13,13 @@ inline constexpr std::string_view kRoomType = "lobby";
 inline constexpr std::string_view mpv = "?";
 inline constexpr std::size_t kCapacity = 30;
 
+inline constexpr std::string_view kAlreadyInLobby = "You are already in the lobby!";
+
+/// Markup in the chat is for those with a role.
+constexpr bool mayWrite(Integer permission, std::string_view text) {
+    return permission != 0 || text.find('<') == text.npos;
+}
+
 enum class Gate { None, Vip, Pro };
 
 struct Zone {

@@ -1,4 +1,6 @@
 #include "server/rooms/core_room.h"
+#include "server/rooms/lobby_room.h"
+#include "server/rooms/private_room.h"
 #include "server/rooms/room_type.h"
 #include "server/rooms/task_room.h"
 
@@ -7,9 +9,12 @@ namespace pomvale::server {
 std::vector<RoomType> roomTypes() {
     return {
         // Services for one player.
-        coreRoomType(), taskRoomType(),
+        coreRoomType(),
+        taskRoomType(),
 
         // Rooms where players meet.
+        lobbyRoomType(),
+        privateRoomType(),
     };
 }
 

@@ -5,13 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "catalog/items.h"
+#include "protocol/permission.h"
 
 namespace pomvale::server {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr int kAdminPermission = 1;
 
 const Json& memberOf(const Json& object, std::string_view key) {
     static const Json missing;
@@ -57,8 +56,13 @@ bool PlayerRecord::hasAchievement(std::string_view id) const {
            std::any_of(list.begin(), list.end(), [&](const Json& entry) { return textIn(entry) == id; });
 }
 
+int PlayerRecord::achievementCount() const {
+    const Json& list = at("achievements");
+    return list.is_array() ? static_cast<int>(list.size()) : 0;
+}
+
 bool PlayerRecord::isAdmin() const {
-    return permission() == kAdminPermission;
+    return permission() == protocol::permission::kAdmin;
 }
 
 bool PlayerRecord::banned() const {

@@ -21,6 +21,7 @@ public:
     /// The item worn in a slot of the outfit; empty unless it is an item of the catalogue.
     std::string worn(std::string_view slot) const;
     bool hasAchievement(std::string_view id) const;
+    int achievementCount() const;
 
     /// `mp_permissions`: below 0 is barred from multiplayer, 1 is an admin, 2 a moderator. Only the operator sets it.
     int permission() const { return integer("mp_permissions"); }

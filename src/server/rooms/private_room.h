@@ -1,0 +1,9 @@
+#pragma once
+
+#include "server/rooms/room_type.h"
+
+namespace pomvale::server {
+
+RoomType privateRoomType();
+
+}  // namespace pomvale::server
