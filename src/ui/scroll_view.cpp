@@ -14,8 +14,9 @@ double textX(Align align, Size size) {
 
 }  // namespace
 
-ScrollView::ScrollView(Place place, Size size)
+ScrollView::ScrollView(Place place, Size size, std::string contentName)
     : Node(std::move(place)),
+      content(at(std::move(contentName))),
       scr(at("scr", size.width - scrollbarcopy2_1102::kWidth / 2 - 1, 1), size.height - 2),
       size_(size) {
     clip = hitArea = Rect{0, 0, size.width, size.height};

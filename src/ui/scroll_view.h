@@ -10,7 +10,7 @@ class ScrollView : public Node {
 public:
     static constexpr double kBarRoom = 15;
 
-    ScrollView(Place place, Size size);
+    ScrollView(Place place, Size size, std::string contentName = "content");
 
     Size size() const { return size_; }
     double contentWidth() const { return size_.width - kBarRoom; }
@@ -21,7 +21,7 @@ public:
 
     bool handleWheel(double notches) override;
 
-    Node content{at("content")};
+    Node content;
     scrollbarcopy2_1102 scr;
 
 private:

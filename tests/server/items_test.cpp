@@ -85,7 +85,7 @@ TEST_F(ItemsTest, TheWelcomeSetIsGivenOnceWhateverTheRecordSays) {
 
 TEST_F(ItemsTest, DeleteRemovesOneCopy) {
     op.give("ann", "fez", 2);
-    EXPECT_EQ(answerTo(kDeleteItem("fez")), kItemDeleted());
+    EXPECT_EQ(answerTo(kDeleteItem("fez")), kItemDeleted("fez"));
     EXPECT_EQ(answerTo(kDeleteItem("wings")), kAlert("You don't own that item."));
     EXPECT_EQ(itemsOf("ann"), (json{{"fez", 1}}));
 }

@@ -25,7 +25,7 @@ inline constexpr Shape<Text> kOpenChest{"opengcore"};            ///< the kind t
 inline constexpr Shape<Text, Text> kRedeemChest{"redeemgcore"};  ///< kind, code
 
 // From the room.
-inline constexpr Shape<> kItemDeleted{"deleted"};
+inline constexpr Shape<Text> kItemDeleted{"deleted"};       ///< item id
 inline constexpr Shape<Text> kGiftRedeemed{"redeemed_gc"};  ///< item id
 inline constexpr Shape<> kGiftAlreadyRedeemed{"already_redeemed_gc"};
 inline constexpr Shape<> kGiftInvalid{"invalid_gc"};

@@ -25,7 +25,7 @@ void answerFromStore(Member& owner, auto work) {
 void deleteItem(Member& owner, const Text& item) {
     answerFromStore(owner, [item](Transaction& tx, AccountId account) {
         vault::change(tx, account, {.item = item, .count = -1}, "delete");
-        return kItemDeleted();
+        return kItemDeleted(item);
     });
 }
 

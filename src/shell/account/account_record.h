@@ -45,6 +45,8 @@ public:
     /// A new best score was stored, and is to be published.
     Signal<double> highscoreSet;
     Signal<> banned;
+    /// A window that may have changed the outfit or the figures has closed: time to redraw what shows them.
+    Signal<> changed;
 
 private:
     void initStats();

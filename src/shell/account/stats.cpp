@@ -37,6 +37,8 @@ void forEachKey(AnyStats& stats, Visit visit) {
     visit("rs_sel", stats.rs_sel, kOnceSet);
     visit("deals_today", stats.deals_today, kAlways);
     visit("summer23", stats.summer23, kOnceSet);
+    visit("iwd16", stats.iwd16, kOnceSet);
+    visit("rec_items", stats.rec_items, kOnceSet);
     visit("news", stats.news, kAlways);
     visit("banned", stats.banned, kOnceSet);
     visit("ban_reason", stats.ban_reason, kOnceSet);

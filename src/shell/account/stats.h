@@ -59,7 +59,9 @@ struct Stats {
     std::string sccs;  ///< The check text of `scchips`.
     std::vector<std::string> rs_sel;
     int deals_today = 0;
-    bool summer23 = false;  ///< The welcome set was received.
+    bool summer23 = false;   ///< The welcome set was received.
+    bool iwd16 = false;      ///< The green hair was received.
+    bool rec_items = false;  ///< Items that another player sent are waiting.
     std::vector<std::string> news;
 
     bool banned = false;

@@ -76,18 +76,22 @@ void Wallet::takeCoins(double amount, const std::string& reason, std::function<v
     vault_.debit(scope_, static_cast<std::uint32_t>(toInt(amount)), reason, taken, refused);
 }
 
-bool Wallet::buyItem(const std::string& id, int price, Action onBought) {
+bool Wallet::buyItem(const std::string& id, int price, std::function<void(bool)> onAnswer) {
     vault_.refresh(scope_);
     if (price > vault_.coins()) {
         alert_("Not enough coins!");
         return false;
     }
-    const auto buyItemCallback = [this, onBought = std::move(onBought)] {
+    const auto buyItemCallback = [this, onAnswer] {
         itemsUpdated();
-        if (onBought) onBought();
+        if (onAnswer) onAnswer(true);
         bought.emit();
     };
-    vault_.buy(scope_, id, buyItemCallback, [this](const net::Error&) { alert_("Couldn't buy item"); });
+    const auto refused = [this, onAnswer](const net::Error&) {
+        alert_("Couldn't buy item");
+        if (onAnswer) onAnswer(false);
+    };
+    vault_.buy(scope_, id, buyItemCallback, refused);
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
     bool addCoins(double amount, const std::string& reason = "");
     void takeCoins(double amount, const std::string& reason = "", std::function<void(bool taken)> onAnswer = {});
     /// Returns whether the purchase was sent. Refusal and failure are shown to the player here.
-    bool buyItem(const std::string& id, int price, Action onBought = {});
+    bool buyItem(const std::string& id, int price, std::function<void(bool bought)> onAnswer = {});
 
     /// Asks for the vault, then runs `vaultRefreshed` and `then`.
     void refresh(Action then = {});
