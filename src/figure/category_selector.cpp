@@ -1,13 +1,12 @@
 #include "figure/category_selector.h"
 
+#include "ui/theme.h"
+
 namespace pomvale::figure {
 namespace {
 
 constexpr Rect kToggleBox = Rect::centred({28, 28});
 constexpr double kPitch = 32;
-constexpr Color kInk{0x22223B};
-constexpr Color kOnFill{0xFFCB2E};
-constexpr Color kOffFill{0xFFF8EA};
 constexpr double kOffAlpha = 0.55;
 
 }  // namespace
@@ -21,7 +20,7 @@ public:
 
     int currentFrame() const override { return on() ? 2 : 1; }
     void paint(Canvas& canvas) const override {
-        canvas.draw(Drawing().roundRect(kToggleBox, 7, {on() ? kOnFill : kOffFill, kInk}));
+        canvas.draw(Drawing().roundRect(kToggleBox, 7, {on() ? theme::kCoin : theme::kPaper, theme::kInk}));
         canvas.draw(emblem_, Transform::fitting(emblem_.bounds(), kToggleBox.grown(-3)), on() ? 1 : kOffAlpha);
     }
 

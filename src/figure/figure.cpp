@@ -27,6 +27,11 @@ void Figure::show(Pose pose, int frame, int armFrame) {
     skeleton_ = Skeleton::of(withThrowArm(stanceOf(shownPose(), frame), armFrame));
 }
 
+void Figure::play(Pose pose, int frame) {
+    show(pose, frame);
+    if (!playhead_.active()) playhead_ = eachFrame([this] { advance(); });
+}
+
 void Figure::paint(Canvas& canvas) const {
     paintBack(canvas);
     paintArm(canvas, kElbow2, kHand2);

@@ -19,7 +19,10 @@ public:
     void show(Pose pose, int frame, int armFrame = 0);
     /// For a ragdoll, in figure units.
     void show(const Joints& joints) { skeleton_ = Skeleton::of(joints); }
-    /// Moves on by one frame of the pose; call it once a frame for a figure that nothing else drives.
+    /// Plays a pose from a frame on, until `stop`: for menus and cards, where nothing else drives the figure.
+    void play(Pose pose = Pose::Stand, int frame = 1);
+    void stop() { playhead_.cancel(); }
+    /// Moves on by one frame of the pose.
     void advance() { show(pose_, frame_ + 1); }
     const Joints& joints() const { return skeleton_.joints; }
 
@@ -44,6 +47,7 @@ private:
     Look look_ = Look::of({});
     Pose pose_ = Pose::Stand;
     int frame_ = 1;
+    Timer playhead_;
     Skeleton skeleton_ = Skeleton::of(stanceOf(pose_, frame_));
 };
 

@@ -4,12 +4,18 @@
 
 #include "catalog/wardrobe.h"
 #include "figure/look.h"
+#include "ui/theme.h"
 
 namespace pomvale::figure {
 namespace {
 
-constexpr TextStyle kAmountStyle{11, Color(0xFFFFFF), Align::Right, true, Color(0x22223B), 3};
+constexpr TextStyle kAmountStyle = theme::kSmallLabel.right();
 constexpr long kBadgesPerPrestige = 15;
+
+/// The item "vip" has the picture of its skin; as a perk it is a pass.
+Art perkArt(std::string_view item) {
+    return item == "vip" ? "items/other/vippass"_art : itemArt(item);
+}
 
 }  // namespace
 
@@ -35,7 +41,7 @@ void outfit_disp::paint(Canvas& canvas) const {
     if (!art) art = "items/unknown"_art;
     canvas.draw(art, Transform::fitting(art.bounds(), box_));
     if (catalog::kindOf(item_name_) == catalog::ItemKind::Skin)
-        canvas.draw(Drawing().roundRect(box_, 2, {{}, kAmountStyle.outline}));
+        canvas.draw(Drawing().roundRect(box_, 2, {{}, theme::kInk}));
 }
 
 SkinBackground::SkinBackground(Place place, Rect area) : Node(std::move(place)), area_(area) {
@@ -55,9 +61,21 @@ void SkinBackground::paint(Canvas& canvas) const {
             canvas.draw(tile_, Transform::moving({left, top}));
 }
 
+skin_disp_1311::skin_disp_1311(Place place, double size, std::string skin)
+    : outfit_disp(std::move(place), size, std::move(skin)) {
+    cursor = Cursor::Hand;
+}
+
+PerkIcon::PerkIcon(Place place, double size, const catalog::Perk& perk)
+    : Picture(std::move(place), perkArt(perk.item), {size, size}), puid(perk.puid) {}
+
 Art levelBadge(int level, int prestige) {
     const long step = std::max((level + 1L) / 2, 1L);
-    const Art badge = Art::find(fmt::format("badges/level_{}", step + kBadgesPerPrestige * prestige));
+    return badgeNumbered(step + kBadgesPerPrestige * prestige);
+}
+
+Art badgeNumbered(long number) {
+    const Art badge = Art::find(fmt::format("badges/level_{}", number));
     return badge ? badge : "badges/level_1"_art;
 }
 

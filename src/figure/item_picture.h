@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/wardrobe.h"
+#include "platform/display/picture.h"
 #include "platform/text/text.h"
 
 namespace pomvale::figure {
@@ -23,6 +25,23 @@ private:
     Text amount_txt;
 };
 
+/// A skin's cell in the outfit editor, which rests a little smaller than the cells of other items.
+class skin_disp_1311 : public outfit_disp {
+public:
+    static constexpr bool is_skindisp = true;
+
+    skin_disp_1311(Place place, double size, std::string skin);
+};
+
+/// The icon of a power-up or a pass, centred in a square.
+class PerkIcon : public Picture {
+public:
+    PerkIcon(Place place, double size, const catalog::Perk& perk);
+
+    /// The perk's page in the outfit editor's info panel.
+    const int puid;
+};
+
 /// A skin's pattern over an area of any size, for cards and rows. An unknown skin shows the default one.
 class SkinBackground : public Node {
 public:
@@ -38,5 +57,15 @@ private:
 
 /// The badge of a level; a badge that does not exist gives the first.
 Art levelBadge(int level, int prestige);
+/// The same by a badge's own number, from 1 to 90.
+Art badgeNumbered(long number);
+
+/// A player's level badge, centred in a square.
+class LevelBadge : public Picture {
+public:
+    LevelBadge(Place place, double size) : Picture(std::move(place), levelBadge(1, 0), {size, size}) {}
+
+    void setLevel(int level, int prestige) { art = levelBadge(level, prestige); }
+};
 
 }  // namespace pomvale::figure

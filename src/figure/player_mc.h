@@ -2,6 +2,7 @@
 
 #include "figure/figure.h"
 #include "platform/text/text.h"
+#include "ui/theme.h"
 
 namespace pomvale::figure {
 
@@ -14,7 +15,7 @@ public:
     }
 
     Figure anims{at("anims")};
-    Text name_txt{at("name_txt", 0, -52), {10, Color(0xFFFFFF), Align::Centre, true, Color(0x22223B), 3}};
+    Text name_txt{at("name_txt", 0, -52), theme::kSmallLabel};
 
     void setColor(std::string_view skin) { anims.setColor(skin); }
 };

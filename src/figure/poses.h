@@ -1,25 +1,11 @@
 #pragma once
 
+#include "catalog/pose.h"
 #include "figure/skeleton.h"
 
 namespace pomvale::figure {
 
-/// The numbers are fixed: run logs and race messages carry them.
-enum class Pose {
-    Stand = 1,
-    Run = 2,
-    Jump = 3,
-    Crouch = 4,
-    Boost = 5,
-    NinjaKick = 6,
-    Win = 7,
-    Wave = 8,
-    SkipBoost = 9,
-    GoldenSkate = 10,
-    BallKick = 11,
-    Groove = 18,
-    IceSkate = 20,
-};
+using catalog::Pose;
 
 /// The body at a frame of a pose, counted from 1. Past its end a pose loops or holds. An unknown pose stands.
 Stance stanceOf(Pose pose, int frame);

@@ -1,23 +1,11 @@
 #pragma once
 
+#include "catalog/pose.h"
 #include "run/sim/core/geometry.h"
 
 namespace pomvale::sim {
 
-/// The numbers travel in run logs.
-enum class Pose {
-    Stand = 1,
-    Run = 2,
-    Jump = 3,
-    Crouch = 4,
-    Boost = 5,
-    NinjaKick = 6,
-    Win = 7,
-    SkipBoost = 9,
-    GoldenSkates = 10,
-    BallKick = 11,
-    IceSkates = 20,
-};
+using catalog::Pose;
 
 enum class Hitbox { Stand = 1, Run, Jump, Crouch, Smash };
 

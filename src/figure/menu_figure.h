@@ -1,0 +1,18 @@
+#pragma once
+
+#include "figure/figure.h"
+
+namespace pomvale::figure {
+
+/// The player as the main menu shows them: idling, and with chocolate round the mouth unless something is worn there.
+/// Until it is dressed it has the plain look, which is a guest's.
+class player_chocolate_side_LOL_50 : public Figure {
+public:
+    player_chocolate_side_LOL_50(Place place, Random& random) : Figure(std::move(place)) {
+        shocomouth = true;
+        setOutfit({}, random);
+        play();
+    }
+};
+
+}  // namespace pomvale::figure
