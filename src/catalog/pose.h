@@ -16,7 +16,7 @@ enum class Pose {
     SkipBoost = 9,
     GoldenSkates = 10,
     BallKick = 11,
-    Flex = 17,
+    Swagger = 17,
     Groove = 18,
     IceSkates = 20,
 };

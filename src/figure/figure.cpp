@@ -10,6 +10,8 @@ constexpr double kHandRadius = 6;
 /// Degrees by which wings sweep down in a beat, and by which the far wing stands above the near one.
 constexpr double kWingSweep = 65;
 constexpr double kFarWingTurn = 18;
+/// Degrees by which a bag swings with the arm.
+constexpr double kDangle = 14;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
 void Figure::show(Pose pose, int frame, int armFrame) {
     pose_ = pose;
     frame_ = frame;
+    firing_ = armFrame >= kFirstGunFrame;
     skeleton_ = Skeleton::of(withThrowArm(stanceOf(shownPose(), frame), armFrame));
 }
 
@@ -51,8 +54,10 @@ void Figure::paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) cons
 void Figure::paintArm(Canvas& canvas, Joint elbow, Joint hand) const {
     paintLimb(canvas, kNeck, elbow, hand);
     canvas.draw(Drawing().circle(joints()[hand], kHandRadius, {kBody, {}}));
-    if (look_.hands && holdsItem)
-        canvas.draw(look_.hands, Transform::placing(joints()[hand], skeleton_.turn(elbow, hand) + 90));
+    // A gun that is being fired takes both hands.
+    if (!look_.hands || !holdsItem || (firing_ && hand == kHand2)) return;
+    const double turn = skeleton_.turn(elbow, hand) + 90;
+    canvas.draw(look_.hands, Transform::placing(joints()[hand], look_.dangles ? kDangle * std::sin(toRadians(turn)) : turn));
 }
 
 void Figure::paintLeg(Canvas& canvas, Joint knee, Joint foot) const {

@@ -47,6 +47,7 @@ private:
     Look look_ = Look::of({});
     Pose pose_ = Pose::Stand;
     int frame_ = 1;
+    bool firing_ = false;
     Timer playhead_;
     Skeleton skeleton_ = Skeleton::of(stanceOf(pose_, frame_));
 };

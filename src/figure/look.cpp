@@ -11,6 +11,8 @@ using catalog::Slot;
 
 constexpr std::string_view kMouthsAtTheBack[] = {"epicbeard",         "winterscarf", "bluewinterscarf",
                                                  "purplewinterscarf", "lmaostache",  "teeth"};
+constexpr std::string_view kDanglingItems[] = {"trickortreatbasket", "xmasbell", "millionairecase", "latern", "drums",
+                                               "eggbasket", "trashbin", "goldtrashbin", "fashionbag"};
 
 }  // namespace
 
@@ -38,6 +40,7 @@ Look Look::of(const catalog::Outfit& outfit) {
         if (Art art = worn(slot, slot == Slot::Glasses ? "figure/plain_eyes"_art : Art{})) look.head.push_back(art);
     look.shoes = worn(Slot::Shoes, "figure/plain_shoe"_art);
     look.hands = worn(Slot::Hands);
+    look.dangles = catalog::contains(kDanglingItems, outfit.hands);
     look.back = worn(Slot::Back);
     look.winged = look.back && outfit.back.find("wings") != std::string::npos;
     look.flapShoes = outfit.shoes == "flapshoes";

@@ -17,6 +17,8 @@ struct Look {
     /// What lies on the head's disc, back to front.
     std::vector<Art> head;
     Art shoes, hands, back;
+    /// The held item hangs from its handle instead of turning with the forearm.
+    bool dangles = false;
     bool winged = false;
     bool flapShoes = false;
     /// Wants a `brainTint`.

@@ -10,6 +10,8 @@ using catalog::Pose;
 /// The body at a frame of a pose, counted from 1. Past its end a pose loops or holds. An unknown pose stands.
 Stance stanceOf(Pose pose, int frame);
 
+inline constexpr int kFirstGunFrame = 12;
+
 /// A stance with the arms of `throwarm` at one of its frames: 2 to 7 throw the hammer, 8 to 11 a star, 12 to 46 fire
 /// and pump a shotgun, 47 to 57 fire the neon gun. Any other frame leaves the arms as they are.
 Stance withThrowArm(Stance stance, int armFrame);

@@ -74,7 +74,7 @@ void drawPoses(const std::filesystem::path& folder) {
                 {"slide", Pose::Crouch, 1, sim::Hitbox::Crouch},
                 {"boost", Pose::Boost, 1},
                 {"ninja kick", Pose::NinjaKick, 1},
-                {"skip boost", Pose::SkipBoost, 1, sim::Hitbox::Smash},
+                {"skip boost", Pose::SkipBoost, 1},
                 {"golden skates", Pose::GoldenSkates, 2},
                 {"ice skates", Pose::IceSkates, 3},
                 {"ball kick", Pose::BallKick, 1}},
@@ -83,7 +83,7 @@ void drawPoses(const std::filesystem::path& folder) {
                {{"stand", Pose::Stand, 5},
                 {"win", Pose::Win, 2},
                 {"wave", Pose::Wave, 2},
-                {"flex", Pose::Flex, 3},
+                {"swagger", Pose::Swagger, 3},
                 {"groove", Pose::Groove, 3}},
                folder / "poses_menu.png");
     drawGear(folder / "poses_gear.png");
