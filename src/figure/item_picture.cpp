@@ -11,6 +11,7 @@ namespace {
 
 constexpr TextStyle kAmountStyle = theme::kSmallLabel.right();
 constexpr long kBadgesPerPrestige = 15;
+constexpr double kCardMount = 5;
 
 /// The item "vip" has the picture of its skin; as a perk it is a pass.
 Art perkArt(std::string_view item) {
@@ -59,6 +60,15 @@ void SkinBackground::paint(Canvas& canvas) const {
     for (double top = area_.y; top < area_.bottom(); top += tile.height)
         for (double left = area_.x; left < area_.right(); left += tile.width)
             canvas.draw(tile_, Transform::moving({left, top}));
+}
+
+SkinCard::SkinCard(Place place, Size size)
+    : Node(std::move(place)), pattern_(at(""), Rect::centred(size).grown(-kCardMount + 1)), frame_(at("")) {
+    blocksPointer = true;
+    // The pattern has square corners, which a paper mount covers.
+    const Rect box = Rect::centred(size);
+    frame_.drawing.roundRect(box.grown(-kCardMount / 2), theme::kRadius - kCardMount / 2, {{}, theme::kPaper, kCardMount})
+        .roundRect(box, theme::kRadius, {{}, theme::kInk, theme::kPanel.width});
 }
 
 skin_disp_1311::skin_disp_1311(Place place, double size, std::string skin)

@@ -55,6 +55,18 @@ private:
     Art tile_;
 };
 
+/// A rounded card in a skin's pattern, centred on its position. It keeps the pointer from what lies beneath.
+class SkinCard : public Node {
+public:
+    SkinCard(Place place, Size size);
+
+    void setSkin(std::string_view skin) { pattern_.setSkin(skin); }
+
+private:
+    SkinBackground pattern_;
+    Shape frame_;
+};
+
 /// The badge of a level; a badge that does not exist gives the first.
 Art levelBadge(int level, int prestige);
 /// The same by a badge's own number, from 1 to 90.

@@ -10,6 +10,7 @@ public:
     Portrait(Place place, double size) : Node(std::move(place)) {
         const double scale = size / kView.width;
         clip = Rect::centred({size, size});
+        stick.holdsItem = false;
         stick.setScale(scale);
         stick.moveTo(kView.centre() * -scale);
     }

@@ -144,7 +144,8 @@ private:
         const bool last = line.lineNumber() + 1 == layout_.lineCount();
         const int end = line.textStart() + line.textLength() + last;
         for (int position = line.textStart(); position < end; ++position) {
-            if (!layout_.isValidCursorPosition(position)) continue;
+            // To Qt an empty text has no valid position at all.
+            if (position > 0 && !layout_.isValidCursorPosition(position)) continue;
             bytes_ += QStringView(plain_).sliced(counted_, position - counted_).toUtf8().size();
             counted_ = position;
             result_.stops.push_back({bytes_, result_.lines.size(), left + line.cursorToX(position) / kFine});
