@@ -57,7 +57,8 @@ void Figure::paintArm(Canvas& canvas, Joint elbow, Joint hand) const {
     // A gun that is being fired takes both hands.
     if (!look_.hands || !holdsItem || (firing_ && hand == kHand2)) return;
     const double turn = skeleton_.turn(elbow, hand) + 90;
-    canvas.draw(look_.hands, Transform::placing(joints()[hand], look_.dangles ? kDangle * std::sin(toRadians(turn)) : turn));
+    canvas.draw(look_.hands,
+                Transform::placing(joints()[hand], look_.dangles ? kDangle * std::sin(toRadians(turn)) : turn));
 }
 
 void Figure::paintLeg(Canvas& canvas, Joint knee, Joint foot) const {

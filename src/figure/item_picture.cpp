@@ -67,7 +67,8 @@ SkinCard::SkinCard(Place place, Size size)
     blocksPointer = true;
     // The pattern has square corners, which a paper mount covers.
     const Rect box = Rect::centred(size);
-    frame_.drawing.roundRect(box.grown(-kCardMount / 2), theme::kRadius - kCardMount / 2, {{}, theme::kPaper, kCardMount})
+    frame_.drawing
+        .roundRect(box.grown(-kCardMount / 2), theme::kRadius - kCardMount / 2, {{}, theme::kPaper, kCardMount})
         .roundRect(box, theme::kRadius, {{}, theme::kInk, theme::kPanel.width});
 }
 

@@ -11,8 +11,9 @@ using catalog::Slot;
 
 constexpr std::string_view kMouthsAtTheBack[] = {"epicbeard",         "winterscarf", "bluewinterscarf",
                                                  "purplewinterscarf", "lmaostache",  "teeth"};
-constexpr std::string_view kDanglingItems[] = {"trickortreatbasket", "xmasbell", "millionairecase", "latern", "drums",
-                                               "eggbasket", "trashbin", "goldtrashbin", "fashionbag"};
+constexpr std::string_view kDanglingItems[] = {
+    "trickortreatbasket", "xmasbell", "millionairecase", "latern",    "drums",
+    "eggbasket",          "trashbin", "goldtrashbin",    "fashionbag"};
 
 }  // namespace
 

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     using namespace pomvale;
     const std::string_view argument = argc == 2 ? argv[1] : "";
     if (argument == "--help" || argument == "-h") {
-        fmt::print("{}\nWrites items/ID.png for every item, and contact sheets of items, worn items, poses and widgets.\n",
-                   kUsage);
+        fmt::print(
+            "{}\nWrites items/ID.png for every item, and contact sheets of items, worn items, poses and widgets.\n",
+            kUsage);
         return 0;
     }
     if (argument.empty() || argument.starts_with('-')) {

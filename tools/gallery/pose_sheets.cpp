@@ -27,9 +27,9 @@ figure::Figure& addRunner(Sheet& sheet, const std::string& label, const catalog:
                           sim::Hitbox hitbox = sim::Hitbox::Stand) {
     const sim::Zone zone = sim::Figure{.pos = {}, .hitbox = hitbox}.zone();
     Node& cell = sheet.cell(label);
-    cell.add<Shape>("hitbox", kMiddle,
-                    Drawing().rect(Rect::spanning({zone.left, zone.top}, {zone.right, zone.bottom}),
-                                   {theme::kSelection, {}}));
+    cell.add<Shape>(
+        "hitbox", kMiddle,
+        Drawing().rect(Rect::spanning({zone.left, zone.top}, {zone.right, zone.bottom}), {theme::kSelection, {}}));
     auto& runner = cell.add<figure::Figure>("figure", kMiddle);
     runner.setScale(figure::kRunnerScale);
     runner.setOutfit(outfit, sheet.random);

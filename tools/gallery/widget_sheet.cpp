@@ -61,7 +61,9 @@ void drawWidgets(const std::filesystem::path& folder) {
     meters.add<ui::ProgressBar>("bar", {0, 0}, Size{160, 12}).fraction = 0.6;
     meters.add<ui::Spinner>("spinner", {0, 36});
 
-    sheet.cell("category selector").add<figure::catselector_1074>("cats", {}, nullptr).setEnabledCats({{"rares", true}});
+    sheet.cell("category selector")
+        .add<figure::catselector_1074>("cats", {}, nullptr)
+        .setEnabledCats({{"rares", true}});
 
     Node& card = sheet.cell("skin and portrait");
     card.add<figure::SkinBackground>("skin", {}, Rect::centred({180, 100})).setSkin("rainbow");
