@@ -1,61 +1,16 @@
 #include "server/settings_file.h"
 
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
 #include <charconv>
 
+#include "server/settings_reader.h"
+
 namespace pomvale::server {
-namespace {
-
-/// Takes the settings out of a file one by one, so that what is left over can be reported.
-class Settings {
-public:
-    explicit Settings(const std::filesystem::path& file) : file_(file) {
-        try {
-            table_ = toml::parse_file(file.string());
-        } catch (const toml::parse_error& error) {
-            fail(fmt::format("line {}: {}", error.source().begin.line, error.description()));
-        }
-    }
-
-    template <class T>
-    std::optional<T> take(std::string_view key) {
-        if (!table_.contains(key)) return std::nullopt;
-        const std::optional<T> value = table_[key].value_exact<T>();
-        if (!value) fail(fmt::format("{} has a value of the wrong type", key));
-        table_.erase(key);
-        return value;
-    }
-
-    template <class T>
-    void read(std::string_view key, T& target) {
-        target = take<T>(key).value_or(target);
-    }
-
-    /// A relative path starts from the file's own folder.
-    void read(std::string_view key, std::filesystem::path& target) {
-        if (const auto path = take<std::string>(key)) target = file_.parent_path() / *path;
-    }
-
-    void finish() const {
-        if (!table_.empty()) fail(fmt::format("unknown setting {}", table_.cbegin()->first.str()));
-    }
-
-private:
-    [[noreturn]] void fail(std::string_view reason) const {
-        throw std::runtime_error(fmt::format("{}: {}", file_.string(), reason));
-    }
-
-    std::filesystem::path file_;
-    toml::table table_;
-};
-
-}  // namespace
 
 void readSettingsFile(const std::filesystem::path& file, Options& options) {
     constexpr std::int64_t kLongestDelayMs = 3'600'000;
-    Settings settings(file);
+    SettingsReader settings(file);
     settings.read("data", options.dataDir);
     if (const auto address = settings.take<std::string>("listen")) setListenAddress(*address, options);
     settings.read("tls_cert", options.tlsCertificate);

@@ -1,17 +1,12 @@
 #include "support/event_loop.h"
 
-#include <QGuiApplication>
+#include "platform/window/application.h"
 
 namespace pomvale::test {
 
 void needEventLoop() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int count = 1;
-    static char name[] = "test";
-    static char* arguments[] = {name, nullptr};
-    static auto* const application = new QGuiApplication(count, arguments);
-    (void)application;
+    // Never destroyed: Qt cannot be shut down among the process's other static objects.
+    [[maybe_unused]] static const auto* const application = new Application(Application::Display::None);
 }
 
 }  // namespace pomvale::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/scheduler.h"
+
+namespace pomvale::shell {
+
+/// The doors from the shell into the features above it. Each feature fills in its own when the game is put together.
+/// The button of a door that nobody has filled in is dimmed.
+struct Features {
+    // The run.
+    Action startSoloRun;
+
+    // Levels.
+    Action openLevelEditor;
+    /// With a level id, the browser opens on that level.
+    std::function<void(std::optional<std::string> presetLevelId)> openLevelBrowser;
+    Action openCH;
+    Action openDCH;
+    Action openTroll;
+
+    // Multiplayer.
+    Action listMPRooms;
+    std::function<void(const std::string& roomId)> connectToPrivateRoom;
+
+    // Items.
+    Action openShopSel;
+    Action openItemWindow;
+    Action openSuperSlots;
+    Action openRareSlots;
+    Action openGiftCode;
+    Action openCodeChest;
+    Action openPet;
+    /// Places the welcome-set window on the menu.
+    Action showWelcomeSet;
+};
+
+}  // namespace pomvale::shell
