@@ -4,6 +4,7 @@ namespace pomvale::figure {
 namespace {
 
 constexpr Color kBody{0x15151F};
+constexpr Color kWound{0xE8483F};
 constexpr double kLimbWidth = 9;
 constexpr double kHeadRadius = 20;
 constexpr double kHandRadius = 6;
@@ -21,6 +22,11 @@ void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
         look_.head.insert(look_.head.begin(), "figure/shocomouth"_art);
     colors = look_.tinted ? std::optional(brainTint(random)) : std::nullopt;
     show(pose_, frame_);
+}
+
+void Figure::dressLike(const Figure& other) {
+    look_ = other.look_;
+    colors = other.colors;
 }
 
 void Figure::show(Pose pose, int frame, int armFrame) {
@@ -41,13 +47,25 @@ void Figure::paint(Canvas& canvas) const {
     paintLeg(canvas, kKnee2, kFoot2);
     paintLimb(canvas, kHip, kNeck, kHead);
     paintLeg(canvas, kKnee1, kFoot1);
-    canvas.draw(Drawing().circle(joints()[kHead], kHeadRadius, {kBody, {}}));
-    const auto onHead = Transform::placing(joints()[kHead], skeleton_.turn(kHead, kNeck));
-    for (const Art& art : look_.head) canvas.draw(art, onHead);
+    paintHead(canvas);
     paintArm(canvas, kElbow1, kHand1);
 }
 
+void Figure::paintHead(Canvas& canvas) const {
+    canvas.draw(Drawing().circle(joints()[kHead], kHeadRadius, {kBody, {}}));
+    const auto onHead = Transform::placing(joints()[kHead], skeleton_.turn(kHead, kNeck));
+    for (const Art& art : look_.head) {
+        const bool dazed = condition != Condition::Well && art == "figure/plain_eyes"_art;
+        canvas.draw(dazed ? "figure/dazed_eyes"_art : art, onHead);
+    }
+}
+
 void Figure::paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) const {
+    if (condition == Condition::Severed && end != kHead) {
+        const Point cut = joints()[middle];
+        return canvas.draw(
+            Drawing().line(cut, joints()[end], kBody, kLimbWidth).circle(cut, kLimbWidth / 2, {kWound, {}}));
+    }
     canvas.draw(Drawing().polyline(std::array{joints()[root], joints()[middle], joints()[end]}, kBody, kLimbWidth));
 }
 

@@ -6,6 +6,9 @@
 
 namespace pomvale::figure {
 
+/// What has become of a figure. A severed one keeps its trunk, its forearms and its shins.
+enum class Condition { Well, KnockedOut, Severed };
+
 /// The one stick figure of every screen, in figure units: scale it to fit, by `kRunnerScale` for a runner. It either
 /// plays a pose by itself, or shows whatever frame or joints its owner gives it.
 class Figure : public Node {
@@ -14,6 +17,8 @@ public:
 
     /// Dresses the figure afresh. Chance picks the brain hat's tint.
     void setOutfit(const catalog::Outfit& outfit, Random& random);
+    /// Wears what another figure wears, in the same tint.
+    void dressLike(const Figure& other);
     void setColor(std::string_view skin) { glow = skinGlow(skin); }
 
     void show(Pose pose, int frame, int armFrame = 0);
@@ -32,6 +37,7 @@ public:
     double flap = 0;
     /// False while the held item is in flight.
     bool holdsItem = true;
+    Condition condition = Condition::Well;
 
     void paint(Canvas& canvas) const override;
     int currentFrame() const override { return static_cast<int>(shownPose()); }
@@ -41,6 +47,7 @@ private:
     void paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) const;
     void paintArm(Canvas& canvas, Joint elbow, Joint hand) const;
     void paintLeg(Canvas& canvas, Joint knee, Joint foot) const;
+    void paintHead(Canvas& canvas) const;
     void paintBack(Canvas& canvas) const;
     double wingBeat() const;
 

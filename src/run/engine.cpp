@@ -11,6 +11,7 @@ namespace pomvale::run {
 
 body_832::body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixer)
     : Node(std::move(place)), mixer_(mixer), run_(std::move(setup), Random(random.bits()), scheduler().now()) {
+    run_.setup.jointsOf = jointsOf;
     eachFrame([this] { apply(sim::loop); });
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
     stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });
@@ -27,7 +28,7 @@ body_832::body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixe
 void body_832::apply(const std::function<void(sim::Run&)>& change) {
     sim::advanceClock(run_, scheduler().now());
     change(run_);
-    moveTo({run_.camera.x, run_.camera.y});
+    view_.update();
     // A listener may apply a change of its own, which has its own events.
     for (const sim::Event& event : std::exchange(run_.events, {})) {
         if (const auto* sound = std::get_if<sim::event::Sound>(&event)) {

@@ -4,6 +4,7 @@
 #include "platform/core/signal.h"
 #include "platform/display/node.h"
 #include "run/sim/solo/run.h"
+#include "run/view/run_view.h"
 
 namespace pomvale {
 class Mixer;
@@ -18,6 +19,7 @@ public:
     body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixer);
 
     const sim::Run& run() const { return run_; }
+    RunView& view() { return view_; }
     /// The one way to change the run from outside: `body.apply(sim::respawn)`.
     void apply(const std::function<void(sim::Run&)>& change);
 
@@ -30,6 +32,7 @@ private:
 
     Mixer& mixer_;
     sim::Run run_;
+    RunView view_{*this, run_};
     /// A touch on the bare stage is holding the jump.
     bool touching_ = false;
 };

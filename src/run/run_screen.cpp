@@ -1,6 +1,7 @@
 #include "run/run_screen.h"
 
 #include "platform/audio/mixer.h"
+#include "run/run_setup.h"
 #include "run/sim/solo/controls.h"
 #include "shell/account/player.h"
 #include "ui/theme.h"
@@ -10,6 +11,7 @@ namespace pomvale::run {
 RunScreen::RunScreen(Place place, RunHost& host, sim::RunSetup setup)
     : Node(std::move(place)),
       host_(host),
+      backdrop(at("backdrop")),
       body(at("body"), std::move(setup), host.random(), host.mixer()),
       hud_(*this, body.run()),
       keys(at("keys", kStageCentre.x, 428)),
@@ -18,6 +20,12 @@ RunScreen::RunScreen(Place place, RunHost& host, sim::RunSetup setup)
       paused_screen(at("paused_screen")),
       jump_btn(at("jump_btn", 548, 402), "hud/jump"_art, theme::kAction, "Jump"),
       slide_btn(at("slide_btn", 52, 402), "hud/slide"_art, theme::kSecond, "Slide") {
+    body.view().setOutfit(runnerOutfit(host), host.random());
+    if (const auto& stats = host.player().account.stats) {
+        backdrop.setBackground(stats->bg);
+        body.view().setBackground(stats->bg);
+    }
+
     jump_btn.onPress([this] { body.apply(sim::jump_pressed); });
     jump_btn.letGo = [this] { body.apply(sim::jump_released); };
     jump_btn.onClick([this] { body.apply(sim::special_action); });
@@ -48,6 +56,7 @@ void RunScreen::onEvent(const sim::Event& event) {
 
 void RunScreen::update() {
     const sim::Run& run = body.run();
+    backdrop.follow(run.camera);
     hud_.update();
     paused_screen.visible = run.paused_screen;
     start_mc.alpha = run.paused_screen ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "run/hud/pause_screen.h"
 #include "run/hud/touch_button.h"
 #include "run/run_host.h"
+#include "run/view/scenery.h"
 
 namespace pomvale::run {
 
@@ -26,6 +27,7 @@ protected:
     virtual void winLevel() {}
 
     RunHost& host_;
+    Backdrop backdrop;
     body_832 body;
     Hud hud_;
     KeyLegend keys;

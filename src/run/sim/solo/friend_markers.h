@@ -20,6 +20,8 @@ struct FriendMarker {
     double x = 0;
     /// Near enough to be drawn.
     bool shown = false;
+
+    bool operator==(const FriendMarker&) const = default;
 };
 
 /// Puts up a marker for each of the run's `friendsHighscores`.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/display/canvas.h"
+
+namespace pomvale::sim {
+struct Run;
+}
+
+// What the items of a solo runner put into the world.
+namespace pomvale::run {
+
+/// Stars, the hammer, bullets and mines.
+void paintMissiles(Canvas& canvas, const sim::Run& run);
+/// `hand` is where the gun is held, in the world.
+void paintMuzzleFlash(Canvas& canvas, const sim::Run& run, Point hand);
+void paintFootball(Canvas& canvas, const sim::Run& run);
+/// The light that a skip boost gathers while it charges, and the blaze of its dash.
+void paintSkipBoost(Canvas& canvas, const sim::Run& run);
+
+}  // namespace pomvale::run

@@ -1,0 +1,53 @@
+#include "run/view/runner_view.h"
+
+#include "run/view/painting.h"
+
+namespace pomvale::run {
+namespace {
+
+constexpr Glow invi_glow{Color(0x00FFFF), 6, 2, true};
+constexpr Color kReviveGlow{0xFFFFFF};
+constexpr double kFlapFrames = 10;
+
+}  // namespace
+
+sim::Joints jointsOf(const sim::Figure& runner) {
+    const figure::Joints drawn = figure::Skeleton::of(figure::stanceOf(runner.pose, runner.poseFrame)).joints;
+    sim::Joints joints;
+    std::ranges::transform(drawn, joints.begin(), [](Point at) { return sim::Vec{at.x, at.y} * figure::kRunnerScale; });
+    return joints;
+}
+
+RunnerView::RunnerView(Place place, const sim::World& world, unsigned owner)
+    : player_mc(std::move(place)), owner_(owner), trail_(world) {}
+
+void RunnerView::show(const sim::Figure& runner, const RunnerGear& gear) {
+    moveTo(toPoint(runner.pos));
+    visible = !runner.dead;
+    glow = runner.is_invi ? std::optional(invi_glow) : std::nullopt;
+    anims.show(runner.pose, runner.poseFrame, gear.armFrame);
+    anims.holdsItem = gear.holdsItem;
+    anims.flap = std::min(1.0, gear.flap.frame / kFlapFrames);
+    trail_.follow(runner);
+}
+
+ragdoll_mc::ragdoll_mc(Place place) : Node(std::move(place)) {
+    figure_.setScale(figure::kRunnerScale);
+}
+
+void ragdoll_mc::show(const sim::Ragdoll& rag, const RunnerView* runner) {
+    moveTo(toPoint(rag.pos));
+    glow = rag.reviving ? std::optional(Glow{kReviveGlow, rag.glowBlur, rag.glowStrength}) : std::nullopt;
+    if (runner) figure_.dressLike(runner->anims);
+
+    figure::Joints joints;
+    std::ranges::transform(rag.nodes, joints.begin(), [](const sim::Ragdoll::Node& node) {
+        return toPoint(node.pos) * (1 / figure::kRunnerScale);
+    });
+    figure_.show(joints);
+    figure_.condition = rag.sliced_done ? figure::Condition::Severed
+                        : rag.reviving  ? figure::Condition::Well
+                                        : figure::Condition::KnockedOut;
+}
+
+}  // namespace pomvale::run
