@@ -10,8 +10,7 @@ namespace pomvale::run {
 /// enough.
 class ClassicRun : public RunScreen {
 public:
-    ClassicRun(Place place, RunHost& host);
-    ~ClassicRun() override;
+    ClassicRun(Place place, shell::GameRoot& root);
 
 private:
     void showstats() override;
@@ -22,11 +21,15 @@ private:
     /// A guest gets three runs a visit.
     bool terminateOfflinePlay() const;
 
-    void collectAwardXp();
     void playMusic(Playback playback);
     void do_rank_update();
 
     fail_mc youfail_mc{at("youfail_mc", kStageCentre)};
+};
+
+/// Opens the door from the menu to the classic run.
+struct SoloRun {
+    explicit SoloRun(shell::GameRoot& root);
 };
 
 }  // namespace pomvale::run

@@ -3,25 +3,24 @@
 #include "platform/audio/mixer.h"
 #include "run/run_setup.h"
 #include "run/sim/solo/controls.h"
-#include "shell/account/player.h"
+#include "shell/game_root.h"
 #include "ui/theme.h"
 
 namespace pomvale::run {
 
-RunScreen::RunScreen(Place place, RunHost& host, sim::RunSetup setup)
-    : Node(std::move(place)),
-      host_(host),
+RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup)
+    : Screen(std::move(place), root),
       backdrop(at("backdrop")),
-      body(at("body"), std::move(setup), host.random(), host.mixer()),
+      body(at("body"), std::move(setup), root.random, root.sounds),
       hud_(*this, body.run()),
       keys(at("keys", kStageCentre.x, 428)),
-      start_mc(at("start_mc", kStageCentre.x, 190), host.mixer(),
+      start_mc(at("start_mc", kStageCentre.x, 190), root.sounds,
                [this] { body.apply([](sim::Run& run) { run.standing = false; }); }),
       paused_screen(at("paused_screen")),
       jump_btn(at("jump_btn", 548, 402), "hud/jump"_art, theme::kAction, "Jump"),
       slide_btn(at("slide_btn", 52, 402), "hud/slide"_art, theme::kSecond, "Slide") {
-    body.view().setOutfit(runnerOutfit(host), host.random());
-    if (const auto& stats = host.player().account.stats) {
+    body.view().setOutfit(runnerOutfit(root), root.random);
+    if (const auto& stats = root.account.stats) {
         backdrop.setBackground(stats->bg);
         body.view().setBackground(stats->bg);
     }
@@ -35,8 +34,14 @@ RunScreen::RunScreen(Place place, RunHost& host, sim::RunSetup setup)
     body.happened.connect(*this, &RunScreen::onEvent);
     body.changed.connect(*this, &RunScreen::update);
     stage().focusGame();
-    host.mixer().musicChannel().stop();
+    root.progress.ingame = false;
+    root.sounds.musicChannel().stop();
     update();
+}
+
+void RunScreen::leave() {
+    root.progress.ingame = false;
+    root.sounds.musicChannel().stop();
 }
 
 void RunScreen::startCountdown() {
@@ -48,8 +53,8 @@ void RunScreen::onEvent(const sim::Event& event) {
     using namespace sim::event;
     if (const auto* jump = std::get_if<BoxJumped>(&event)) hud_.screenov.show(*jump);
     if (const auto* kick = std::get_if<BoxKicked>(&event)) hud_.screenov.show(*kick);
-    if (const auto* award = std::get_if<Achievement>(&event)) host_.addAchievement(award->id);
-    if (const auto* cheat = std::get_if<Cheated>(&event)) host_.player().account.banPlayer(std::string(cheat->reason));
+    if (const auto* award = std::get_if<Achievement>(&event)) root.progress.addAchievement(award->id);
+    if (const auto* cheat = std::get_if<Cheated>(&event)) root.account.banPlayer(std::string(cheat->reason));
     if (std::holds_alternative<ResultsDue>(event)) showstats();
     if (std::holds_alternative<LevelWon>(event)) winLevel();
 }
@@ -60,8 +65,9 @@ void RunScreen::update() {
     hud_.update();
     paused_screen.visible = run.paused_screen;
     start_mc.alpha = run.paused_screen ? 0 : 1;
-    keys.visible = start_mc.playing() && !run.paused_screen && !host_.hasTouchButtons();
-    jump_btn.visible = slide_btn.visible = host_.hasTouchButtons() && !run.player.dead;
+    const bool touch = root.settings.variant != "PC";
+    keys.visible = start_mc.playing() && !run.paused_screen && !touch;
+    jump_btn.visible = slide_btn.visible = touch && !run.player.dead;
 }
 
 }  // namespace pomvale::run

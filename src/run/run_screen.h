@@ -5,7 +5,7 @@
 #include "run/hud/hud.h"
 #include "run/hud/pause_screen.h"
 #include "run/hud/touch_button.h"
-#include "run/run_host.h"
+#include "shell/screen.h"
 #include "run/view/scenery.h"
 
 namespace pomvale::run {
@@ -13,10 +13,13 @@ namespace pomvale::run {
 /// What every way of playing alone has on its screen: the engine, the HUD, the countdown, the pause and the touch
 /// buttons, tied to the player's account. A mode (the classic run, the editor, level play) derives from it, adds its
 /// own children, calls `startCountdown` when it is ready, and says how a run ends.
-class RunScreen : public Node {
+class RunScreen : public shell::Screen {
+public:
+    void leave() override;
+
 protected:
     /// `setup` comes from `run_setup.h`.
-    RunScreen(Place place, RunHost& host, sim::RunSetup setup);
+    RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup);
 
     /// Holds the runner for "3, 2, 1", then lets it go.
     void startCountdown();
@@ -26,7 +29,6 @@ protected:
     /// The runner has crossed the finish flag, and stands in the win pose.
     virtual void winLevel() {}
 
-    RunHost& host_;
     Backdrop backdrop;
     body_832 body;
     Hud hud_;

@@ -1,7 +1,7 @@
 #include "run/run_setup.h"
 
 #include "catalog/guest_outfits.h"
-#include "shell/account/player.h"
+#include "shell/game_root.h"
 
 namespace pomvale::run {
 namespace {
@@ -14,24 +14,23 @@ sim::Worn wornBy(const shell::AccountRecord& account) {
 
 }  // namespace
 
-sim::RunSetup endlessSetup(RunHost& host) {
-    shell::Player& player = host.player();
-    if (player.account.isGuest()) return {};
-    sim::RunSetup setup{.abilities = sim::abilitiesOf(wornBy(player.account)),
-                        .owned = ownedPowerUps(host),
-                        .friendsHighscores = host.friendsHighscores(),
-                        .developerName = host.developerName()};
-    setup.abilities.ninj_av = player.wallet.hasItem("ninjakick");
-    setup.abilities.doge = player.client.vault.has("doge");
+sim::RunSetup endlessSetup(shell::GameRoot& root) {
+    if (root.account.isGuest()) return {};
+    sim::RunSetup setup{.abilities = sim::abilitiesOf(wornBy(root.account)),
+                        .owned = ownedPowerUps(root),
+                        .friendsHighscores = {},
+                        .developerName = root.settings.developerName};
+    setup.abilities.ninj_av = root.wallet.hasItem("ninjakick");
+    setup.abilities.doge = root.client.vault.has("doge");
     return setup;
 }
 
-sim::RunSetup levelSetup(RunHost& host) {
-    return {.level = true, .abilities = sim::levelAbilitiesOf(wornBy(host.player().account))};
+sim::RunSetup levelSetup(shell::GameRoot& root) {
+    return {.level = true, .abilities = sim::levelAbilitiesOf(wornBy(root.account))};
 }
 
-sim::PowerUps ownedPowerUps(RunHost& host) {
-    const net::Vault& vault = host.player().client.vault;
+sim::PowerUps ownedPowerUps(shell::GameRoot& root) {
+    const net::Vault& vault = root.client.vault;
     sim::PowerUps owned;
     owned.pb_av = vault.has("powerboost");
     owned.invi_av = vault.has("invincible");
@@ -40,9 +39,9 @@ sim::PowerUps ownedPowerUps(RunHost& host) {
     return owned;
 }
 
-catalog::Outfit runnerOutfit(RunHost& host) {
-    if (const auto& stats = host.player().account.stats) return stats->outfit;
-    const auto pick = [&](const auto& ids) { return std::string(host.random().pick(ids)); };
+catalog::Outfit runnerOutfit(shell::GameRoot& root) {
+    if (const auto& stats = root.account.stats) return stats->outfit;
+    const auto pick = [&](const auto& ids) { return std::string(root.random.pick(ids)); };
     using catalog::guestOutfits;
     return {.hat = pick(guestOutfits.hat), .glasses = pick(guestOutfits.glasses), .mouth = pick(guestOutfits.mouth)};
 }

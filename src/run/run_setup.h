@@ -1,18 +1,21 @@
 #pragma once
 
 #include "catalog/outfit.h"
-#include "run/run_host.h"
 #include "run/sim/solo/run.h"
+
+namespace pomvale::shell {
+class GameRoot;
+}
 
 namespace pomvale::run {
 
 /// A run through the endless world, with all that the player owns and wears. A guest has nothing.
-sim::RunSetup endlessSetup(RunHost& host);
+sim::RunSetup endlessSetup(shell::GameRoot& root);
 /// A run through a player-made level, where items count for next to nothing.
-sim::RunSetup levelSetup(RunHost& host);
+sim::RunSetup levelSetup(shell::GameRoot& root);
 /// The power-ups in the vault. Borrowed ones do not count.
-sim::PowerUps ownedPowerUps(RunHost& host);
+sim::PowerUps ownedPowerUps(shell::GameRoot& root);
 /// The player's outfit, or a random face and hat for a guest.
-catalog::Outfit runnerOutfit(RunHost& host);
+catalog::Outfit runnerOutfit(shell::GameRoot& root);
 
 }  // namespace pomvale::run

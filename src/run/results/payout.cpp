@@ -1,7 +1,6 @@
 #include "run/results/payout.h"
 
 #include "platform/core/calendar.h"
-#include "run/run_host.h"
 #include "run/sim/solo/loop.h"
 #include "run/sim/solo/run.h"
 #include "shell/account/player.h"
@@ -14,8 +13,8 @@ constexpr int kAddictedRounds = 1000;
 
 }  // namespace
 
-Payout payOut(RunHost& host, const sim::Run& run) {
-    shell::AccountRecord& account = host.player().account;
+Payout payOut(shell::Player& player, const sim::Run& run) {
+    shell::AccountRecord& account = player.account;
     shell::Stats& stats = account.stats.value();
     Payout paid{.olxp = stats.xp,
                 .newHighscore = run.score > stats.highscore,
@@ -32,9 +31,9 @@ Payout payOut(RunHost& host, const sim::Run& run) {
     ++stats.rounds;
 
     // The run is settled, so any later award has to pay its own XP.
-    host.setIngame({});
-    host.addXP(paid.addxp);
-    if (stats.rounds > kAddictedRounds) host.addAchievement("addicted");
+    player.progress.ingame = false;
+    player.progress.addXP(paid.addxp);
+    if (stats.rounds > kAddictedRounds) player.progress.addAchievement("addicted");
     return paid;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+namespace pomvale::shell {
+class Player;
+}
+
 namespace pomvale::sim {
 struct Run;
 }
 
 namespace pomvale::run {
-
-class RunHost;
 
 /// What a run has earned a player who is logged in.
 struct Payout {
@@ -19,6 +21,6 @@ struct Payout {
 };
 
 /// Stores the run's records, counts the round and pays the XP. The coins are left to the caller, for a later moment.
-Payout payOut(RunHost& host, const sim::Run& run);
+Payout payOut(shell::Player& player, const sim::Run& run);
 
 }  // namespace pomvale::run

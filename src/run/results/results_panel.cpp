@@ -1,12 +1,13 @@
 #include "run/results/results_panel.h"
 
+#include <fmt/core.h>
+
 #include "platform/audio/mixer.h"
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
 #include "run/results/chips.h"
-#include "run/run_host.h"
 #include "run/sim/solo/run.h"
-#include "shell/account/player.h"
+#include "shell/game_root.h"
 
 namespace pomvale::run {
 namespace {
@@ -24,9 +25,9 @@ constexpr double kSmallButtonsY = 136;
 
 }  // namespace
 
-score_disp_925::score_disp_925(Place place, RunHost& host, const sim::Run& run, WaysOn ways)
+score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Run& run, WaysOn ways)
     : Clip(std::move(place), kButtonsFrame),
-      host_(host),
+      root_(root),
       run_(run),
       ways_(std::move(ways)),
       card_(at("card"), {.title = "Your score", .size = {300, 330}, .color = theme::kDanger, .closeName = ""}),
@@ -50,7 +51,7 @@ score_disp_925::score_disp_925(Place place, RunHost& host, const sim::Run& run, 
 
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
     atFrame(kJumpsFrame, [this] { springIn(jumps_mc); });
-    if (const auto& stats = host.player().account.stats) {
+    if (const auto& stats = root.account.stats) {
         xp_mc.value.setNumber(stats->xp);
         atFrame(kXpFrame, [this] { springIn(xp_mc); });
         atFrame(kPayoutFrame, [this] { pay(); });
@@ -65,13 +66,14 @@ score_disp_925::score_disp_925(Place place, RunHost& host, const sim::Run& run, 
 }
 
 void score_disp_925::pay() {
-    paid_ = payOut(host_, run_);
+    paid_ = payOut(root_, run_);
     if (paid_.newHighscore) newhighscore_mc.stamp();
     if (paid_.newCombo) newcombo_mc.stamp();
-    if (paid_.newHighscore || paid_.newCombo) host_.mixer().play("new_record"_sound);
-    xp_mc.countUp(paid_.olxp, paid_.olxp + paid_.addxp, host_.mixer());
-    if (const auto next = host_.nextLevelXp())
-        xptonextlvl_txt.setText("/" + numberText(*next) + " XP to the next Level!");
+    if (paid_.newHighscore || paid_.newCombo) root_.sounds.play("new_record"_sound);
+    xp_mc.countUp(paid_.olxp, paid_.olxp + paid_.addxp, root_.sounds);
+    if (const int level = root_.account.stats->level; level >= 1 && level < shell::kMaxLevel) {
+        xptonextlvl_txt.setText(fmt::format("/{} XP to the next Level!", shell::levelsteps[level - 1]));
+    }
 }
 
 void score_disp_925::armButtons() {
@@ -90,20 +92,19 @@ void score_disp_925::armButtons() {
         guest_txt.setText("Guests get three runs in a row.");
     }
 
-    shell::Player& player = host_.player();
-    if (ways_.useChip) scdisp.updateDisp(get2ndChanceNum(player.account));
-    if (player.account.isGuest()) return;
+    if (ways_.useChip) scdisp.updateDisp(get2ndChanceNum(root_.account));
+    if (root_.account.isGuest()) return;
     if (paid_.addcoins > 0) {
         plus_coins.show(paid_.addcoins);
-        host_.mixer().play("ach"_sound);
-        player.wallet.addCoins(paid_.addcoins, "SPR");
+        root_.sounds.play("ach"_sound);
+        root_.wallet.addCoins(paid_.addcoins, "SPR");
     }
-    host_.checkForPro();
+    root_.progress.checkForPro();
 }
 
 void score_disp_925::post() {
     post_overlay.visible = true;
-    host_.publishScore(run_.score, guard([this](bool posted) {
+    root_.publisher.publishScore(run_.score, guard([this](bool posted) {
                            post_overlay.visible = posted;
                            if (posted) post_overlay.gotoAndStop(2);
                        }));
@@ -113,14 +114,14 @@ fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {
     visible = false;
 }
 
-void fail_mc::show(RunHost& host, const sim::Run& run, WaysOn ways) {
+void fail_mc::show(shell::GameRoot& root, const sim::Run& run, WaysOn ways) {
     rewind();
     visible = true;
     veil_.alpha = 0;
     veil_.tween({{veil_.alpha, 1}}, 600ms);
-    auto& disp = add<score_disp_925>("disp", {0, -kStageHeight}, host, run, std::move(ways));
+    auto& disp = add<score_disp_925>("disp", {0, -kStageHeight}, root, run, std::move(ways));
     disp.tween({{disp.y, 0}}, 400ms, {.ease = easeOutBack});
-    host.mixer().play("wosh_sound"_sound);
+    root.sounds.play("wosh_sound"_sound);
 }
 
 void fail_mc::rewind() {

@@ -5,6 +5,10 @@
 #include "run/results/second_chance_panel.h"
 #include "ui/window.h"
 
+namespace pomvale::shell {
+class GameRoot;
+}
+
 namespace pomvale::run {
 
 /// What the player may do after a run. An empty way is not offered.
@@ -17,14 +21,14 @@ struct WaysOn {
 /// The results of one death. It tells them line by line, pays the run, and only then offers its buttons.
 class score_disp_925 : public Clip {
 public:
-    score_disp_925(Place place, RunHost& host, const sim::Run& run, WaysOn ways);
+    score_disp_925(Place place, shell::GameRoot& root, const sim::Run& run, WaysOn ways);
 
 private:
     void pay();
     void armButtons();
     void post();
 
-    RunHost& host_;
+    shell::GameRoot& root_;
     const sim::Run& run_;
     WaysOn ways_;
     Payout paid_;
@@ -51,7 +55,7 @@ class fail_mc : public Node {
 public:
     explicit fail_mc(Place place);
 
-    void show(RunHost& host, const sim::Run& run, WaysOn ways);
+    void show(shell::GameRoot& root, const sim::Run& run, WaysOn ways);
     /// Ends the panel, and with it its count-up and its key.
     void rewind();
     int currentFrame() const override { return visible ? 2 : 1; }
