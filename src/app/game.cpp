@@ -1,12 +1,14 @@
 #include "app/game.h"
 
 #include "platform/io/credentials.h"
+#include "run/classic_run.h"
 
 namespace pomvale::app {
 
 /// The features, each of which fills in its doors in `root.features` when it is made.
 struct Game::Features {
     shell::GameRoot& root;
+    run::SoloRun soloRun{root};
 };
 
 Game::Game(GameSetup setup, Desktop& desktop)

@@ -23,9 +23,8 @@ ClassicRun::ClassicRun(Place place, shell::GameRoot& root) : RunScreen(std::move
         });
     }
     body.happened.connect(*this, &ClassicRun::book);
-    root.progress.extraXpEarned.connect(*this, [this](double xp) {
-        body.apply([xp](sim::Run& run) { run.feats.xtra_xp += toInt(xp); });
-    });
+    root.progress.extraXpEarned.connect(
+        *this, [this](double xp) { body.apply([xp](sim::Run& run) { run.feats.xtra_xp += toInt(xp); }); });
     root.progress.ingame = true;
     playMusic({.times = 99});
     do_rank_update();
@@ -85,7 +84,7 @@ bool ClassicRun::terminateOfflinePlay() const {
 }
 
 void ClassicRun::playMusic(Playback playback) {
-    if (!root.all_sound_muted) root.sounds.playMusic("mix2"_sound, playback);
+    root.sounds.playMusic("mix2"_sound, playback);
 }
 
 void ClassicRun::do_rank_update() {

@@ -5,8 +5,8 @@
 #include "run/hud/hud.h"
 #include "run/hud/pause_screen.h"
 #include "run/hud/touch_button.h"
-#include "shell/screen.h"
 #include "run/view/scenery.h"
+#include "shell/screen.h"
 
 namespace pomvale::run {
 

@@ -16,6 +16,7 @@ struct Settings {
     std::string gameId{protocol::kDefaultGameId};
     std::string scoreSalt{protocol::kDefaultScoreSalt};
     std::string tchars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string developerName = "Pomvale Dev";
 
     // Addresses of other services. Where one is empty, the game's own web service stands in.
     std::string dataHost;

@@ -80,8 +80,6 @@ void score_disp_925::armButtons() {
     stop();
     back_btn.setEnabled(true);
     back_btn.onClick(ways_.back);
-    post_btn.setEnabled(true);
-    post_btn.onClick([this] { post(); });
     if (ways_.retry) {
         retry_btn.setEnabled(true);
         retry_btn.onClick(ways_.retry);
@@ -100,14 +98,6 @@ void score_disp_925::armButtons() {
         root_.wallet.addCoins(paid_.addcoins, "SPR");
     }
     root_.progress.checkForPro();
-}
-
-void score_disp_925::post() {
-    post_overlay.visible = true;
-    root_.publisher.publishScore(run_.score, guard([this](bool posted) {
-                           post_overlay.visible = posted;
-                           if (posted) post_overlay.gotoAndStop(2);
-                       }));
 }
 
 fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {

@@ -26,7 +26,6 @@ public:
 private:
     void pay();
     void armButtons();
-    void post();
 
     shell::GameRoot& root_;
     const sim::Run& run_;
