@@ -1,0 +1,113 @@
+#include "platform/paint/renderer.h"
+
+#include "platform/core/random.h"
+#include "platform/display/picture.h"
+#include "platform/text/text.h"
+#include "support/test_stage.h"
+
+namespace pomvale {
+namespace {
+
+struct Painting : test::StageTest {
+    static Shape& square(Node& parent, Point position, Color color) {
+        return parent.add<Shape>("", position, Drawing().rect({-10, -10, 20, 20}, {.fill = color}));
+    }
+    Color pixelAt(int x, int y) { return Image::capture(stage, {0, 0, 100, 100}, 1, 0x000000).pixel(x, y); }
+
+    /// The largest difference of any channel of any pixel.
+    static int difference(const Image& one, const Image& other) {
+        int largest = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const Color a = one.pixel(x, y), b = other.pixel(x, y);
+                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.blue() - b.blue())});
+            }
+        }
+        return largest;
+    }
+};
+
+TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
+    const RenderView view{.area = {0, 0, 120, 90}, .scale = 1.5, .still = true};
+    Random random(7);
+    Node& group = stage.add<Node>("", {});
+    std::vector<Node*> nodes{&group, &square(group, {30, 30}, 0xFF0000), &square(group, {40, 35}, 0x0000FF),
+                             &group.add<Picture>("", {60, 40}, "ui/coin"_art),
+                             &stage.add<Text>("", {50, 45}, TextStyle{.color = 0xFFFFFF}, "Pomvale")};
+    Renderer renderer;
+    for (int round = 0; round < 80; ++round) {
+        Node& node = *random.pick(nodes);
+        switch (random.below(7)) {
+            case 0: node.moveTo({random.between(0, 70), random.between(0, 50)}); break;
+            case 1: node.rotation = random.between(-30, 30); break;
+            case 2: node.alpha = random.between(0.3, 1.3); break;
+            case 3: node.toFront(); break;
+            case 4: node.visible = random.next() < 0.7; break;
+            case 5: node.glow = Glow{0xFF00FF, random.between(2, 12)}; break;
+            case 6: node.colors = ColorMatrix::offset(random.between(0, 99), 0, 0); break;
+        }
+        renderer.render(stage, view);
+        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12) << round;
+        ASSERT_THAT(renderer.render(stage, view), testing::IsEmpty());
+    }
+}
+
+TEST_F(Painting, AGroupFadesTintsClipsAndGlowsAsOne) {
+    Node& group = stage.add<Node>("", {50, 50});
+    square(group, {}, 0xFF0000);
+    square(group, {}, 0x0000FF);
+    group.alpha = 0.5;
+    EXPECT_EQ(pixelAt(50, 50).red(), 0) << "the lower square must not shine through";
+    EXPECT_NEAR(pixelAt(50, 50).blue(), 128, 2);
+
+    group.alpha = 1;
+    group.colors = ColorMatrix::tint(0x00FF00);
+    group.clip = Rect{0, -10, 10, 20};
+    EXPECT_EQ(pixelAt(55, 50).rgb, 0x00FF00U);
+    EXPECT_EQ(pixelAt(45, 50).rgb, 0U);
+
+    group.glow = Glow{.color = 0xFF0000, .blur = 10, .knockout = true};
+    EXPECT_EQ(pixelAt(55, 50).rgb, 0U);
+    EXPECT_GT(pixelAt(61, 50).red(), 100);
+}
+
+TEST_F(Painting, AZoomingPictureSharpensOnceItRests) {
+    Node& coin = stage.add<Picture>("", {30, 30}, "ui/coin"_art);
+    const RenderView view{.area = {0, 0, 60, 60}};
+    Renderer renderer;
+    for (const double scale : {1.0, 1.3, 1.7}) {
+        coin.setScale(scale);
+        renderer.render(stage, view);
+    }
+    EXPECT_TRUE(renderer.provisional());
+    renderer.render(stage, view);
+    EXPECT_FALSE(renderer.provisional());
+    EXPECT_EQ(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background));
+}
+
+TEST_F(Painting, TheQualitiesDifferAndAbsurdNumbersPaintNothing) {
+    stage.add<Picture>("", {30, 30}, "ui/coin"_art).rotation = 20;
+    for (const double absurd : {std::nan(""), 1e300, -HUGE_VAL}) {
+        stage.add<Picture>("", {absurd, 0}, "ui/coin"_art);
+        stage.add<Picture>("", {30, 30}, "ui/coin"_art).setScale(absurd);
+        square(stage, {0, absurd}, 0xFFFFFF).glow = Glow{0xFFFFFF, absurd};
+    }
+    std::vector<Image> pictures;
+    for (const Quality quality : {Quality::HIGH, Quality::MEDIUM, Quality::LOW}) {
+        Renderer renderer;
+        renderer.render(stage, {.area = {0, 0, 60, 60}, .quality = quality});
+        EXPECT_THAT(pictures, testing::Not(testing::Contains(renderer.snapshot())));
+        pictures.push_back(renderer.snapshot());
+    }
+}
+
+TEST_F(Painting, CapturesSurviveJpegAndBrokenPicturesAreRefused) {
+    const std::string jpeg = Image::capture(square(stage, {300, 300}, 0xFF0000), {-10, -10, 20, 20}).jpeg(85);
+    EXPECT_GT(Image::decode(jpeg).value().pixel(10, 10).red(), 240);
+    EXPECT_FALSE(Image::decode(jpeg.substr(0, 30)));
+    EXPECT_FALSE(Image::decode("<svg xmlns='http://www.w3.org/2000/svg'/>"));
+    EXPECT_FALSE(Image::decode(Image::capture(stage, {0, 0, 3000, 2}).jpeg(85)));
+}
+
+}  // namespace
+}  // namespace pomvale
