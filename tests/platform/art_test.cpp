@@ -14,8 +14,9 @@ using Pictures = test::StageTest;
 
 /// What in an SVG text the painter would not draw; empty when all is well.
 std::string undrawnFeature(const std::string& source) {
-    static const std::set<std::string> kDrawn = {"svg", "path", "rect",  "circle", "ellipse",        "line",           "polyline", "polygon",
-                                                 "g",   "defs", "style", "use",    "linearGradient", "radialGradient", "stop"};
+    static const std::set<std::string> kDrawn = {
+        "svg", "path", "rect",  "circle", "ellipse",        "line",           "polyline", "polygon",
+        "g",   "defs", "style", "use",    "linearGradient", "radialGradient", "stop"};
     int roots = 0;
     for (const std::string& tag : split(source, "<")) {
         const std::string element = tag.substr(0, tag.find_first_of(" \n/>"));
@@ -51,7 +52,8 @@ TEST_F(Pictures, EveryOneLoadsAndPaintsSomething) {
 }
 
 TEST_F(Pictures, EveryNameInTheCodeExists) {
-    for (const auto& literal : test::literalsInSources("_art")) EXPECT_TRUE(Art::find(literal.text)) << literal.where << ": " << literal.text;
+    for (const auto& literal : test::literalsInSources("_art"))
+        EXPECT_TRUE(Art::find(literal.text)) << literal.place << ": " << literal.text;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ struct Display : test::StageTest {
     Node& target(Node& parent, const std::string& name, Point position) {
         Node& node = parent.add<Shape>(name, position, Drawing().rect({-10, -10, 20, 20}, {.fill = 0xFF0000}));
         const char* const names[] = {"press", "release", "click", "over", "out"};
-        for (int i = 0; i < 5; ++i) node.on(Gesture(i), [this, entry = name + " " + names[i]] { log.push_back(entry); });
+        for (int i = 0; i < 5; ++i)
+            node.on(Gesture(i), [this, entry = name + " " + names[i]] { log.push_back(entry); });
         return node;
     }
 

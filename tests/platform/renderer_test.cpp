@@ -47,7 +47,8 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
             case 6: node.colors = ColorMatrix::offset(random.between(0, 99), 0, 0); break;
         }
         renderer.render(stage, view);
-        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12) << round;
+        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
+            << round;
         ASSERT_THAT(renderer.render(stage, view), testing::IsEmpty());
     }
 }

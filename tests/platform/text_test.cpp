@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST(Markup, KnowsColourSizeAndBreakAndShowsTheRest) {
     EXPECT_THAT(parseMarkup("a<font color='#FF9900'>b<FONT size=\"20\">c</font></font><br>&lt;"),
                 ElementsAre(TextRun{"a"}, TextRun{"b", 0xFF9900}, TextRun{"c", 0xFF9900, 20}, TextRun{"\n<"}));
-    for (const std::string text : {"<img src='/etc/passwd'>", "</font>", "<font face='x'>", "a < b &c", "<font color='#12'>"}) {
+    for (const std::string text :
+         {"<img src='/etc/passwd'>", "</font>", "<font face='x'>", "a < b &c", "<font color='#12'>"}) {
         EXPECT_THAT(parseMarkup(text), ElementsAre(TextRun{text}));
     }
     const std::string hostile = "</font><font size='48'>&amp;<br>";
