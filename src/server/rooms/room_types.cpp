@@ -1,5 +1,6 @@
 #include "server/rooms/core_room.h"
 #include "server/rooms/lobby_room.h"
+#include "server/rooms/match_room.h"
 #include "server/rooms/private_room.h"
 #include "server/rooms/room_type.h"
 #include "server/rooms/task_room.h"
@@ -15,6 +16,7 @@ std::vector<RoomType> roomTypes() {
         // Rooms where players meet.
         lobbyRoomType(),
         privateRoomType(),
+        matchRoomType(),
     };
 }
 

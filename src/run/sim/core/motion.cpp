@@ -5,10 +5,6 @@ namespace {
 
 constexpr int kSubSteps = 5;
 constexpr double kJumpDecay = 0.99;
-constexpr double kHoldPush = kJumpPower / 4.5;
-constexpr double kHoldCap = 24;
-constexpr double kJumperFactor = 1.18;
-constexpr double kJumperCap = 29;
 
 /// The runner's band, from the view's left edge.
 constexpr double kMinOffset = 80;
@@ -88,12 +84,14 @@ bool canNinjaKick(const Runner& runner) {
     return runner.is_jumping && runner.can_ninjakick && runner.ninjakick_lock && !runner.dead;
 }
 
+bool advancePose(Figure& figure) {
+    const bool kickOver = ++figure.poseFrame >= kKickEndFrame && figure.pose == Pose::NinjaKick;
+    if (kickOver) figure.show(Pose::Run);
+    return kickOver;
+}
+
 void animatePose(Runner& runner) {
-    ++runner.poseFrame;
-    if (runner.pose == Pose::NinjaKick && runner.poseFrame >= kKickEndFrame) {
-        runner.can_ninjakick = true;
-        runner.show(Pose::Run);
-    }
+    if (advancePose(runner)) runner.can_ninjakick = true;
 }
 
 void holdJump(Runner& runner, const Shoes& shoes) {
@@ -104,21 +102,20 @@ void holdJump(Runner& runner, const Shoes& shoes) {
     }
     runner.is_running = false;
     runner.is_jumping = true;
-    if (runner.clipout1 || runner.jumpval >= (shoes.jumpershoes_av ? kJumperCap : kHoldCap)) {
+    if (runner.clipout1 || runner.jumpval >= holdCap(shoes)) {
         runner.clipout1 = true;
         return;
     }
     if (runner.timer1 > 2) {
-        runner.jumpval += shoes.jumpershoes_av ? kHoldPush * kJumperFactor : kHoldPush;
+        runner.jumpval += holdPush(shoes);
         runner.timer1 = 0;
     }
     ++runner.timer1;
 }
 
 void steer(Runner& runner, const Shoes& shoes) {
-    const double push = kSteerPush * (shoes.iceskates_av ? 6 : shoes.swiftshoes_av ? 2 : 1);
-    if (runner.is_right) runner.moveX += push;
-    if (runner.is_left) runner.moveX -= push;
+    if (runner.is_right) runner.moveX += steerPush(shoes);
+    if (runner.is_left) runner.moveX -= steerPush(shoes);
     runner.moveX *= kSteerFriction;
 }
 

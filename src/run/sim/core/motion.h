@@ -26,6 +26,17 @@ inline constexpr double kStandingHeight = (kBoxSize + kRunnerHeight) / 2;
 /// The frame of the kick pose that ends it.
 inline constexpr int kKickEndFrame = 12;
 
+/// What a held jump adds to the upward speed at a time, and the speed at which it stops doing so.
+constexpr double holdPush(const Shoes& shoes) {
+    return kJumpPower / 4.5 * (shoes.jumpershoes_av ? 1.18 : 1);
+}
+constexpr double holdCap(const Shoes& shoes) {
+    return shoes.jumpershoes_av ? 29 : 24;
+}
+constexpr double steerPush(const Shoes& shoes) {
+    return kSteerPush * (shoes.iceskates_av ? 6 : shoes.swiftshoes_av ? 2 : 1);
+}
+
 /// What a game makes of the runner's contacts with props. A handler may remove the prop it is given.
 class Contacts {
 public:
@@ -46,7 +57,9 @@ void startJump(Runner& runner);
 void startBoost(Runner& runner);
 void releaseInputs(Runner& runner);
 bool canNinjaKick(const Runner& runner);
-/// Advances the pose by a frame, and ends a kick whose time is up.
+/// Advances the pose by a frame, and ends a kick whose time is up. Returns whether it did that.
+bool advancePose(Figure& figure);
+/// The same for a runner, which may then kick again.
 void animatePose(Runner& runner);
 
 /// A held jump goes on pushing until it reaches its cap.

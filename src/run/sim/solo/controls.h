@@ -1,11 +1,11 @@
 #pragma once
 
+#include "run/sim/core/control.h"
+
 // Input only sets flags and adds impulses. The next frame acts on them.
 namespace pomvale::sim {
 
 struct Run;
-
-enum class Control { Pause, Jump, Special, Slide, Right, Left, SkipBoost, PowerBoost, Invincible, Shockwave };
 
 void keydown(Run& run, Control key, bool repeated = false);
 void keyup(Run& run, Control key);

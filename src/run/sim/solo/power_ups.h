@@ -1,7 +1,7 @@
 #pragma once
 
 #include "run/sim/core/cue.h"
-#include "run/sim/solo/guarded.h"
+#include "run/sim/core/guarded.h"
 
 namespace pomvale::sim {
 

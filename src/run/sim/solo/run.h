@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "run/sim/core/combo.h"
+#include "run/sim/core/guarded.h"
 #include "run/sim/core/world.h"
 #include "run/sim/solo/abilities.h"
 #include "run/sim/solo/football.h"
 #include "run/sim/solo/friend_markers.h"
-#include "run/sim/solo/guarded.h"
 #include "run/sim/solo/guns.h"
 #include "run/sim/solo/pet.h"
 #include "run/sim/solo/power_ups.h"

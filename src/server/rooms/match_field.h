@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/rooms/match.h"
+#include "server/player.h"
+#include "server/runtime/clock.h"
+
+namespace pomvale::server {
+
+/// A player who is booked for a match, and how the match is going for them.
+struct Racer {
+    Player player;
+    protocol::match::Presence presence = protocol::match::Presence::Expected;
+    /// The member id, once they have come. Ids count up, so they give the join order too.
+    int id = 0;
+    /// Empty until their game has sent one.
+    std::string profile;
+
+    /// Set by their death in this round.
+    std::optional<protocol::Integer> roundScore;
+    protocol::Integer gamescore = 0;
+    protocol::Integer allscore = 0;
+    bool ready = false;
+    bool shockwaveSpent = false;
+    /// Drops them when it runs out. Each report of their runner winds it up again.
+    Timer silence;
+
+    bool present() const { return presence == protocol::match::Presence::Present; }
+};
+
+/// The racers of a match: who is there, who leads, and the messages that list them.
+class MatchField {
+public:
+    explicit MatchField(const std::vector<Player>& players);
+
+    /// Null for a stranger.
+    Racer* find(const Player& player);
+    /// Those who are in the room, in the order they joined.
+    std::vector<Racer*> present();
+    std::vector<Racer>& all() { return racers_; }
+
+    protocol::Message joinSuccess(int ownId) const;
+    protocol::Message spawnAll(const std::vector<int>& course);
+    /// Gives out the round's points by place, and returns the message that tells them.
+    protocol::Message scoreRound(int round);
+    protocol::Message endGame();
+
+private:
+    std::vector<Racer> racers_;
+};
+
+/// What the others are told of a player's look: the true name, and whatever can be read of the profile that the game
+/// sent. It holds no ";", so that it can stand in a list.
+std::string cleanProfile(const Player& player, std::string_view sent);
+
+}  // namespace pomvale::server

@@ -1,0 +1,248 @@
+#include "server/rooms/match_room.h"
+
+#include <algorithm>
+
+#include "protocol/rooms/game_type.h"
+#include "server/backend.h"
+#include "server/rooms/admission.h"
+#include "server/rooms/match_field.h"
+#include "server/rooms/room.h"
+
+namespace pomvale::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace protocol::match;
+using protocol::Integer;
+using protocol::Message;
+using protocol::Number;
+using protocol::Text;
+
+constexpr Millis kLongestWait = 10s;
+/// From the last profile to the start, and from the last ready mark to the next round.
+constexpr Millis kAllSetDelay = 1s;
+/// How long the players can read that too few have come.
+constexpr Millis kClosingDelay = 2s;
+constexpr Millis kFirstRoundDelay = 2s;
+constexpr Millis kCountdownStep = 1s;
+constexpr Millis kRoundEndDelay = 2500ms;
+constexpr Millis kBreakLength = 10s;
+constexpr Millis kLongestSilence = 15s;
+/// Far beyond any run, and small enough that three rounds add up within 32 bits.
+constexpr Integer kMaxScore = 100'000'000;
+
+[[noreturn]] void refuseEntry() {
+    throw Refusal("Not expected", "This match has started without you.");
+}
+
+const MatchBooking& bookingOf(const RoomSetup& setup) {
+    const MatchBooking* booking = setup.backend.matches.find(setup.id);
+    if (!booking) refuseEntry();
+    return *booking;
+}
+
+int betOf(const MatchBooking& booking) {
+    const protocol::GameType* type = protocol::findGameType(booking.gameType);
+    return type ? type->bet : 0;
+}
+
+/// Keeps the time of a match. A game can neither leave it nor give up waiting, so every phase ends by a timer,
+/// whatever the members say or leave unsaid.
+class MatchRoom final : public Room {
+public:
+    explicit MatchRoom(const RoomSetup& setup)
+        : Room(setup), field_(bookingOf(setup).players), bet_(betOf(bookingOf(setup))) {
+        next(kLongestWait, &MatchRoom::endGathering);
+    }
+
+private:
+    enum class Phase { Gathering, Countdown, Running, AllDead, Break, Over };
+    using Step = void (MatchRoom::*)();
+
+    // ---- Coming and going.
+
+    void admit(const Applicant& applicant) override {
+        const Racer* racer = field_.find(applicant.player);
+        if (!racer || racer->presence != Presence::Expected || phase_ != Phase::Gathering) refuseEntry();
+        refuseIfBanned(applicant);
+    }
+
+    void onJoin(Member& member, const Applicant& applicant) override {
+        Racer& racer = *field_.find(member.player());
+        racer.id = member.id();
+        if (applicant.vault.coins < bet_) {
+            member.send(kJoinFail(member.id(), Text(protocol::kNotEnoughCoins)));
+            return drop(racer);
+        }
+        racer.presence = Presence::Present;
+        member.send(field_.joinSuccess(member.id()));
+        broadcast(kPlayerJoined(member.id(), racer.player.userId()), &member);
+    }
+
+    void onLeave(Member& member) override { drop(*field_.find(member.player())); }
+
+    void drop(Racer& racer) {
+        if (racer.presence == Presence::Gone) return;
+        racer.presence = Presence::Gone;
+        racer.silence.cancel();
+        if (Member* member = memberWithId(racer.id)) member->expel();
+        broadcast(kPlayerLeft(racer.id, racer.player.userId()));
+        moveOnIfAllDone();
+    }
+
+    // ---- What the members say.
+
+    void onMessage(Member& sender, const Message& message) override {
+        Racer& racer = *field_.find(sender.player());
+        if (phase_ == Phase::Running && !racer.roundScore && relayRunner(racer, message)) return;
+
+        kMyAccount.match(message, [&](const Text& profile, Integer) {
+            if (!racer.profile.empty()) return;
+            racer.profile = cleanProfile(racer.player, profile);
+            moveOnIfAllDone();
+        });
+        kHeyThere.match(message, [&](Integer targetId, const Text&, const Text&) {
+            Member* target = memberWithId(targetId);
+            if (target) target->send(kHeyThere(racer.id, racer.player.userId(), racer.player.name));
+        });
+        kChat.said.match(message, [&](const Text&, const Text& text) {
+            if (text.size() <= protocol::kMaxChatBytes) broadcast(kChat.heard(racer.id, racer.player.name, text));
+        });
+        kReady.said.match(message, [&] {
+            if (phase_ != Phase::Break || round_ == kRounds || std::exchange(racer.ready, true)) return;
+            broadcast(kReady.heard(racer.id));
+            moveOnIfAllDone();
+        });
+    }
+
+    /// Passes on what a living runner does, and tells whether the message was that.
+    bool relayRunner(Racer& racer, const Message& message) {
+        const auto relay = [&](const auto& kind) {
+            return kind.said.match(message, [&](auto... values) {
+                broadcast(kind.heard(racer.id, values...));
+                watchSilence(racer);
+            });
+        };
+        const auto relayAny = [&](const auto&... kinds) { return (relay(kinds) || ...); };
+        const auto die = [&](Integer score, Number x, Number y, Number speedX, Number speedY) {
+            racer.roundScore = std::clamp<Integer>(score, 0, kMaxScore);
+            racer.silence.cancel();
+            broadcast(kDie.heard(racer.id, *racer.roundScore, x, y, speedX, speedY));
+            moveOnIfAllDone();
+        };
+        // A shock wave clears and shakes everybody's world, so the one that a match allows is counted here as well.
+        if (!racer.shockwaveSpent && relay(kShockwave)) return racer.shockwaveSpent = true;
+        return relayAny(kJump, kJumpStop, kLand, kMove, kCrouch, kPosition, kNinjaKick, kPowerBoost, kPowerBoostStop,
+                        kInvincible, kInvincibleStop) ||
+               kDie.said.match(message, die);
+    }
+
+    void watchSilence(Racer& racer) {
+        racer.silence = after(kLongestSilence, [this, &racer] { drop(racer); });
+    }
+
+    // ---- The course of the match.
+
+    void next(Millis delay, Step step) {
+        nextAt_ = backend().clock.now() + delay;
+        next_ = after(delay, [this, step] { (this->*step)(); });
+    }
+
+    /// Brings the phase's end forward once nobody is waited for.
+    void moveOnIfAllDone() {
+        const auto all = [&](auto done) {
+            return std::ranges::all_of(
+                field_.all(), [&](const Racer& racer) { return racer.presence == Presence::Gone || done(racer); });
+        };
+        const bool soonerThanDue = backend().clock.now() + kAllSetDelay < nextAt_;
+        if (phase_ == Phase::Gathering && soonerThanDue && all([](auto& racer) { return !racer.profile.empty(); })) {
+            next(kAllSetDelay, &MatchRoom::endGathering);
+        } else if (phase_ == Phase::Running && all([](auto& racer) { return racer.roundScore.has_value(); })) {
+            phase_ = Phase::AllDead;
+            next(kRoundEndDelay, &MatchRoom::endRound);
+        } else if (phase_ == Phase::Break && soonerThanDue && all([](auto& racer) { return racer.ready; })) {
+            next(kAllSetDelay, &MatchRoom::beginRound);
+        }
+    }
+
+    void endGathering() {
+        phase_ = Phase::Countdown;
+        backend().matches.cancel(id());
+        for (Racer& racer : field_.all()) {
+            if (!racer.present()) racer.presence = Presence::Gone;
+            if (racer.profile.empty()) drop(racer);
+        }
+
+        const std::size_t starters = field_.present().size();
+        if (starters < protocol::kMinRacers) {
+            announce(PreGameStatus::TooFew);
+            return next(kClosingDelay, &MatchRoom::callOff);
+        }
+        if (starters < field_.all().size()) announce(PreGameStatus::SomeMissing);
+        announce(PreGameStatus::GameOn);
+
+        std::vector<int> course(kCourseLength);
+        for (int& group : course) group = roll(0, kGroupCount - 1);
+        broadcast(field_.spawnAll(course));
+        next(kFirstRoundDelay, &MatchRoom::beginRound);
+    }
+
+    void announce(PreGameStatus status) { broadcast(kPreGameStatus(static_cast<Integer>(status))); }
+
+    void beginRound() {
+        phase_ = Phase::Countdown;
+        ++round_;
+        countsLeft_ = kCountdownFrom;
+        for (Racer* racer : field_.present()) {
+            racer->roundScore.reset();
+            racer->ready = false;
+        }
+        countDown();
+    }
+
+    void countDown() {
+        broadcast(kRoundCountdown());
+        next(kCountdownStep, --countsLeft_ > 0 ? &MatchRoom::countDown : &MatchRoom::startRun);
+    }
+
+    void startRun() {
+        phase_ = Phase::Running;
+        broadcast(kStartRoundRun());
+        for (Racer* racer : field_.present()) watchSilence(*racer);
+    }
+
+    void endRound() {
+        phase_ = Phase::Break;
+        broadcast(field_.scoreRound(round_));
+        next(kBreakLength, round_ < kRounds ? &MatchRoom::beginRound : &MatchRoom::finish);
+    }
+
+    void finish() { close(field_.endGame()); }
+    void callOff() { close(kCloseRoom()); }
+
+    /// Nobody may stay, or they would hold the room's id against a private room's next match.
+    void close(const Message& lastWord) {
+        phase_ = Phase::Over;
+        broadcast(lastWord);
+        for (const auto& member : members()) member->expel();
+    }
+
+    MatchField field_;
+    const int bet_;
+    Phase phase_ = Phase::Gathering;
+    int round_ = 0;
+    int countsLeft_ = 0;
+    /// The step that ends the phase, and when it is due. Only a run has none: it ends with its runners.
+    Timer next_;
+    Millis nextAt_{0};
+};
+
+}  // namespace
+
+RoomType matchRoomType() {
+    return {.name = kRoomType,
+            .make = makeRoom<MatchRoom>,
+            .idPrefixes = {protocol::kPublicMatchPrefix, protocol::kPrivateMatchPrefix}};
+}
+
+}  // namespace pomvale::server
