@@ -50,7 +50,7 @@ void paintDash(Canvas& canvas, const sim::Run& run) {
     }
     const Point nose = toPoint(run.player.pos) + Point{0, 6};
     canvas.draw("run/comet"_art,
-                Transform::placing(nose, 0.01, 1 + 0.08 * wave(run.frames, 3), run.frames % 2 ? 1 : -1));
+                Transform::placing(nose, kAskew, 1 + 0.08 * wave(run.frames, 3), run.frames % 2 ? 1 : -1));
 }
 
 }  // namespace

@@ -26,10 +26,13 @@ constexpr Rect inView(const sim::Camera& camera, double margin = 0) {
     return Rect{-camera.x, -camera.y, 600, 450}.grown(margin);
 }
 
-/// A picture whose size changes from frame to frame. Never quite upright, it is stretched from a cached bitmap; an
-/// upright one would be painted afresh at each size.
+/// A turn too small to see, for a picture whose size changes from frame to frame. A turned picture is stretched from a
+/// cached bitmap, where an upright one would be painted afresh at each size.
+inline constexpr double kAskew = 0.01;
+
+/// Places a picture that grows or shrinks.
 inline Transform swelling(Point at, double scale, double rotation = 0) {
-    return Transform::placing(at, rotation + 0.01, scale);
+    return Transform::placing(at, rotation + kAskew, scale);
 }
 
 /// Where in a cycle of `period` frames a frame lies, from 0 to below 1.

@@ -20,17 +20,17 @@ constexpr int kPadBounceFrames = 18;
 constexpr double kSpringFoot = 16;
 constexpr double kSpringHeight = 10;
 
-void paintPad(Canvas& canvas, Point centre, sim::Cue boosted, std::int64_t frame) {
+void paintPad(Canvas& canvas, const Transform& place, sim::Cue boosted, std::int64_t frame) {
     const double left = boosted.played() ? std::max(0.0, 1 - 1.0 * boosted.frame / kPadBounceFrames) : 0;
     const double lift = std::max(-5.0, 26 * left * left * std::cos((boosted.frame - 2) * 0.9));
-    const Point foot = centre + Point{0, kSpringFoot};
-    canvas.draw("run/pad_spring"_art, Transform::placing(foot, lift == 0 ? 0 : 0.01, 1, 1 + lift / kSpringHeight));
-    canvas.draw("run/pad_base"_art, Transform::moving(centre));
-    canvas.draw("run/pad_plate"_art, Transform::moving(centre - Point{0, lift}));
+    
+    canvas.draw("run/pad_spring"_art, place * Transform::placing({0, kSpringFoot}, lift == 0 ? 0 : kAskew, 1, 1 + lift / kSpringHeight));
+    canvas.draw("run/pad_base"_art, place);
+    canvas.draw("run/pad_plate"_art, place * Transform::moving({0, -lift}));
     if (boosted.played()) return;
     for (const int shift : {5, 15}) {
         const double rise = cycle(frame + shift, 20);
-        canvas.draw("run/pad_arrow"_art, Transform::moving(centre - Point{0, 3 + 18 * rise}),
+        canvas.draw("run/pad_arrow"_art, place * Transform::moving({0, -3 - 18 * rise}),
                     std::min(1.0, 1.6 * std::sin(rise * std::numbers::pi)));
     }
 }
@@ -56,30 +56,29 @@ void paintCollected(Canvas& canvas, const sim::Pickup& pickup) {
 
 }  // namespace
 
-void paintProp(Canvas& canvas, const sim::Prop& prop, std::int64_t frame) {
-    const Point centre = toPoint(prop.pos);
-    const Transform upright = Transform::moving(centre);
+void paintProp(Canvas& canvas, const sim::Prop& prop, const Transform& place, std::int64_t frame) {
     switch (prop.prop_type) {
-        case PropKind::Box: canvas.draw("run/box"_art, upright); break;
-        case PropKind::Glass: canvas.draw("run/glass"_art, upright); break;
+        case PropKind::Box: canvas.draw("run/box"_art, place); break;
+        case PropKind::Glass: canvas.draw("run/glass"_art, place); break;
         case PropKind::Saw:
-            canvas.draw("run/saw"_art, Transform::placing(centre, prop.freeze ? 0 : 360 * cycle(frame, kSawPeriod)));
+            canvas.draw("run/saw"_art, place * Transform::placing({}, prop.freeze ? 0 : 360 * cycle(frame, kSawPeriod)));
             break;
-        case PropKind::Booster: paintPad(canvas, centre, prop.boosted, frame); break;
-        case PropKind::Coin: canvas.draw(coinAt(0), upright); break;
-        case PropKind::ChipSpot: canvas.draw("run/chip"_art, upright); break;
+        case PropKind::Booster: paintPad(canvas, place, prop.boosted, frame); break;
+        case PropKind::Coin: canvas.draw(coinAt(0), place); break;
+        case PropKind::ChipSpot: canvas.draw("run/chip"_art, place); break;
     }
-    if (prop.freeze) canvas.draw("run/ice_coat"_art, upright);
+    if (prop.freeze) canvas.draw("run/ice_coat"_art, place);
 }
 
 void paintProp(Canvas& canvas, PropKind kind, Point centre) {
-    paintProp(canvas, {.prop_type = kind, .pos = {centre.x, centre.y}}, 0);
+    paintProp(canvas, {.prop_type = kind}, Transform::moving(centre), 0);
 }
 
 void paintProps(Canvas& canvas, const sim::World& world) {
     const Rect view = inView(world.camera, sim::kBoxSize);
     for (const sim::Prop& prop : world.prop_list) {
-        if (view.contains(toPoint(prop.pos))) paintProp(canvas, prop, world.frames);
+        const Point centre = toPoint(prop.pos);
+if (view.contains(centre)) paintProp(canvas, prop, Transform::moving(centre), world.frames);
     }
 }
 

@@ -12,8 +12,8 @@ struct World;
 
 namespace pomvale::run {
 
-/// A prop as it is in a frame of the world.
-void paintProp(Canvas& canvas, const sim::Prop& prop, std::int64_t frame);
+/// A prop as it is in a frame of the world, with its centre at `place`.
+void paintProp(Canvas& canvas, const sim::Prop& prop, const Transform& place, std::int64_t frame);
 /// A prop at rest.
 void paintProp(Canvas& canvas, sim::PropKind kind, Point centre);
 /// Those of a world's props that are in view.

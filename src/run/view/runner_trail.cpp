@@ -76,6 +76,8 @@ void RunnerTrail::paint(Canvas& canvas) const {
     if (runner_.dead) return;
     paintShadow(canvas, world_, toPoint(runner_.pos) + kFoot, runner_.pose == Pose::Crouch ? 1.6 : 1);
     paintSpeedLines(canvas);
+    // The glow of an invincible runner would be lost on pale scenery.
+    if (runner_.is_invi) canvas.draw("run/bubble"_art, swelling(toPoint(runner_.pos), 1 + 0.04 * wave(frame_, 8)));
 }
 
 void RunnerTrail::paintSpeedLines(Canvas& canvas) const {
@@ -85,7 +87,7 @@ void RunnerTrail::paintSpeedLines(Canvas& canvas) const {
     const Point middle = toPoint(runner_.pos) + Point{0, sliding ? 20.0 : 0.0};
     // Stepping onto a box is no reason for the lines to tilt.
     const double heading = isAirborne(runner_.pose) ? getRot(0, 0, speed_.x, speed_.y) : 0;
-    const Transform behind = Transform::placing(middle, heading + 0.01);
+    const Transform behind = Transform::placing(middle, heading + kAskew);
     for (const int line : {-1, 0, 1}) {
         const double drift = cycle(frame_ + 3 * (line + 1), 8);
         const Point head{(sliding ? -36 : -24) - 22 * drift, line * (sliding ? 6.0 : 12.0)};

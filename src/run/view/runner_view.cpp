@@ -8,6 +8,13 @@ namespace {
 constexpr Glow invi_glow{Color(0x00FFFF), 6, 2, true};
 constexpr Color kReviveGlow{0xFFFFFF};
 constexpr double kFlapFrames = 10;
+/// By the time a reviving ragdoll glows this brightly, its pieces have found each other.
+constexpr double kHealingGlow = 0.9;
+
+figure::Condition conditionOf(const sim::Ragdoll& rag) {
+    if (rag.glowStrength > kHealingGlow) return figure::Condition::Well;
+    return rag.sliced_done ? figure::Condition::Severed : figure::Condition::KnockedOut;
+}
 
 }  // namespace
 
@@ -45,9 +52,7 @@ void ragdoll_mc::show(const sim::Ragdoll& rag, const RunnerView* runner) {
         return toPoint(node.pos) * (1 / figure::kRunnerScale);
     });
     figure_.show(joints);
-    figure_.condition = rag.sliced_done ? figure::Condition::Severed
-                        : rag.reviving  ? figure::Condition::Well
-                                        : figure::Condition::KnockedOut;
+    figure_.condition = conditionOf(rag);
 }
 
 }  // namespace pomvale::run

@@ -34,6 +34,7 @@ void WorldView::update() {
     body_.moveTo({world_.camera.x, world_.camera.y});
     std::erase_if(runners_, [](const Ref<RunnerView>& runner) { return !runner; });
     showRagdolls();
+    blown_.update();
 }
 
 void WorldView::putBehind(Node& node, const Node& other) {
@@ -64,6 +65,7 @@ void WorldView::paintTrails(Canvas& canvas) const {
 }
 
 void WorldView::paintEffects(Canvas& canvas) const {
+    blown_.paint(canvas);
     paintDebris(canvas, world_.debrees);
     for (const sim::Effect& effect : world_.effects) paintEffect(canvas, effect);
 }

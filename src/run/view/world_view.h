@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "run/view/blown_props.h"
 #include "run/view/painting.h"
 #include "run/view/runner_view.h"
 
@@ -35,6 +36,7 @@ private:
     Node& body_;
     const sim::World& world_;
     Art floorArt_;
+    BlownProps blown_{world_};
     Layer skyB;
     Layer floor_;
     Layer props_;

@@ -14,7 +14,7 @@ void driftSmoke(Effect& puff) {
 }
 
 void clearProps(World& world, Effect& blast) {
-    const Zone area = Zone::centred(2 * blast.reach(), 2 * blast.reach()).at(blast.pos);
+    const Zone area = blast.area();
     const auto cleared = world.prop_list.removeIf([&](const Prop& prop) { return prop.bounds().meets(area); });
     blast.count += static_cast<int>(cleared);
     if (blast.kind == EffectKind::Shockwave && blast.earnsAwards && cleared > 0 && blast.count >= kDestroyerCount) {
@@ -39,7 +39,7 @@ void addBoostSmoke(World& world, Vec runner) {
 void stepEffects(World& world) {
     for (Effect& effect : world.effects) {
         if (effect.kind == EffectKind::Smoke) driftSmoke(effect);
-        if (effect.kind == EffectKind::Shockwave || effect.kind == EffectKind::ReviveBlast) clearProps(world, effect);
+        if (effect.clearsProps()) clearProps(world, effect);
         ++effect.frame;
     }
     std::erase_if(world.effects, [](const Effect& effect) { return effect.frame > lifeOf(effect.kind); });

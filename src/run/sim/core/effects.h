@@ -55,6 +55,8 @@ struct Effect {
 
     /// Half the side of the square that a blast clears in this frame.
     constexpr double reach() const { return 30.0 * (frame + 1); }
+    constexpr Zone area() const { return Zone::centred(2 * reach(), 2 * reach()).at(pos); }
+    constexpr bool clearsProps() const { return kind == EffectKind::Shockwave || kind == EffectKind::ReviveBlast; }
 };
 
 Effect& addEffect(World& world, EffectKind kind, Vec pos, double rotation = 0);
