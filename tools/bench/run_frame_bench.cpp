@@ -77,9 +77,8 @@ void measure(benchmark::State& state, Scene& scene, const std::function<bool(sim
     }
     if (times.empty() || scene.run.player.dead) return state.SkipWithError("the scene did not play as planned");
     std::ranges::sort(times);
-    state.counters = {{"frames", times.size()},
-                      {"median_ms", times[times.size() / 2]},
-                      {"p99_ms", times[times.size() * 99 / 100]}};
+    state.counters = {
+        {"frames", times.size()}, {"median_ms", times[times.size() / 2]}, {"p99_ms", times[times.size() * 99 / 100]}};
 }
 
 /// Again and again the runner blows up a wall, while a sawn ragdoll flies past. Only frames with fire in them count.

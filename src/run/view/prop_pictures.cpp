@@ -23,8 +23,9 @@ constexpr double kSpringHeight = 10;
 void paintPad(Canvas& canvas, const Transform& place, sim::Cue boosted, std::int64_t frame) {
     const double left = boosted.played() ? std::max(0.0, 1 - 1.0 * boosted.frame / kPadBounceFrames) : 0;
     const double lift = std::max(-5.0, 26 * left * left * std::cos((boosted.frame - 2) * 0.9));
-    
-    canvas.draw("run/pad_spring"_art, place * Transform::placing({0, kSpringFoot}, lift == 0 ? 0 : kAskew, 1, 1 + lift / kSpringHeight));
+
+    canvas.draw("run/pad_spring"_art,
+                place * Transform::placing({0, kSpringFoot}, lift == 0 ? 0 : kAskew, 1, 1 + lift / kSpringHeight));
     canvas.draw("run/pad_base"_art, place);
     canvas.draw("run/pad_plate"_art, place * Transform::moving({0, -lift}));
     if (boosted.played()) return;
@@ -61,7 +62,8 @@ void paintProp(Canvas& canvas, const sim::Prop& prop, const Transform& place, st
         case PropKind::Box: canvas.draw("run/box"_art, place); break;
         case PropKind::Glass: canvas.draw("run/glass"_art, place); break;
         case PropKind::Saw:
-            canvas.draw("run/saw"_art, place * Transform::placing({}, prop.freeze ? 0 : 360 * cycle(frame, kSawPeriod)));
+            canvas.draw("run/saw"_art,
+                        place * Transform::placing({}, prop.freeze ? 0 : 360 * cycle(frame, kSawPeriod)));
             break;
         case PropKind::Booster: paintPad(canvas, place, prop.boosted, frame); break;
         case PropKind::Coin: canvas.draw(coinAt(0), place); break;
@@ -78,7 +80,7 @@ void paintProps(Canvas& canvas, const sim::World& world) {
     const Rect view = inView(world.camera, sim::kBoxSize);
     for (const sim::Prop& prop : world.prop_list) {
         const Point centre = toPoint(prop.pos);
-if (view.contains(centre)) paintProp(canvas, prop, Transform::moving(centre), world.frames);
+        if (view.contains(centre)) paintProp(canvas, prop, Transform::moving(centre), world.frames);
     }
 }
 

@@ -38,17 +38,33 @@ struct ViewTest : testing::Test {
 TEST_F(ViewTest, EverythingThatTheRulesMakeHasAPictureOfItsOwn) {
     std::vector<std::function<void()>> things{
         [&] { run.prop_list.find(run.prop_list.add(PropKind::Saw, kSpot))->freeze = true; },
-        [&] { run.ctrollbox = TrollBox{run.prop_list.add(PropKind::Box, kSpot), kSpot}; },
-        [&] { run.ctrollbox = TrollBox{run.prop_list.add(PropKind::Box, kSpot), kSpot, true}; },
-        [&] { run.coinlist.push_back({Pickup::Kind::Coin, kSpot}); },
-        [&] { run.coinlist.push_back({Pickup::Kind::Chip, kSpot}); },
+        [&] {
+            run.ctrollbox = TrollBox{run.prop_list.add(PropKind::Box, kSpot), kSpot};
+        },
+        [&] {
+            run.ctrollbox = TrollBox{run.prop_list.add(PropKind::Box, kSpot), kSpot, true};
+        },
+        [&] {
+            run.coinlist.push_back({Pickup::Kind::Coin, kSpot});
+        },
+        [&] {
+            run.coinlist.push_back({Pickup::Kind::Chip, kSpot});
+        },
         [&] { run.thrown.ninjastars.push_back({kSpot}); },
         [&] { run.thrown.cHammer = Hammer{kSpot}; },
-        [&] { run.gun.shotgunmines.push_back({kSpot, 0ms}); },
-        [&] { run.football = {true, kSpot}; },
+        [&] {
+            run.gun.shotgunmines.push_back({kSpot, 0ms});
+        },
+        [&] {
+            run.football = {true, kSpot};
+        },
         [&] { run.level = Level{.winflag = kSpot.x}; },
-        [&] { run.highscore_marks.push_back({"ann", kSpot.x, true}); },
-        [&] { run.highscore_marks.push_back({"bob", kSpot.x, true}); },
+        [&] {
+            run.highscore_marks.push_back({"ann", kSpot.x, true});
+        },
+        [&] {
+            run.highscore_marks.push_back({"bob", kSpot.x, true});
+        },
         [&] { addRagdoll(run, kSpot, kStandPos, {}); },
         [&] { addRagdoll(run, kSpot, kStandPos, {}).sliced_done = true; },
         [&] { addParticle(run, ParticleKind::Xp, kSpot, 0, {}, 1); }};
@@ -60,7 +76,8 @@ TEST_F(ViewTest, EverythingThatTheRulesMakeHasAPictureOfItsOwn) {
     for (int frame = 1; frame <= kPieceFrames; ++frame) {
         things.push_back([&, frame] { addParticle(run, ParticleKind::Explosion, kSpot, 0, {}, frame); });
         for (const PieceKind kind : {PieceKind::Glass, PieceKind::Box, PieceKind::Ice}) {
-            things.push_back([&, kind, frame] { run.debrees.pieces.push_back({.type = kind, .pos = kSpot, .frame = frame}); });
+            things.push_back(
+                [&, kind, frame] { run.debrees.pieces.push_back({.type = kind, .pos = kSpot, .frame = frame}); });
         }
     }
     for (int kind = 0; kind <= static_cast<int>(EffectKind::ReviveBlast); ++kind) {
