@@ -53,6 +53,9 @@ void RunScreen::onEvent(const sim::Event& event) {
     using namespace sim::event;
     if (const auto* jump = std::get_if<BoxJumped>(&event)) hud_.screenov.show(*jump);
     if (const auto* kick = std::get_if<BoxKicked>(&event)) hud_.screenov.show(*kick);
+    if (const auto* flash = std::get_if<NeonFlash>(&event)) {
+        root.particles.addParticleFlash(flash->pos.x, flash->pos.y, {.neon = &body, .small = flash->small});
+    }
     if (const auto* award = std::get_if<Achievement>(&event)) root.progress.addAchievement(award->id);
     if (const auto* cheat = std::get_if<Cheated>(&event)) root.account.banPlayer(std::string(cheat->reason));
     if (std::holds_alternative<ResultsDue>(event)) showstats();
