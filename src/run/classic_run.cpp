@@ -84,7 +84,7 @@ bool ClassicRun::terminateOfflinePlay() const {
 }
 
 void ClassicRun::playMusic(Playback playback) {
-    root.sounds.playMusic("mix2"_sound, playback);
+    if (!root.music.all_sound_muted()) root.sounds.playMusic("mix2"_sound, playback);
 }
 
 void ClassicRun::do_rank_update() {

@@ -21,6 +21,10 @@ struct Features {
     Action openCH;
     Action openDCH;
     Action openTroll;
+    /// Settles the coin challenges that were played while the player was away.
+    Action processPassive;
+    /// How many coin challenges wait in the inbox.
+    std::function<int()> countChallenges;
 
     // Multiplayer.
     Action listMPRooms;
@@ -34,6 +38,7 @@ struct Features {
     Action openGiftCode;
     Action openCodeChest;
     Action openPet;
+    Action openLottery;
     /// Places the welcome-set window on the menu.
     Action showWelcomeSet;
 };

@@ -4,7 +4,9 @@
 #include "shell/common/busy_indicator.h"
 #include "shell/common/dev_console.h"
 #include "shell/common/quality_menu.h"
+#include "shell/menu/main_menu.h"
 #include "shell/start/start_screen.h"
+#include "shell/windows/end_screen.h"
 
 namespace pomvale::shell {
 namespace {
@@ -24,6 +26,9 @@ GameRoot::GameRoot(Place place, const Environment& environment)
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { ctrl_pressed |= event.key == Key::Control; });
     stage().keyUp.connect(*this, [this](const KeyEvent& event) { ctrl_pressed &= event.key != Key::Control; });
 
+    progress.donations = parseNumber(page.text("donations")).value_or(0);
+    progress.girl = page.present("girl");
+
     login.emptyAuthkey = page.find("authkey") == "";
     login.busyChanged.connect(*this, [this](bool busy) { busy ? loading_show() : loading_remove(); });
     login.finished.connect(*this, &GameRoot::showMenu);
@@ -39,17 +44,18 @@ GameRoot::~GameRoot() {
 }
 
 void GameRoot::start() {
+    notices_.start();
     add<DevConsole>("dev_console", {});
     after(kSettingsStoreDelay, [this] { so.emplace(environment.dataFolder, "pomvale_cookie"); });
     show<StartScreen>(Frame::kStart);
 }
 
 void GameRoot::showMenu() {
-    show<Screen>(Frame::kMenu);
+    show<MainMenu>(Frame::kMenu);
 }
 
 void GameRoot::showEnd(Frame frame) {
-    show<Screen>(frame);
+    show<EndScreen>(frame, frame);
 }
 
 void GameRoot::leaveScreen(Frame next) {

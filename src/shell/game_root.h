@@ -10,8 +10,10 @@
 #include "shell/account/player.h"
 #include "shell/common/particles.h"
 #include "shell/features.h"
+#include "shell/menu/menu_music.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
+#include "shell/windows/notices.h"
 
 namespace pomvale {
 class CredentialStore;
@@ -45,11 +47,16 @@ public:
     Mixer& sounds = environment.sounds;
     Features features;
     Particles particles{*this, random};
+    MenuMusic music{*this};
 
     /// The settings store, from half a second after the start.
     std::optional<LocalStore> so;
     /// The page's token, or "null". It is sent along with web requests, and nobody trusts it.
     std::string access_token = "null";
+    /// The main menu has had its first start; every later entry is a return.
+    bool already_loggedin = false;
+    /// Below 0 after a ban from multiplayer, until the game is started again.
+    int mp_permissions = 0;
     bool ctrl_pressed = false;
     /// The players whose chat lines are skipped, by user id.
     std::map<std::string, bool> chat_mutes;
@@ -99,6 +106,7 @@ private:
     Frame frame_ = Frame::kStart;
     Ref<Screen> screen_;
     Ref<Node> the_loading;
+    Notices notices_{*this};
 };
 
 }  // namespace pomvale::shell

@@ -30,6 +30,8 @@ Seat& Playground::start(const Tweak& tweak) {
 Seat& Playground::join(const std::string& name, const Tweak& tweak) {
     backend.set(name, "summer23", Json(true));
     if (backend.dump(name)["record"]["skin"].text().empty()) backend.set(name, "skin", Json("red"));
+    if (backend.dump(name)["record"]["achievements"].elements().empty())
+        backend.set(name, "achievements", Json::array({"welcomebackbm"}));
     Seat& seat = start(tweak);
     seat.logIn(name);
     return seat;

@@ -40,7 +40,8 @@ protected:
 
     /// Starts a game, which shows the login window.
     Seat& start(const Tweak& tweak = {});
-    /// Starts a game and logs a seasoned player in to the menu: one with a skin, who has had the welcome set.
+    /// Starts a game and logs a seasoned player in to the menu: one with a skin, who has had the welcome set and
+    /// the welcome award.
     /// What `backend.set`, `give` and `setCoins` did before is kept.
     Seat& join(const std::string& name, const Tweak& tweak = {});
     /// Ends a game at once, as if its process were killed.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "figure/item_picture.h"
+#include "figure/portrait.h"
+#include "ui/panel.h"
+
+namespace pomvale::shell {
+
+class GameRoot;
+struct Stats;
+
+/// The main menu's card of the player, in the pattern of their skin: name, level, coins and records.
+class stats_mc : public Node {
+public:
+    stats_mc(Place place, GameRoot& root);
+
+    /// Fills the card and fades it in; with `is_delayed` only once the welcome has left its place.
+    void setup(const Stats& stats, int coins, bool is_delayed);
+
+private:
+    static constexpr Size kSize{280, 138};
+    static constexpr TextStyle kFigure = theme::kHeading.sized(15);
+    static constexpr double kFigureY = 49;
+    static constexpr TextBox kFigureBox{.width = 48};
+    static constexpr double column(int index) { return 50.0 * (index - 2) + 2; }
+
+    void fadeIn(bool delayed);
+    void setColors(std::string_view skin);
+
+    GameRoot& root_;
+    bool fading_ = false;
+
+    figure::SkinCard bg{at("bg"), kSize};
+    Shape plates{at("")};
+    figure::Figure stick{bg.at("stick", 31, -34)};
+    figure::Portrait profile_pic;
+    Text name_txt{at("name_txt", -74, -46), theme::kHeading.left(), "", {.width = 112}};
+    figure::LevelBadge level_disp{at("level_disp", -64, -23), 22};
+    Text level_txt{at("level_txt", -50, -23), theme::kBody.left().sized(12), "", {.width = 84}};
+    Picture coin{at("", 56, -44), "ui/coin"_art, {20, 20}};
+    Text coins_txt{at("coins_txt", 120, -44), theme::kHeading.right().sized(14), "", {.width = 52}};
+    Picture star{at("", 56, -21), "menu/xp"_art, {20, 20}};
+    Text xp_caption{at("", 120, -20), theme::kSmall.right().sized(9), "XP"};
+    Text xp_txt{at("xp_txt", 105, -21), theme::kBody.right().sized(12), "", {.width = 40}};
+    ui::ProgressBar xp_bar{at("xp_bar", 0, 4), {252, 11}};
+
+    Node captions{at("")};
+    Text highscore_txt{at("highscore_txt", column(0), kFigureY), kFigure, "", kFigureBox};
+    Text combohighscore_txt{at("combohighscore_txt", column(1), kFigureY), kFigure, "", kFigureBox};
+    Text rounds_txt{at("rounds_txt", column(2), kFigureY), kFigure, "", kFigureBox};
+    Text rounds_won_txt{at("rounds_won_txt", column(3), kFigureY), kFigure, "", kFigureBox};
+    Text rounds_lost_txt{at("rounds_lost_txt", column(4), kFigureY), kFigure, "", kFigureBox};
+};
+
+}  // namespace pomvale::shell
