@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kFaintest = 1.0 / 255;
 constexpr double kSmallestScale = 1e-3;
+/// No picture is meant to be this large, and its bitmap would eat the memory.
+constexpr double kMostPixels = 64e6;
 constexpr int kWidestGlow = 100;
 /// Far beyond any frame, and far within an int.
 constexpr double kFarAway = 1e6;
@@ -73,6 +75,7 @@ public:
         const Rect box = t.mapBox(graphic.bounds());
         const double scale = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
         if (box.empty() || !(scale >= kSmallestScale) || !pixelsTouched(box).intersects(state_.clip)) return;
+        if (box.width * box.height > kMostPixels) return;
 
         ColorMatrix combined;
         if (colors && state_.colors) combined = *state_.colors * *colors;

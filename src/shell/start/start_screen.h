@@ -1,8 +1,10 @@
 #pragma once
 
+#include "figure/figure.h"
 #include "platform/audio/mixer.h"
 #include "platform/display/clip.h"
 #include "shell/common/logo.h"
+#include "shell/common/orchard.h"
 #include "shell/screen.h"
 #include "shell/start/login_window.h"
 
@@ -43,8 +45,8 @@ private:
     static Mixer& soundsOf(GameRoot& root);
     void PL_COMPLETE();
 
-    Picture sky{at(""), "backgrounds/default/sky"_art};
-    Picture hills{at(""), "backgrounds/default/strip"_art};
+    Orchard orchard{at("")};
+    figure::Figure mascot{at("mascot", 160, 262)};
     Logo logo{at("logo", 300, 52)};
     login_holl_server login_panel{at("login_panel", 430, 236), root};
     LoginStatus status_mc{at("status_mc", 300, 424)};
