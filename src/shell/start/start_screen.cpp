@@ -39,7 +39,7 @@ Mixer& StartScreen::soundsOf(GameRoot& root) {
 void StartScreen::enter() {
     // Caught in mid-stride and left there: a screen on which nothing moves costs nothing.
     mascot.setOutfit({.hat = "cap", .shoes = "runnershoes"}, root.random);
-    mascot.show(figure::Pose::Run, 3);
+    mascot.show(figure::Pose::Run, 6);
     mascot.setScale(1.45);
 
     wat_new_neb.onClick([this] { root.add<new_lel>("new_lel", kStageCentre); });
