@@ -43,7 +43,8 @@ void StageBusyScene(benchmark::State& state) {
     FrameTimes times;
     double scroll = 0;
     for (auto _ : state) {
-        while (particles.sparkCount() < 300) particles.addParticleFlash(random.between(100, 500), random.between(80, 300));
+        while (particles.sparkCount() < 300)
+            particles.addParticleFlash(random.between(100, 500), random.between(80, 300));
         times.time([&] {
             scroll += 11;
             backdrop.follow({-scroll, 0});
