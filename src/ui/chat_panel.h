@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/input.h"
+#include "ui/panel.h"
+#include "ui/scroll_view.h"
+
+namespace pomvale::ui {
+
+/// A chat's lines above its input line, centred on its position. While it is on the stage, Enter hands over what was
+/// typed and empties the line, wherever the focus is.
+class ChatPanel : public Panel {
+public:
+    ChatPanel(Place place, Size size);
+
+    /// Never with an empty text.
+    std::function<void(const std::string& text)> submitted;
+
+    ChatLog chat_txt;
+    Input chat_input;
+};
+
+/// A disc that counts down the seconds of a wait, and is hidden otherwise. It only shows the wait.
+class chat_lock_disp_738 : public Shape {
+public:
+    explicit chat_lock_disp_738(Place place);
+
+    /// Replaces a count that is running.
+    void startCount(int seconds = 5);
+
+private:
+    Text sec_txt{at("sec_txt"), theme::kSmallLabel.sized(12)};
+};
+
+}  // namespace pomvale::ui
