@@ -25,7 +25,7 @@ TEST_F(Menu, ANewPlayerPicksAColourAndIsWelcomed) {
     ann.click("firstjoin_mc.blue");
     EXPECT_EQ(backend.dump("ann")["record"]["skin"].text(), "blue");
     EXPECT_FALSE(ann.shows("firstjoin_mc"));
-    EXPECT_TRUE(ann.sees("Welcome, ann!"));
+    EXPECT_EQ(ann.text("login_popup.login_not_content_mc.txt"), "Welcome, ann!");
     EXPECT_TRUE(ann.root().sounds.musicChannel().playing());
     EXPECT_TRUE(ann.root().progress.gotAchievement("welcomebackbm"));
 
@@ -170,7 +170,9 @@ TEST_F(Menu, PageParametersActOnTheFirstStartOnly) {
     });
     std::vector<std::string> opened;
     ann.root().features.connectToPrivateRoom = [&](const std::string& room) { opened.push_back(room); };
-    ann.root().features.openLevelBrowser = [&](std::optional<std::string> id) { opened.push_back(id.value_or("none")); };
+    ann.root().features.openLevelBrowser = [&](std::optional<std::string> id) {
+        opened.push_back(id.value_or("none"));
+    };
     ann.logIn("ann");
     ann.root().showMenu();
     backend.play(4s);

@@ -93,7 +93,8 @@ TEST_F(ShellWindows, TheUpdateNoticeNeedsBothLinesAndCanShowAgain) {
 }
 
 TEST(BroadcastBanner, ShowsTheFirstPartOfAFileThatIsLongEnough) {
-    const std::pair<std::string, std::string> cases[] = {{"ab", ""}, {"abc", "abc"}, {"Sale today;ignored", "Sale today"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"ab", ""}, {"abc", "abc"}, {"Sale today;ignored", "Sale today"}};
     for (const auto& [file, shown] : cases) {
         TestBackend backend([&file](server::Options& options) { options.broadcast = file; });
         Seat::Machine machine({.endpoint = backend.endpoint()});
