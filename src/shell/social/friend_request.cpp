@@ -1,0 +1,23 @@
+#include "shell/social/friend_request.h"
+
+#include "protocol/rooms/friends.h"
+#include "shell/game_root.h"
+
+namespace pomvale::shell {
+
+add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)
+    : Panel(std::move(place), {400, 48}), root_(root), userid_(std::move(userid)) {
+    state.setText("User: " + userid_ + ", Wants to be friends with U");
+    accept_btn.onClick([this] { add_myfriend(); });
+    reject_btn.onClick([this] { remove(); });
+    moveTo({kStageCentre.x, -33.75});
+    tween({{y, 27.8}}, 450ms);
+}
+
+void add_friend_panel::add_myfriend() {
+    root_.progress.addAchievement("friendsforever");
+    if (root_.features.sendOnRoom) root_.features.sendOnRoom(protocol::friends::kAccept(protocol::userIdOf(userid_)));
+    remove();
+}
+
+}  // namespace pomvale::shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/button.h"
+#include "ui/panel.h"
+
+namespace pomvale::shell {
+
+class GameRoot;
+
+/// Another player's wish to be friends. It slides in from the top of the stage, and stays until it is answered.
+class add_friend_panel : public ui::Panel {
+public:
+    add_friend_panel(Place place, GameRoot& root, std::string userid);
+
+private:
+    void add_myfriend();
+
+    GameRoot& root_;
+    std::string userid_;
+    Text state{at("state", -188, 0), theme::kBody.left(), "", {.width = 214, .wrap = true, .height = 40}};
+    ui::Button accept_btn{at("accept_btn", 72, 0), "Accept", {.size = {74, 28}, .color = theme::kSecond}};
+    ui::Button reject_btn{at("reject_btn", 153, 0), "Reject", {.size = {74, 28}, .color = theme::kPaper}};
+};
+
+}  // namespace pomvale::shell

@@ -1,0 +1,57 @@
+#include "shell/social/player_info.h"
+
+#include "platform/core/strings.h"
+#include "protocol/rooms/friends.h"
+#include "shell/game_root.h"
+
+namespace pomvale::shell {
+
+std::optional<catalog::Outfit> parseOutfitText(std::string_view text) {
+    std::string json(text);
+    std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
+    for (catalog::Slot slot : catalog::kSlots) {
+        // Only a key is quoted: an item's id may hold a slot's name, as "rogerthat" holds "hat".
+        const std::string key(catalog::slotName(slot));
+        for (char opener : {'{', ','}) {
+            const std::size_t found = json.find(opener + key + ':');
+            if (found != std::string::npos) json.replace(found + 1, key.size(), '"' + key + '"');
+        }
+    }
+    const Json outfit = JSONParse(json);
+    return outfit.isObject() ? std::optional(outfitFromJson(outfit)) : std::nullopt;
+}
+
+playerinf::playerinf(Place place, GameRoot& root)
+    : Window(std::move(place), {.size = {360, 232}}),
+      root_(root),
+      profile_pic(barrier.at("profile_pic"), root.client.http) {
+    stickman.setScale(0.78);
+    stickman.play();
+    inventory_btn.setEnabled(false);
+    addfriend_btn.setEnabled(false);
+}
+
+void playerinf::setup(const std::string& outfitText, const std::string& name, const std::string& level,
+                      const std::string& inventory) {
+    name_txt.setText(name);
+    misinfo.setText(name + "'s Info");
+    id_txt.setText(protocol::userIdOf(name));
+    level_txt.setText("Level " + level);
+    level_disp.art = figure::badgeNumbered(toInt(parseNumber(level).value_or(1)));
+
+    const auto outfit = parseOutfitText(outfitText);
+    if (!outfit) return;
+    stickman.setOutfit(*outfit, root_.random);
+    profile_pic.load(profileAddress(root_, name));
+
+    std::vector<std::string> inve = split(inventory, ";");
+    std::erase(inve, "");
+    inventory_btn.setEnabled(static_cast<bool>(root_.features.showItemList));
+    inventory_btn.onClick([this, inve] { root_.features.showItemList(inve); });
+
+    // A request travels on the room that both players are in.
+    addfriend_btn.setEnabled(root_.features.sendOnRoom && root_.frame() != Frame::kMenu);
+    addfriend_btn.onClick([this, name] { root_.features.sendOnRoom(protocol::friends::kSendRequest(name)); });
+}
+
+}  // namespace pomvale::shell
