@@ -30,6 +30,7 @@ constexpr Entry kEntries[] = {
     {"broadcast_address", &Settings::broadcastAddress, Form::kAddress},
     {"broadcast_token", &Settings::broadcastToken, Form::kText},
     {"community_chat", &Settings::communityChat, Form::kAddress},
+    {"profile_page", &Settings::profilePage, Form::kAddress},
     {"person_page", &Settings::personPage, Form::kAddress},
     {"video_channel", &Settings::videoChannel, Form::kAddress},
     {"forum_host", &Settings::forumHost, Form::kAddress},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/scheduler.h"
+#include "protocol/message.h"
 
 namespace pomvale::shell {
 
@@ -29,6 +30,8 @@ struct Features {
     // Multiplayer.
     Action listMPRooms;
     std::function<void(const std::string& roomId)> connectToPrivateRoom;
+    /// Sends on the lobby, private room or match that the player is in; with none, nothing is sent.
+    std::function<void(protocol::Message)> sendOnRoom;
 
     // Items.
     Action openShopSel;
@@ -39,6 +42,8 @@ struct Features {
     Action openCodeChest;
     Action openPet;
     Action openLottery;
+    /// Shows items that cannot be chosen, such as another player's.
+    std::function<void(std::vector<std::string> ids)> showItemList;
     /// Places the welcome-set window on the menu.
     Action showWelcomeSet;
 };

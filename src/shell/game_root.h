@@ -14,6 +14,8 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/windows/notices.h"
+#include "shell/social/publisher.h"
+#include "shell/social/social.h"
 
 namespace pomvale {
 class CredentialStore;
@@ -48,6 +50,8 @@ public:
     Features features;
     Particles particles{*this, random};
     MenuMusic music{*this};
+    Social social{*this};
+    Publisher publisher{*this};
 
     /// The settings store, from half a second after the start.
     std::optional<LocalStore> so;

@@ -27,6 +27,8 @@ struct Settings {
     // Links. The button of one that is not set is dimmed.
     std::string communityChat;
     std::string personPage;
+    /// Followed by a user id, it is that user's page on the social network.
+    std::string profilePage;
     std::string videoChannel;
     std::string forumHost;
     std::string canvasPage;

@@ -8,6 +8,8 @@
 
 #include "platform/core/numbers.h"
 
+#include "platform/core/geometry.h"
+
 namespace pomvale {
 namespace {
 
@@ -65,6 +67,17 @@ ColorMatrix ColorMatrix::saturation(double amount) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             matrix.rows[row][column] = static_cast<float>(kLuminance[column] * (1 - amount) + (row == column) * amount);
+        }
+    }
+    return matrix;
+}
+
+ColorMatrix ColorMatrix::hueTurn(double degrees) {
+    constexpr double kQuarterTurn[3][3] = {{-0.299, -0.587, 0.886}, {0.288, 0.185, -0.473}, {-0.701, 0.587, 0.114}};
+    ColorMatrix matrix = saturation(std::cos(toRadians(degrees)));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            matrix.rows[row][column] += static_cast<float>(kQuarterTurn[row][column] * std::sin(toRadians(degrees)));
         }
     }
     return matrix;

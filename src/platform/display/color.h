@@ -44,6 +44,8 @@ struct ColorMatrix {
     static ColorMatrix offset(double red, double green, double blue);
     /// 0 gives grey, 1 changes nothing.
     static ColorMatrix saturation(double amount);
+    /// Turns every hue by so many degrees, and keeps the brightness.
+    static ColorMatrix hueTurn(double degrees);
 
     /// The change that applies `inner` first.
     ColorMatrix operator*(const ColorMatrix& inner) const;

@@ -59,17 +59,4 @@ void CoinAward::show(int coins) {
     springIn(*this);
 }
 
-PostOverlay::PostOverlay(Place place, Size size)
-    : Clip(std::move(place), 2),
-      plate_(at("plate"), Drawing().roundRect(Rect::centred(size).grown(1), 9, {theme::kNight, theme::kInk})),
-      text_(at("text"), theme::kBody.colored(theme::kPaper)) {
-    visible = false;
-    blocksPointer = true;
-    showFrame(1);
-}
-
-void PostOverlay::showFrame(int frame) {
-    text_.setText(frame == 1 ? "Posting..." : "Posted!");
-}
-
 }  // namespace pomvale::run

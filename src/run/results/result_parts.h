@@ -62,16 +62,4 @@ private:
     Picture coin_;
 };
 
-/// Takes the place of the post button: frame 1 while posting, frame 2 once posted.
-class PostOverlay : public Clip {
-public:
-    PostOverlay(Place place, Size size);
-
-private:
-    void showFrame(int frame) override;
-
-    Shape plate_;
-    Text text_;
-};
-
 }  // namespace pomvale::run

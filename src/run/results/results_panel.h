@@ -2,6 +2,7 @@
 
 #include "run/results/payout.h"
 #include "run/results/result_parts.h"
+#include "ui/post_overlay.h"
 #include "run/results/second_chance_panel.h"
 #include "ui/window.h"
 
@@ -43,7 +44,7 @@ private:
     ui::Button post_btn;
     ui::Button challenge_btn;
     ui::Button back_btn;
-    PostOverlay post_overlay;
+    ui::PostOverlay post_overlay;
     RecordStamp newhighscore_mc;
     RecordStamp newcombo_mc;
     _2ndchance_disp_941 scdisp;

@@ -36,8 +36,8 @@ public:
         return received_.connect(scope, std::move(handler));
     }
 
-    /// The record keys of the player's friends.
-    std::vector<std::string> friend_backs;
+    /// The record keys of the player's friends, once the room has sent them.
+    std::optional<std::vector<std::string>> friend_backs;
     /// The server wants another version, and the player has had time to read that: the game has to end.
     Signal<> outdated;
 

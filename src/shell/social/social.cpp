@@ -53,9 +53,9 @@ void Social::banForHackedScore(const std::string& key) {
     if (std::exchange(scoreBanning, true)) return;
     root_.client.store.deleteKey(
         scope_, protocol::kPlayerObjects, key, [this, key] { scoreHackDeleted(key); },
-        [this](const std::string& message) {
+        [this](const net::Error& error) {
             scoreBanning = false;
-            root_.alert(message);
+            root_.alert(error.message);
         });
 }
 

@@ -125,7 +125,7 @@ void top10_w::loadHighscores() {
     root_.client.store.loadRange(
         request_, rankingOf(ct).table, rankingOf(ct).index, kPlaces,
         [this](const std::vector<net::Record>& records) { top10loaded(records); },
-        [this](const std::string& message) { root_.alert(message); });
+        [this](const net::Error& error) { root_.alert(error.message); });
 }
 
 void top10_w::top10loaded(const std::vector<net::Record>& records) {

@@ -33,10 +33,10 @@ private:
     Scope request_{scheduler()};
     std::vector<top10_e_1537*> rows_;
 
-    static constexpr ui::ButtonLook kTabLook{.size = {116, 26}};
-    ui::Button score_btn{at("score_btn", -122, -155), "Score", kTabLook};
-    ui::Button boxjumps_btn{at("boxjumps_btn", 0, -155), "Box jumps", kTabLook};
-    ui::Button active_btn{at("active_btn", 122, -155), "Most active", kTabLook};
+    static constexpr Size kTab{116, 26};
+    ui::Button score_btn{at("score_btn", -122, -155), "Score", {.size = kTab}};
+    ui::Button boxjumps_btn{at("boxjumps_btn", 0, -155), "Box jumps", {.size = kTab}};
+    ui::Button active_btn{at("active_btn", 122, -155), "Most active", {.size = kTab}};
     ui::Spinner loading{at("loading", 0, 30), 16};
     Text empty_txt{at("empty_txt", 0, 30), theme::kBody.colored(theme::kMuted), "Nobody is on this list yet."};
 };
