@@ -13,9 +13,9 @@
 #include "shell/menu/menu_music.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
-#include "shell/windows/notices.h"
 #include "shell/social/publisher.h"
 #include "shell/social/social.h"
+#include "shell/windows/notices.h"
 
 namespace pomvale {
 class CredentialStore;

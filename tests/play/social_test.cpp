@@ -164,7 +164,7 @@ TEST_F(Social, ARowOpensThePlayersInfoAndTheirItems) {
 }
 
 TEST(OutfitText, OnlyItsKeysAreQuoted) {
-    EXPECT_EQ(shell::parseOutfitText(R"({glasses:"rogerthat", hat :"fez", "back":"wings", shoes:0})"),
+    EXPECT_EQ(shell::parseOutfitText(R"({glasses:"rogerthat", hat :"fez", "back":"wings", shoes:""})"),
               (catalog::Outfit{.hat = "fez", .glasses = "rogerthat", .back = "wings"}));
     EXPECT_EQ(shell::parseOutfitText("{hat:fez"), std::nullopt);
 }
@@ -187,8 +187,9 @@ TEST_F(Social, ALobbyCardKeepsItsSilhouetteForABadPictureAndLeavesWithThePointer
     Seat& ann = join("ann");
     ann.hover({100, 100});
     auto& card = ann.root().add<shell::playerstats_mc>("card", {100, 100}, ann.root());
-    for (const std::string& address : {ann.root().client.web.url("/cats.txt"), shell::profileAddress(ann.root(), "../x"),
-                                       std::string("file:///etc/hostname")}) {
+    for (const std::string& address :
+         {ann.root().client.web.url("/cats.txt"), shell::profileAddress(ann.root(), "../x"),
+          std::string("file:///etc/hostname")}) {
         card.setup(shell::LobbyCard{.fb_name = "<br>", .profile_pic = address, .a_num = 12});
         ann.frames(1);
         EXPECT_EQ(ann.get("card.profile_pic").currentFrame(), 1) << address;

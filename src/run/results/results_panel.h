@@ -2,8 +2,8 @@
 
 #include "run/results/payout.h"
 #include "run/results/result_parts.h"
-#include "ui/post_overlay.h"
 #include "run/results/second_chance_panel.h"
+#include "ui/post_overlay.h"
 #include "ui/window.h"
 
 namespace pomvale::shell {

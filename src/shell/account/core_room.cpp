@@ -18,9 +18,9 @@ CoreRoom::CoreRoom(Scheduler& scheduler, net::Rooms& rooms, Alert alert)
     : scope_(scheduler), rooms_(rooms), alert_(std::move(alert)) {
     on(scope_, core::kVersion, [this](const std::string& current) { checkVersion(current); });
     on(scope_, core::kFriendList, [this](const std::string& keys) {
- friend_backs = split(keys, ";");
- std::erase(*friend_backs, "");
- });
+        friend_backs = split(keys, ";");
+        std::erase(*friend_backs, "");
+    });
     on(scope_, core::kAlert, alert_);
 }
 

@@ -1,7 +1,6 @@
 #include "shell/players/player_row.h"
 
 #include "protocol/permission.h"
-#include "protocol/rooms/core.h"
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
@@ -92,7 +91,7 @@ void listplayer_mc::pressed() {
     if (root_.ctrl_pressed) {
         stage().desktop().copyToClipboard(player_.fb_uid);
     } else {
-        root_.core.send(protocol::core::kGetPlayerInfo(protocol::userIdOf(player_.fb_name)));
+        root_.social.getpinfo(player_.fb_name);
     }
 }
 

@@ -67,7 +67,7 @@ public:
     static constexpr double kScale = 0.56;
 
     Shape shadow{at(""), Drawing().ellipse(Rect::centred({44, 7}, {3, 0}), {.fill = theme::kInk.withAlpha(0.18)})};
-    figure::Figure player{at("player", 0, -figure::kSoleY * kScale)};
+    figure::Figure player{at("player", 0, -figure::kSoleY* kScale)};
     Node name_disp{at("name_disp", 0, -116)};
     Text name_txt{name_disp.at("name_txt"), theme::kSmallLabel.sized(12), "", {.width = 120}};
 };
@@ -79,7 +79,9 @@ FriendsPage::FriendsPage(Place place, GameRoot& root) : Screen(std::move(place),
     prevp_btn.onClick([this] { step(-1); });
     // Invitations are sent by a hosting page, and there is none.
     invite_btn.setEnabled(false);
-    inviteincentive.onOver([this] { inviteincentive.tween({{inviteincentive.rotation, -3}}, 600ms, {easeOutElastic}); });
+    inviteincentive.onOver([this] {
+        inviteincentive.tween({{inviteincentive.rotation, -3}}, 600ms, {easeOutElastic});
+    });
     inviteincentive.onOut([this] { inviteincentive.tween({{inviteincentive.rotation, 0}}, kStepTime); });
 }
 
@@ -132,7 +134,7 @@ void FriendsPage::step(int by) {
 }
 
 void FriendsPage::showRank() {
-    rank_txt.setMarkup(fmt::format("{}<font size='20px'>{}</font>", cDispF + 1, rankSuffix(cDispF + 1)));
+    rank_txt.setMarkup(fmt::format("{}<font size='20'>{}</font>", cDispF + 1, rankSuffix(cDispF + 1)));
     prevp_btn.setEnabled(cDispF > 0);
     nextp_btn.setEnabled(cDispF + 1 < std::ssize(friendsData));
     friendsMCList[cDispF]->toFront();

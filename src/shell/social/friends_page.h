@@ -66,7 +66,9 @@ private:
     ui::Button back33_btn{at("back33_btn", 56, 26), "Back", {{88, 30}, theme::kPaper, "ui/arrow_left"_art}};
     ui::Button invite_btn{at("invite_btn", 544, 26), "Invite", {.size = {88, 30}}};
     ui::Panel inviteincentive{at("inviteincentive", 506, 66), {164, 36}, theme::kCard, theme::kSmallRadius};
-    Text hint_{inviteincentive.at("txt"), theme::kCaption, "Click a player's name in a lobby to ask them to be friends.",
+    Text hint_{inviteincentive.at("txt"),
+               theme::kCaption,
+               "Click a player's name in a lobby to ask them to be friends.",
                {.width = 154, .wrap = true}};
     ui::IconButton prevp_btn{at("prevp_btn", 204, 34), "ui/arrow_left"_art, "Better"};
     ui::IconButton nextp_btn{at("nextp_btn", 396, 34), "ui/arrow_right"_art, "Next"};
@@ -77,8 +79,10 @@ private:
     Text loading_txt_{loadingfriends.at("txt", 0, 22), theme::kBody, "Loading friends..."};
     ui::Panel noplayingfriends{at("noplayingfriends", kStageCentre.x, 180), {290, 90}};
     Text none_title_{noplayingfriends.at("title", 0, -22), theme::kHeading, "No friends here yet"};
-    Text none_txt_{noplayingfriends.at("txt", 0, 14), theme::kBody,
-                   "Once you have made some, they line up here by highscore.", {.width = 250, .wrap = true}};
+    Text none_txt_{noplayingfriends.at("txt", 0, 14),
+                   theme::kBody,
+                   "Once you have made some, they line up here by highscore.",
+                   {.width = 250, .wrap = true}};
 };
 
 }  // namespace pomvale::shell

@@ -6,8 +6,8 @@ namespace pomvale::shell {
 namespace {
 
 constexpr double kCanvasScale = 0.96;
-constexpr Rect kCanvasBox{0, 0, snapcanvas_1501::kArea.width * kCanvasScale,
-                          snapcanvas_1501::kArea.height * kCanvasScale};
+constexpr Rect kCanvasBox{0, 0, snapcanvas_1501::kArea.width* kCanvasScale,
+                          snapcanvas_1501::kArea.height* kCanvasScale};
 constexpr int kHueStep = 25;
 constexpr Millis kShutterDelay = 200ms;
 

@@ -24,9 +24,10 @@ struct Ranking {
 };
 
 const Ranking& rankingOf(top10_w::Tab tab) {
-    static constexpr Ranking kRankings[] = {{protocol::kPlayerObjects, protocol::kHighscoreIndex, "highscore", "m"},
-                                            {protocol::kPlayerObjects, protocol::kComboIndex, "combo_highscore", "boxes"},
-                                            {protocol::kActive, protocol::kActiveIndex, "mins", "min"}};
+    static constexpr Ranking kRankings[] = {
+        {protocol::kPlayerObjects, protocol::kHighscoreIndex, "highscore", "m"},
+        {protocol::kPlayerObjects, protocol::kComboIndex, "combo_highscore", "boxes"},
+        {protocol::kActive, protocol::kActiveIndex, "mins", "min"}};
     return kRankings[static_cast<int>(tab)];
 }
 
@@ -44,9 +45,8 @@ public:
         delete_btn.onClick([this] { root_.social.banForHackedScore(dta.key); });
         onClick([this] { openProfile(); });
         if (!root.social.is_admin) return;
-        stage().pointerMoved.connect(*this, [this](const PointerEvent&) {
-            delete_btn.visible = stick.visible && hitArea->contains(pointer());
-        });
+        stage().pointerMoved.connect(
+            *this, [this](const PointerEvent&) { delete_btn.visible = stick.visible && hitArea->contains(pointer()); });
     }
 
     void show(const net::Record& record, const Ranking& ranking) {
@@ -110,7 +110,9 @@ top10_w::top10_w(Place place, GameRoot& root)
 
 void top10_w::init(std::optional<Tab> tab) {
     ct = tab.value_or(ct);
-    const auto mark = [this](ui::Button& button, Tab own) { button.setColor(ct == own ? theme::kAction : theme::kPaper); };
+    const auto mark = [this](ui::Button& button, Tab own) {
+        button.setColor(ct == own ? theme::kAction : theme::kPaper);
+    };
     mark(score_btn, Tab::Score);
     mark(boxjumps_btn, Tab::BoxJumps);
     mark(active_btn, Tab::Active);
