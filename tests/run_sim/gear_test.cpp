@@ -28,7 +28,11 @@ TEST(PowerUps, TheSkipBoostChargesThenDashesElevenfoldThroughEverything) {
     track.run.log.mp_logging = true;
     track.play("!J !P 1");
     EXPECT_EQ(parseRunLog(track.run.log.mp_log).size(), 11u);
-    EXPECT_EQ(track.framesUntil([&] { return track.run.skipbooststate == SkipBoost::Idle; }), 53);
+    const auto dashIsOver = [&] {
+        EXPECT_LT(getDist(track.run.camera.onStage(track.run.player.pos), kRunnerStart), 15) << "jolts must not add up";
+        return track.run.skipbooststate == SkipBoost::Idle;
+    };
+    EXPECT_EQ(track.framesUntil(dashIsOver), 53);
     EXPECT_NEAR(track.run.score, 16 + 54 * 11, 15);
     EXPECT_FALSE(track.run.player.dead || track.run.spawner.propSpawnEnabled);
     EXPECT_EQ(track.framesUntil([&] { return track.run.spawner.propSpawnEnabled; }), 15);

@@ -1,12 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "catalog/wardrobe.h"
-#include "platform/display/stage.h"
 #include "platform/paint/image.h"
 #include "run/sim/solo/run.h"
 #include "run/view/run_view.h"
 #include "run/view/scenery.h"
-#include "support/event_loop.h"
+#include "support/test_stage.h"
 
 namespace pomvale::run {
 namespace {
@@ -15,9 +12,8 @@ using namespace sim;
 
 constexpr Vec kSpot{300, 200};
 
-struct ViewTest : testing::Test {
+struct ViewTest : test::StageTest {
     ViewTest() {
-        test::needEventLoop();
         run.prop_list.clear();
         run.coinlist.clear();
     }
@@ -27,9 +23,6 @@ struct ViewTest : testing::Test {
         return Image::capture(stage, area);
     }
 
-    Scheduler scheduler{0ms};
-    RecordingDesktop desktop;
-    Stage stage{scheduler, desktop};
     Node body{stage.at("body")};
     sim::Run run{RunSetup(), Random(1), 0ms};
     RunView view{body, run};

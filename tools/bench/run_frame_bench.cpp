@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "frame_times.h"
 #include "platform/paint/renderer.h"
 
 #include "run/hud/hud.h"
@@ -67,18 +68,10 @@ void measure(benchmark::State& state, Scene& scene, const std::function<bool(sim
         direct(scene.run);
         scene.playFrame();
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        const bool counts = direct(scene.run);
-        const auto start = std::chrono::steady_clock::now();
-        scene.playFrame();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (counts) times.push_back(took.count());
-    }
-    if (times.empty() || scene.run.player.dead) return state.SkipWithError("the scene did not play as planned");
-    std::ranges::sort(times);
-    state.counters = {
-        {"frames", times.size()}, {"median_ms", times[times.size() / 2]}, {"p99_ms", times[times.size() * 99 / 100]}};
+    bench::FrameTimes counted, others;
+    for (auto _ : state) (direct(scene.run) ? counted : others).time([&] { scene.playFrame(); });
+    if (scene.run.player.dead) return state.SkipWithError("the scene did not play as planned");
+    counted.report(state);
 }
 
 /// Again and again the runner blows up a wall, while a sawn ragdoll flies past. Only frames with fire in them count.

@@ -10,6 +10,9 @@ namespace pomvale::run {
 namespace {
 
 constexpr Point kXpAt{50, 25};
+/// A display fades while the runner is this near to its middle.
+constexpr Size kInTheWay{kPillWidth + sim::kRunnerWidth, 2 * sim::kRunnerHeight};
+constexpr double kFadedAlpha = 0.3;
 
 }  // namespace
 
@@ -36,12 +39,23 @@ void Hud::update() {
     symbols.update(run_.armed, run_.can().ninj_av);
     const bool stars = run_.can().hands == sim::HandItem::Ninjastar;
     ninjastars_disp.setCount(stars ? run_.thrown.ninjastar_num : run_.gun.shotgun_rounds);
+    makeWayForRunner();
     // The score reads 0 during a pause.
     if (run_.game_paused) return;
     score_txt.setNumber(run_.score);
     xp_txt.setNumber(sim::earnedXp(run_));
     football_disp.update(run_.football);
     speed_o_meter.setP(run_.camera.shoesspeed / sim::kMaxShoesSpeed);
+}
+
+void Hud::makeWayForRunner() {
+    const sim::Vec runner = run_.camera.onStage(run_.player.pos);
+    for (Node* display : std::initializer_list<Node*>{&xp_disp, &rank_disp, &ninjastars_disp, &speed_o_meter}) {
+        const bool inTheWay =
+            !run_.player.dead && Rect::centred(kInTheWay, display->position()).contains({runner.x, runner.y});
+        display->alpha = std::clamp(display->alpha + (inTheWay ? -0.25 : 0.1), kFadedAlpha, 1.0);
+    }
+    xp_txt.alpha = xp_disp.alpha;
 }
 
 void Hud::flashMarkerXp() {

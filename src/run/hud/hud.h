@@ -32,6 +32,8 @@ public:
     FeatPopups screenov;
 
 private:
+    void makeWayForRunner();
+
     const sim::Run& run_;
 };
 

@@ -75,8 +75,8 @@ void paintDeath(Canvas& canvas, const Effect& effect) {
 void paintBlast(Canvas& canvas, const Effect& effect, Color color, const Art& rider) {
     const Point centre = toPoint(effect.pos);
     const double left = 1 - progressOf(effect);
-    paintRing(canvas, centre, effect.reach() - 12, 4 + 16 * left, color, 0.2 + 0.6 * left);
-    paintRing(canvas, centre, effect.reach(), 2 + 5 * left, kWhite, 0.3 + left);
+    paintRing(canvas, centre, effect.reach() - 12, 4 + 16 * left, color, 0.35 + 0.5 * left);
+    paintRing(canvas, centre, effect.reach(), 2 + 5 * left, kWhite, 0.6 + left);
     paintWreath(canvas, rider, centre, 18, effect.reach() * 0.85, 1.4, 2 * left);
     if (effect.frame <= 3) canvas.draw("run/flash"_art, swelling(centre, 1.3 - 0.3 * effect.frame));
 }
@@ -87,6 +87,14 @@ void paintSkipBurst(Canvas& canvas, const Effect& effect) {
     paintRing(canvas, centre, 20 + 110 * easeOut(progress), 14 * (1 - progress), kOrange, 1 - progress);
     paintWreath(canvas, "run/ember"_art, centre, 9, 90 * easeOut(progress), 1.8 * (1 - progress));
     canvas.draw("run/flash"_art, swelling(centre, 1.6 * (1 - progress)));
+}
+
+void paintNeonBurst(Canvas& canvas, const Effect& effect) {
+    const Point centre = toPoint(effect.pos);
+    const double progress = progressOf(effect);
+    paintRing(canvas, centre, 20 + 90 * easeOut(progress), 16 * (1 - progress), kViolet, 1 - progress);
+    canvas.draw("run/flash_neon"_art, swelling(centre, 1.5 * (1 - progress * progress), 40 * progress),
+                2 - 2 * progress);
 }
 
 void paintPew(Canvas& canvas, const Effect& effect) {
@@ -108,8 +116,8 @@ void paintFailPointer(Canvas& canvas, const Effect& effect) {
 
 void paintSmoke(Canvas& canvas, const Effect& effect) {
     const double progress = progressOf(effect);
-    canvas.draw(effect.frame <= 2 ? "run/ember"_art : "run/puff"_art,
-                swelling(toPoint(effect.pos), 0.6 + 0.9 * easeOut(progress), 3 * effect.pos.x), effect.alpha);
+    canvas.draw("run/puff"_art, swelling(toPoint(effect.pos), 0.6 + 0.9 * easeOut(progress), 3 * effect.pos.x),
+                effect.alpha);
 }
 
 }  // namespace
@@ -121,6 +129,7 @@ void paintEffect(Canvas& canvas, const Effect& effect) {
         case EffectKind::Splash:
             return paintSpray(canvas, effect, {.drops = 4, .heading = effect.rotation - 90, .spread = 45, .speed = 7});
         case EffectKind::SkipBoostExplosion: return paintSkipBurst(canvas, effect);
+        case EffectKind::NeonBurst: return paintNeonBurst(canvas, effect);
         case EffectKind::Pew: return paintPew(canvas, effect);
         case EffectKind::FailPointer: return paintFailPointer(canvas, effect);
         case EffectKind::Shockwave: return paintBlast(canvas, effect, kShockBlue, "run/speed_line"_art);

@@ -77,7 +77,8 @@ void paintProp(Canvas& canvas, PropKind kind, Point centre) {
 }
 
 void paintProps(Canvas& canvas, const sim::World& world) {
-    const Rect view = inView(world.camera, sim::kBoxSize);
+    // No wider: the first group waits right at the edge of the view, and its outline would peep in.
+    const Rect view = inView(world.camera, sim::kBoxSize / 2);
     for (const sim::Prop& prop : world.prop_list) {
         const Point centre = toPoint(prop.pos);
         if (view.contains(centre)) paintProp(canvas, prop, Transform::moving(centre), world.frames);

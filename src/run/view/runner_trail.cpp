@@ -88,6 +88,10 @@ void RunnerTrail::paintSpeedLines(Canvas& canvas) const {
     // Stepping onto a box is no reason for the lines to tilt.
     const double heading = isAirborne(runner_.pose) ? getRot(0, 0, speed_.x, speed_.y) : 0;
     const Transform behind = Transform::placing(middle, heading + kAskew);
+    if (runner_.pose == Pose::Boost) {
+        const double flicker = frame_ % 2 ? 0.36 : -0.4;
+        return canvas.draw("run/comet"_art, behind * Transform::placing({-32, 0}, 0, 0.55, flicker));
+    }
     for (const int line : {-1, 0, 1}) {
         const double drift = cycle(frame_ + 3 * (line + 1), 8);
         const Point head{(sliding ? -36 : -24) - 22 * drift, line * (sliding ? 6.0 : 12.0)};

@@ -14,6 +14,8 @@ enum class EffectKind {
     /// A ragdoll's hard knock or cut. Unturned, it sprays upward.
     Splash,
     SkipBoostExplosion,
+    /// Where a neon bolt struck.
+    NeonBurst,
     /// The flash in which a prop appears out of nowhere.
     Pew,
     /// Points at the coin that was missed.
@@ -30,6 +32,7 @@ constexpr int lifeOf(EffectKind kind) {
         case EffectKind::DeathBlood: return 60;
         case EffectKind::Splash: return 33;
         case EffectKind::SkipBoostExplosion: return 15;
+        case EffectKind::NeonBurst: return 9;
         case EffectKind::Pew: return 24;
         case EffectKind::FailPointer: return 84;
         case EffectKind::Shockwave:

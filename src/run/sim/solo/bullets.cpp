@@ -45,6 +45,7 @@ void explodeBolt(Run& run, Vec pos) {
     run.play("neonexplode");
     run.shake.start(15, 0.85);
     run.emit(event::NeonFlash{pos});
+    addEffect(run, EffectKind::NeonBurst, pos);
 }
 
 void explodeMine(Run& run, Vec pos) {

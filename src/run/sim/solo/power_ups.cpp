@@ -40,6 +40,7 @@ void skipboostCharged(Run& run) {
         return;
     }
     run.skipbooststate = SkipBoost::Dashing;
+    run.dashStageX = run.camera.onStage(run.player.pos).x;
     run.play("skipboostsound");
     run.player.show(Pose::SkipBoost);
     addEffect(run, EffectKind::SkipBoostExplosion, run.player.pos);
@@ -74,8 +75,10 @@ void skipboost(Run& run) {
 }
 
 void skipBoostPass(Run& run) {
-    run.camera.x -= run.camera.mapspeed;
     run.player.pos.x += run.camera.mapspeed;
+    // The view is set anew, as hundreds of jolts in a row would add up and carry the runner out of it.
+    run.camera.x = run.dashStageX - run.player.pos.x;
+    run.camera.follow(run.player.pos.y);
     calcPropSpawn(run, run.camera.x);
     writeScore(run);
     run.shake.start(15, 0.8);

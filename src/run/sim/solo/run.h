@@ -94,6 +94,8 @@ struct Run : World {
 
     PowerUps armed;
     SkipBoost skipbooststate = SkipBoost::Idle;
+    /// Where on the stage the runner stays during the dash.
+    double dashStageX = 0;
     Cue spcharge;
     Wings wings;
     ThrowArm throwarm;
