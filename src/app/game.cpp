@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
 
@@ -9,6 +10,7 @@ namespace pomvale::app {
 struct Game::Features {
     shell::GameRoot& root;
     run::SoloRun soloRun{root};
+    multiplayer::Multiplayer multiplayer{root};
 };
 
 Game::Game(GameSetup setup, Desktop& desktop)

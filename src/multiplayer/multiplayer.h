@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "multiplayer/rooms/room_joins.h"
 #include "net/error.h"
 #include "net/room_connection.h"
 
@@ -23,6 +24,7 @@ public:
     net::RoomConnection conn;
     /// "battle", "wager25", "wager50" or "wager100". Lobby and private room set it before they start the match.
     std::string currentGameType;
+    RoomJoins joins{*this};
 
     /// Leaves `conn` for a match room. The racers' user ids and names are each joined by ";".
     void startGameRoom(const std::string& roomId, const std::string& playersUids, const std::string& playersNames);

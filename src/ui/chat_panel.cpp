@@ -16,6 +16,9 @@ ChatPanel::ChatPanel(Place place, Size size)
       chat_input(at("chat_input", 0, box().bottom() - kMargin - kInputHeight / 2),
                  {.size = {size.width - 2 * kMargin, kInputHeight}, .hint = "Say something...", .night = true}) {
     chat_input.focus();
+    stage().released.connect(*this, [this](const PointerEvent&) {
+        if (!stage().focus()) chat_input.focus();
+    });
     stage().keyDown.connect(*this, [this](const KeyEvent& event) {
         if (event.key != Key::Enter || chat_input.text().empty()) return;
         const std::string text = chat_input.text();

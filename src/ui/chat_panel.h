@@ -6,8 +6,8 @@
 
 namespace pomvale::ui {
 
-/// A chat's lines above its input line, centred on its position. While it is on the stage, Enter hands over what was
-/// typed and empties the line, wherever the focus is.
+/// A chat's lines above its input line, centred on its position. It has the keyboard whenever no other field does.
+/// Enter hands over what was typed, and empties the line.
 class ChatPanel : public Panel {
 public:
     ChatPanel(Place place, Size size);

@@ -77,13 +77,15 @@ private:
     void onLeave(Member& member) override {
         std::erase_if(seats_, [&](const Seat& seat) { return seat.member == &member; });
         broadcast(kUserLeft(member.id()));
-        if (!allReadySince_ || backend().clock.now() - *allReadySince_ < kRacersSettledAfter) bookMatchIfReady();
+        if (!countedFor(kRacersSettledAfter)) bookMatchIfReady();
     }
 
     Seat* seatOf(Integer id) {
         const auto seat = std::ranges::find(seats_, id, [](const Seat& each) { return Integer{each.member->id()}; });
         return seat == seats_.end() ? nullptr : &*seat;
     }
+
+    bool countedFor(Millis time) const { return allReadySince_ && backend().clock.now() - *allReadySince_ >= time; }
 
     static bool hasCard(const Seat& seat) { return seat.introduced && !seat.surplus; }
 
@@ -106,7 +108,7 @@ private:
         if (!data || seat.introduced) return;
         seat.surplus = std::cmp_greater_equal(std::ranges::count_if(seats_, hasCard), protocol::kMaxRacers);
         seat.introduced = true;
-        if (!seat.surplus) allReadySince_.reset();
+        if (!seat.surplus && countedFor(kNewcomerUndoesAfter)) allReadySince_.reset();
         broadcast(withPlayerData(kJoinData(seat.member->id()), *data));
     }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/panel.h"
+
+namespace pomvale::multiplayer {
+
+/// The lower half of the room list, hanging from its position: the marketplace sectors and market rooms, which are not
+/// open yet and so stay dimmed, and the mark that tells whether the player has the trading pass.
+class MarketSection : public Node {
+public:
+    MarketSection(Place place, bool hasTradingPass);
+
+private:
+    struct PassNote : ui::Panel {
+        explicit PassNote(Place place) : Panel(std::move(place), {220, 74}, theme::kNightPanel) {}
+
+        Picture pass{at("", -84, 0), "items/other/tradingpass"_art, {38, 38}};
+        Text txt{at("txt", -58, 0),
+                 theme::kChat.sized(10.5),
+                 "A Trading Pass opens the Plus sectors and crowded rooms, and lifts the limit of 10 deals a day.",
+                 {.width = 160, .wrap = true, .height = 66}};
+    };
+
+    void showTPassNote();
+
+    Text heading{at("", -272, 0), theme::kHeading.left().sized(14), "Market"};
+    Text closed_txt{at("", -214, 1), theme::kCaption.left(), "Not open yet"};
+    Node rooms_{at("")};
+    Picture hastradingpass{at("hastradingpass", 232, 98), "items/other/tradingpass"_art, {36, 36}};
+    Picture notpass{at("notpass", hastradingpass.position()), hastradingpass.art, {36, 36}};
+    Text pass_txt{at("", 232, 123), theme::kCaption};
+    PassNote tp{at("tp", 164, 98)};
+};
+
+}  // namespace pomvale::multiplayer
