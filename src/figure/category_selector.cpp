@@ -37,7 +37,7 @@ catselector_1074::catselector_1074(Place place, Update itemcatsUpdate) : Node(st
         const std::string cat(key);
         enabledCats_[cat] = false;
         add<Toggle>(cat, {left, 0}, enabledCats_).onClick([this, cat, itemcatsUpdate] {
-            if (filterDisabled_) return;
+            if (filterDisabled) return;
             enabledCats_[cat] = !enabledCats_[cat];
             itemcatsUpdate(enabledCats_);
         });
@@ -47,7 +47,7 @@ catselector_1074::catselector_1074(Place place, Update itemcatsUpdate) : Node(st
 
 void catselector_1074::setEnabledCats(catalog::EnabledCats cats) {
     enabledCats_ = std::move(cats);
-    filterDisabled_ = true;
+    filterDisabled = true;
 }
 
 }  // namespace pomvale::figure

@@ -22,7 +22,7 @@ private:
     class Toggle;
 
     catalog::EnabledCats enabledCats_;
-    bool filterDisabled_ = false;
+    bool filterDisabled = false;
 };
 
 }  // namespace pomvale::figure

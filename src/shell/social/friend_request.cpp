@@ -6,7 +6,7 @@
 namespace pomvale::shell {
 
 add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)
-    : Panel(std::move(place), {400, 48}), root_(root), userid_(std::move(userid)) {
+    : Panel(std::move(place), {450, 44}), root_(root), userid_(std::move(userid)) {
     state.setText("User: " + userid_ + ", Wants to be friends with U");
     accept_btn.onClick([this] { add_myfriend(); });
     reject_btn.onClick([this] { remove(); });

@@ -17,9 +17,9 @@ private:
 
     GameRoot& root_;
     std::string userid_;
-    Text state{at("state", -188, 0), theme::kBody.left(), "", {.width = 214, .wrap = true, .height = 40}};
-    ui::Button accept_btn{at("accept_btn", 72, 0), "Accept", {.size = {74, 28}, .color = theme::kSecond}};
-    ui::Button reject_btn{at("reject_btn", 153, 0), "Reject", {.size = {74, 28}, .color = theme::kPaper}};
+    Text state{at("state", -212, 0), theme::kBody.left(), "", {.width = 266, .wrap = true, .height = 36}};
+    ui::Button accept_btn{at("accept_btn", 97, 0), "Accept", {.size = {74, 28}, .color = theme::kSecond}};
+    ui::Button reject_btn{at("reject_btn", 178, 0), "Reject", {.size = {74, 28}, .color = theme::kPaper}};
 };
 
 }  // namespace pomvale::shell

@@ -13,8 +13,6 @@ constexpr int kBadgeColumns = 9;
 constexpr int kBadgeSlots = 35;
 constexpr double kBadgePitch = 29.5;
 constexpr double kBadgeSize = 27;
-/// Where the scenery's own ground begins.
-constexpr double kSceneryFootY = 380;
 
 struct Slot {
     double x;
@@ -93,13 +91,6 @@ void FriendsPage::enter() {
             root.showMenu();
             root.alert(error.message);
         });
-}
-
-void FriendsPage::paint(Canvas& canvas) const {
-    const auto raised = Transform::moving({0, kGroundY - kSceneryFootY});
-    canvas.draw(scenery_.sky);
-    canvas.draw(scenery_.strip, raised);
-    canvas.draw(Drawing().rect({-4, kGroundY, kStageWidth + 8, kStageHeight}, {theme::kGrass, theme::kInk}));
 }
 
 void FriendsPage::friendsDataLoaded(const std::vector<net::Record>& rows) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "figure/backgrounds.h"
 #include "net/object_store.h"
 #include "platform/display/stage.h"
 #include "shell/account/stats.h"
+#include "shell/common/orchard.h"
 #include "shell/screen.h"
 #include "shell/social/player_card.h"
 
@@ -29,7 +29,6 @@ public:
     FriendsPage(Place place, GameRoot& root);
 
     void enter() override;
-    void paint(Canvas& canvas) const override;
 
 private:
     class pstrip_player;
@@ -52,14 +51,14 @@ private:
     void ftw2();
     void showRank();
 
-    static constexpr double kGroundY = 268;
+    static constexpr double kGroundY = 260;
     static constexpr double kPanelAwayY = 600;
 
     std::vector<Stats> friendsData;
     std::vector<pstrip_player*> friendsMCList;
     int cDispF = 0;
-    figure::Background scenery_ = figure::Background::of("default");
 
+    Orchard orchard_{at(""), kGroundY};
     Node pstrip{at("pstrip", kStageCentre.x, kGroundY + 8)};
     Text rank_txt{at("rank_txt", kStageCentre.x, 32), theme::kBanner.colored(theme::kCoin)};
     Text friends_stat_txt{at("friends_stat_txt", 12, 56), theme::kSmall.left()};
@@ -70,7 +69,7 @@ private:
                theme::kCaption,
                "Click a player's name in a lobby to ask them to be friends.",
                {.width = 154, .wrap = true}};
-    ui::IconButton prevp_btn{at("prevp_btn", 204, 34), "ui/arrow_left"_art, "Better"};
+    ui::IconButton prevp_btn{at("prevp_btn", 204, 34), "ui/arrow_left"_art, "Previous"};
     ui::IconButton nextp_btn{at("nextp_btn", 396, 34), "ui/arrow_right"_art, "Next"};
     InfoPanel friendinfo_disp{at("friendinfo_disp", kStageCentre.x, kPanelAwayY), root};
 

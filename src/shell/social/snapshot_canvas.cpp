@@ -1,7 +1,5 @@
 #include "shell/social/snapshot_canvas.h"
 
-#include "figure/backgrounds.h"
-
 namespace pomvale::shell {
 namespace {
 
@@ -9,9 +7,6 @@ using figure::Pose;
 
 constexpr Size kPosterPixels{600, 315};
 constexpr double kPosterTopCut = 10;
-constexpr double kGroundY = 262;
-/// Where the scenery's own ground begins.
-constexpr double kSceneryFootY = 380;
 
 /// Each pose at its most telling frame.
 constexpr std::pair<Pose, int> kStills[snapcanvas_1501::kPoses] = {
@@ -20,18 +15,12 @@ constexpr std::pair<Pose, int> kStills[snapcanvas_1501::kPoses] = {
 
 }  // namespace
 
-void snapcanvas_1501::Scenery::paint(Canvas& canvas) const {
-    const auto scenery = figure::Background::of("default");
-    canvas.draw(scenery.sky);
-    canvas.draw(scenery.strip, Transform::moving({0, kGroundY - kSceneryFootY}));
-    canvas.draw(Drawing().rect({-4, kGroundY, kArea.width + 8, kArea.height}, {theme::kGrass, theme::kInk}));
-}
-
 snapcanvas_1501::snapcanvas_1501(Place place) : Node(std::move(place)) {
     clip = bg.clip = kArea;
-    p1.setScale(1.4);
+    p1.setScale(1.25);
     p2.scaleX = -2.4;
     p2.scaleY = 2.4;
+    p2.clip = Rect{-120, -120, 240, 120 + (kGroundY - p2.y) / p2.scaleY};
     p2.alpha = 0.16;
     logo_.setScale(0.5);
 }

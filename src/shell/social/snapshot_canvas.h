@@ -4,6 +4,7 @@
 #include "figure/item_picture.h"
 #include "platform/paint/image.h"
 #include "shell/common/logo.h"
+#include "shell/common/orchard.h"
 
 namespace pomvale::shell {
 
@@ -22,15 +23,12 @@ public:
     Image getScreenshot() const;
 
 private:
-    struct Scenery : Node {
-        using Node::Node;
-        void paint(Canvas& canvas) const override;
-    };
+    static constexpr double kGroundY = 262;
 
-    Scenery bg{at("bg")};
+    Orchard bg{at("bg"), kGroundY};
     /// A huge, faint echo of the figure.
-    figure::Figure p2{at("p2", 430, 225)};
-    figure::Figure p1{at("p1", 135, 168)};
+    figure::Figure p2{at("p2", 370, 230)};
+    figure::Figure p1{at("p1", 135, 178)};
     figure::SkinCard skin{at("skin", 400, 228), {264, 92}};
     Node headline{at("headline", 400, 214)};
     Text txt{headline.at("txt"), theme::kBanner.sized(30), "", {.width = 236}};

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "figure/portrait.h"
 #include "shell/game_root.h"
 #include "shell/social/profile_picture.h"
 
@@ -40,7 +39,8 @@ public:
         hitArea = Rect::centred(kRow);
         visible = false;
         p_txt.setText(fmt::format("{}.", rank));
-        stick.setScale(0.42);
+        stick.setScale(0.38);
+        stick.holdsItem = false;
         delete_btn.visible = false;
         delete_btn.onClick([this] { root_.social.banForHackedScore(dta.key); });
         onClick([this] { openProfile(); });
@@ -89,7 +89,7 @@ private:
     net::Record dta;
     Text p_txt{at("p_txt", -148, 0), theme::kHeading.right()};
     Bust bust_{at("", -122, 0)};
-    figure::Figure stick{bust_.at("stick", 0, 22)};
+    figure::Figure stick{bust_.at("stick", 0, 22.5)};
     Text name_txt{at("name_txt"), theme::kBody.sized(14).left(), "", {.width = 140}};
     Text score_txt{at("score_txt", 138, 0), theme::kHeading.right(), "", {.width = 80}};
     Text unit_txt{at("unit_txt", 142, 2), theme::kSmall.left()};
