@@ -69,7 +69,7 @@ TEST_F(ShellWindows, AnInviteCodeMakesTwoPlayersFriends) {
     bob.fill("inviteins.yourcode", ann.text("inviteins.mycode"));
     bob.click("inviteins.usecode");
     EXPECT_NE(bob.takeAlert(), "");
-    EXPECT_THAT(ann.root().core.friend_backs, testing::ElementsAre(testing::EndsWith("bob")));
+    EXPECT_THAT(ann.root().core.friend_backs.value(), testing::ElementsAre(testing::EndsWith("bob")));
 
     bob.click("inviteins.close");
     backend.stop();
