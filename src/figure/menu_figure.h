@@ -11,7 +11,8 @@ public:
     player_chocolate_side_LOL_50(Place place, Random& random) : Figure(std::move(place)) {
         shocomouth = true;
         setOutfit({}, random);
-        play();
+        // Idling is slow, and a menu may stand open for hours: every other frame is enough, at half the cost.
+        every(2000ms / kFramesPerSecond, [this] { advance(), advance(); });
     }
 };
 

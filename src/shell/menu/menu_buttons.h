@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/orchard.h"
 #include "shell/screen.h"
 #include "ui/button.h"
 
@@ -42,10 +43,8 @@ private:
     static constexpr ui::IconButtonLook kLink{.radius = 12.5, .caption = theme::kSmallLabel.sized(9.5)};
     static ui::ButtonLook everyday(Art icon) { return {kHalf, theme::kPaper, std::move(icon)}; }
 
-    Picture sky{at(""), "backgrounds/default/sky"_art};
-    Picture hills{at(""), "backgrounds/default/strip"_art};
+    Orchard orchard{at("")};
     Picture knoll{at(""), "menu/knoll"_art};
-    Picture ground{at(""), "menu/ground"_art};
     /// Calms the scenery behind the small captions.
     Shape tray{at(""),
                Drawing().roundRect({307, 249, 290, 126}, theme::kRadius, {.fill = theme::kPaper.withAlpha(0.6)})};

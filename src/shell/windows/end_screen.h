@@ -2,6 +2,7 @@
 
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
+#include "shell/common/orchard.h"
 #include "shell/screen.h"
 #include "ui/panel.h"
 
@@ -28,9 +29,7 @@ private:
         reason_txt.setText(std::move(reason));
     }
 
-    Picture sky{at(""), "backgrounds/default/sky"_art};
-    Picture hills{at(""), "backgrounds/default/strip"_art};
-    Picture ground{at(""), "menu/ground"_art};
+    Orchard orchard{at("")};
     ui::Cover dusk{at(""), theme::kNight.withAlpha(0.8)};
     ui::Panel card{at("", kStageCentre), {340, 330}};
     Picture picture{at("picture", 300, 175), {}, {230, 200}};
