@@ -52,6 +52,8 @@ TEST_F(Menu, TheStatsCardFollowsTheAccountAndNeverOutlivesTheMenu) {
     EXPECT_EQ(ann.text("stats.coins_txt"), "40");
     EXPECT_EQ(ann.text("stats.xp_txt"), "12");
 
+    EXPECT_EQ(ann.get("stats.profile_pic").currentFrame(), 2);
+
     MainMenu& menu = *ann.root().screen<MainMenu>();
     menu.cancelLeave();
     menu.cameBack();
@@ -89,6 +91,16 @@ TEST_F(Menu, EveryButtonOpensItsOwnDoorAndIsDimmedWithoutOne) {
         ann.click(button);
         EXPECT_EQ(opened, 1) << button;
     }
+}
+
+TEST_F(Menu, LeadsToTheTopTenAndTheFriendsPage) {
+    Seat& ann = join("ann");
+    ann.click("top10_btn");
+    EXPECT_TRUE(ann.find("top10_window"));
+    ann.get("top10_window").remove();
+    ann.click("friends_btn");
+    EXPECT_EQ(ann.root().frame(), Frame::kFriends);
+    EXPECT_FALSE(ann.find("stats"));
 }
 
 TEST_F(Menu, LinksOpenTheAddressesThatAreSet) {

@@ -25,6 +25,8 @@ TEST_F(ShellWindows, AnAwardSlidesInAndItsXpIsPaidOnceBackOnTheMenu) {
     ann.root().progress.addXP(200);
     EXPECT_EQ(ann.text("clvlup.txt"), "You are level 2 now!");
     EXPECT_EQ(ann.text("stats.level_txt"), "Level 3");
+    ann.click("clvlup.post_btn");
+    EXPECT_TRUE(ann.sees("Posted!"));
     ann.click("clvlup.ok_btn");
     EXPECT_FALSE(ann.find("clvlup"));
 }

@@ -167,8 +167,8 @@ void MainMenu::setClickEvents() {
     wire(multiplayer_btn, Gesture::Press, features.listMPRooms ? Action([this] { mp_click(); }) : nullptr);
     wire(shop_btn, Gesture::Press, features.openShopSel);
     wire(items_btn, Gesture::Press, features.openItemWindow);
-    wire(friends_btn, Gesture::Click, {});
-    wire(top10_btn, Gesture::Click, {});
+    wire(friends_btn, Gesture::Click, [this] { root.social.friends_down(); });
+    wire(top10_btn, Gesture::Click, [this] { root.social.openTop10(); });
     wire(a_btn, Gesture::Click, [this] { openAW(root); });
     wire(dailychallenges_btn, Gesture::Click, features.openDCH);
     wire(c_btn, Gesture::Click, features.openCH);

@@ -16,7 +16,7 @@ constexpr Color kHardcoreLettering{0x888888};
 }  // namespace
 
 stats_mc::stats_mc(Place place, GameRoot& root)
-    : Node(std::move(place)), root_(root), profile_pic(at("profile_pic", -104, -34), 44) {
+    : Node(std::move(place)), root_(root), profile_pic(at("profile_pic", -103, -33), root.client.http, 46) {
     alpha = 0;
     stick.setScale(kStickScale);
 }
@@ -28,7 +28,8 @@ void stats_mc::setup(const Stats& stats, int coins, bool is_delayed) {
                                          : fmt::format("Level {}", stats.level));
     level_disp.setLevel(stats.level, stats.prestige);
     xp_bar.fraction = levelFraction(stats.level, stats.xp);
-    profile_pic.stick.setOutfit(stats.outfit, root_.random);
+    // A new `ver` gets past every cache, as the picture follows the outfit.
+    profile_pic.load(withQuery(profileAddress(root_, root_.account.fbname), {{"ver", root_.random.next()}}));
 
     highscore_txt.setNumber(stats.highscore);
     combohighscore_txt.setNumber(stats.combo_highscore);
@@ -66,9 +67,10 @@ void stats_mc::setColors(std::string_view skin) {
         captions.add<Text>("", {column(index++), kFigureY - 18}, theme::kCaption.sized(9.5).colored(lettering),
                            caption);
 
-    // Plates calm the pattern behind the figures.
+    // Plates calm the pattern behind the lettering.
     const Paint plate{.fill = dark ? theme::kNight.withAlpha(0.8) : theme::kWhite.withAlpha(0.7)};
     plates.drawing = Drawing()
+                         .roundRect({-77, -57, 117, 48}, theme::kSmallRadius, plate)
                          .roundRect({43, -57, 83, 48}, theme::kSmallRadius, plate)
                          .roundRect({-126, 21, 252, 39}, theme::kSmallRadius, plate);
 }

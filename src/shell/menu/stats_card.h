@@ -1,7 +1,8 @@
 #pragma once
 
+#include "figure/figure.h"
 #include "figure/item_picture.h"
-#include "figure/portrait.h"
+#include "shell/social/profile_picture.h"
 #include "ui/panel.h"
 
 namespace pomvale::shell {
@@ -21,7 +22,7 @@ private:
     static constexpr Size kSize{280, 138};
     static constexpr TextStyle kFigure = theme::kHeading.sized(15);
     static constexpr double kFigureY = 49;
-    static constexpr TextBox kFigureBox{.width = 48};
+    static constexpr TextBox kFigureBox{.width = 45};
     static constexpr double column(int index) { return 50.0 * (index - 2) + 2; }
 
     void fadeIn(bool delayed);
@@ -32,11 +33,12 @@ private:
 
     figure::SkinCard bg{at("bg"), kSize};
     Shape plates{at("")};
-    figure::Figure stick{bg.at("stick", 31, -34)};
-    figure::Portrait profile_pic;
-    Text name_txt{at("name_txt", -74, -46), theme::kHeading.left(), "", {.width = 112}};
-    figure::LevelBadge level_disp{at("level_disp", -64, -23), 22};
-    Text level_txt{at("level_txt", -50, -23), theme::kBody.left().sized(12), "", {.width = 84}};
+    /// Stands on the card's edge when the skin is "pomvale".
+    figure::Figure stick{bg.at("stick", 112, -92)};
+    profile_pic_811 profile_pic;
+    Text name_txt{at("name_txt", -72, -45), theme::kHeading.left(), "", {.width = 110}};
+    figure::LevelBadge level_disp{at("level_disp", -62, -22), 22};
+    Text level_txt{at("level_txt", -48, -22), theme::kBody.left().sized(12), "", {.width = 84}};
     Picture coin{at("", 56, -44), "ui/coin"_art, {20, 20}};
     Text coins_txt{at("coins_txt", 120, -44), theme::kHeading.right().sized(14), "", {.width = 52}};
     Picture star{at("", 56, -21), "menu/xp"_art, {20, 20}};

@@ -10,7 +10,7 @@ levelup_mc::levelup_mc(Place place, GameRoot& root)
     txt.setText("You are level " + std::to_string(stats.level) + " now!");
     level_disp.setLevel(stats.level, stats.prestige);
     ok_btn.onRelease([this] { remove(); });
-    post_btn.setEnabled(false);
+    post_btn.onRelease([this, &root] { root.publisher.publishLevel(post_ov.awaitAnswer()); });
 
     setScale(0);
     tween({{scaleX, 1}, {scaleY, 1}}, 1s, {.ease = easeOutElastic});

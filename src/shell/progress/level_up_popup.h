@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/item_picture.h"
+#include "ui/post_overlay.h"
 #include "ui/window.h"
 
 namespace pomvale::shell {
@@ -18,6 +19,7 @@ private:
     Text txt{at("txt", 0, 54), theme::kHeading};
     ui::Button post_btn{at("post_btn", -55, 92), "Post", {.color = theme::kSecond}};
     ui::Button ok_btn{at("ok_btn", 55, 92), "OK"};
+    ui::PostOverlay post_ov{at("post_ov", post_btn.position()), ui::ButtonLook().size};
 };
 
 }  // namespace pomvale::shell
