@@ -11,8 +11,8 @@ namespace {
 constexpr double kOffStage = -500;
 constexpr double kSpringFrames = 6;
 constexpr double kFadeFrames = 6;
-/// Behind the runner's feet, so that it does not hide the jump.
-constexpr Point kBurstAt{-38, 30};
+/// Beneath the runner's feet, so that it does not hide the jump.
+constexpr Point kBurstAt{-12, 46};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void Popup::showFrame(int frame) {
     inner.setScale(easeOutBack(std::min(1.0, frame / kSpringFrames)));
     inner.alpha = std::clamp((moveFrame_ - frame) / kFadeFrames, 0.0, 1.0);
     // It drifts back, out of the way of what the runner has to see.
-    inner.moveTo({-1.2 * frame, -0.5 * frame});
+    inner.moveTo({-frame * 0.8, -frame * 0.3});
 }
 
 boxjump_895::boxjump_895(Place place)
