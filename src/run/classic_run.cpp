@@ -64,6 +64,7 @@ void ClassicRun::retry() {
     youfail_mc.rewind();
     body.apply([this](sim::Run& run) {
         run.setup.owned = ownedPowerUps(root);
+        run.setup.friendsHighscores = friendScores(root);
         sim::respawn(run);
     });
     root.progress.ingame = true;
@@ -88,7 +89,7 @@ void ClassicRun::playMusic(Playback playback) {
 }
 
 void ClassicRun::do_rank_update() {
-    hud_.rank_disp.updateRank(0);
+    hud_.rank_disp.updateRank(root.social.getLocalRankByScore(body.run().score));
 }
 
 SoloRun::SoloRun(shell::GameRoot& root) {

@@ -1,6 +1,7 @@
 #include "run/run_setup.h"
 
 #include "catalog/guest_outfits.h"
+#include "platform/core/numbers.h"
 #include "shell/game_root.h"
 
 namespace pomvale::run {
@@ -18,7 +19,7 @@ sim::RunSetup endlessSetup(shell::GameRoot& root) {
     if (root.account.isGuest()) return {};
     sim::RunSetup setup{.abilities = sim::abilitiesOf(wornBy(root.account)),
                         .owned = ownedPowerUps(root),
-                        .friendsHighscores = {},
+                        .friendsHighscores = friendScores(root),
                         .developerName = root.settings.developerName};
     setup.abilities.ninj_av = root.wallet.hasItem("ninjakick");
     setup.abilities.doge = root.client.vault.has("doge");
@@ -37,6 +38,12 @@ sim::PowerUps ownedPowerUps(shell::GameRoot& root) {
     owned.sw_av = vault.has("shockwave");
     owned.sp_av = vault.has("skipboost");
     return owned;
+}
+
+std::vector<sim::FriendScore> friendScores(shell::GameRoot& root) {
+    std::vector<sim::FriendScore> scores;
+    for (const auto& [name, highscore] : root.social.friendsHighscores) scores.push_back({name, toInt(highscore)});
+    return scores;
 }
 
 catalog::Outfit runnerOutfit(shell::GameRoot& root) {

@@ -15,6 +15,7 @@ sim::RunSetup endlessSetup(shell::GameRoot& root);
 sim::RunSetup levelSetup(shell::GameRoot& root);
 /// The power-ups in the vault. Borrowed ones do not count.
 sim::PowerUps ownedPowerUps(shell::GameRoot& root);
+std::vector<sim::FriendScore> friendScores(shell::GameRoot& root);
 /// The player's outfit, or a random face and hat for a guest.
 catalog::Outfit runnerOutfit(shell::GameRoot& root);
 

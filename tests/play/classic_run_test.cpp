@@ -10,7 +10,9 @@ class ClassicRun : public Playground {
 protected:
     Seat& enter(Seat& player) {
         seat = &player;
-        player.game().scheduler.dispatch(player.root().features.startSoloRun);
+        player.click("singleplayer_btn");
+        player.frames(15);
+        player.click("sp_select.classic_btn");
         return player;
     }
     Seat& enterAsGuest(const std::string& variant = "PC") {
@@ -81,6 +83,10 @@ TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     ann.frames(1);
     EXPECT_EQ(coins(), coinsBefore + 4);
     EXPECT_EQ(ann.text("youfail_mc.disp.plus_coins.txt"), "+4 Coins");
+
+    ann.click("youfail_mc.disp.post_btn");
+    ann.frames(30);
+    EXPECT_EQ(ann.get("youfail_mc.disp.post_overlay").currentFrame(), 2);
 
     ann.tap(Key::Space);
     EXPECT_FALSE(ann.shows("youfail_mc") || run().player.dead);

@@ -80,6 +80,8 @@ void score_disp_925::armButtons() {
     stop();
     back_btn.setEnabled(true);
     back_btn.onClick(ways_.back);
+    post_btn.setEnabled(true);
+    post_btn.onClick([this] { post(); });
     if (ways_.retry) {
         retry_btn.setEnabled(true);
         retry_btn.onClick(ways_.retry);
@@ -98,6 +100,15 @@ void score_disp_925::armButtons() {
         root_.wallet.addCoins(paid_.addcoins, "SPR");
     }
     root_.progress.checkForPro();
+}
+
+void score_disp_925::post() {
+    post_overlay.visible = true;
+    const auto answered = [this](bool posted) {
+        post_overlay.visible = posted;
+        if (posted) post_overlay.gotoAndStop(2);
+    };
+    root_.publisher.publishScore(run_.score, guard(answered));
 }
 
 fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {

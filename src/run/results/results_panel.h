@@ -27,6 +27,7 @@ public:
 private:
     void pay();
     void armButtons();
+    void post();
 
     shell::GameRoot& root_;
     const sim::Run& run_;
