@@ -16,6 +16,10 @@ inline constexpr Color kAction{0xFF9A00};
 inline constexpr Color kSecond{0x1FB5A8};
 inline constexpr Color kDanger{0xE8483F};
 inline constexpr Color kCoin{0xFFCB2E};
+inline constexpr Color kSilver{0xD3DAE6};
+inline constexpr Color kBronze{0xE0A06A};
+/// The coins that the winner of a wager takes.
+inline constexpr Color kPot{0x00FF00};
 inline constexpr Color kGrass{0x6CC24A};
 /// Lettering of lesser importance.
 inline constexpr Color kMuted{0x6B6B8D};

@@ -19,8 +19,17 @@ constexpr Beat kBeats[] = {{"3", theme::kDanger}, {"2", theme::kAction}, {"1", t
 
 }  // namespace
 
+CountdownNumber::CountdownNumber(Place place) : Text(std::move(place), theme::kCountdown) {}
+
+void CountdownNumber::showBeat(int beat, int age, int left) {
+    setText(kBeats[beat].text);
+    setColor(kBeats[beat].color);
+    setScale(easeOutBack(std::min(1.0, (age + 1) / 8.0)));
+    alpha = std::min(1.0, left / 6.0);
+}
+
 start_mc_882::start_mc_882(Place place, Mixer& mixer, Action release)
-    : Clip(std::move(place), kLastFrame), number_(at("number"), theme::kCountdown) {
+    : Clip(std::move(place), kLastFrame) {
     for (int frame = kFirstFrame; frame < kGoFrame; frame += kFramesPerBeat) {
         atFrame(frame, [&mixer] { mixer.play("countdown"_sound); });
     }
@@ -39,13 +48,9 @@ void start_mc_882::start() {
 void start_mc_882::showFrame(int frame) {
     number_.visible = frame >= kFirstFrame && frame < kLastFrame;
     if (!number_.visible) return;
-    const Beat& beat = kBeats[(frame - kFirstFrame) / kFramesPerBeat];
     const int age = (frame - kFirstFrame) % kFramesPerBeat;
     const int left = std::min(kFramesPerBeat - age, kLastFrame - frame);
-    number_.setText(beat.text);
-    number_.setColor(beat.color);
-    number_.setScale(easeOutBack(std::min(1.0, (age + 1) / 8.0)));
-    number_.alpha = std::min(1.0, left / 6.0);
+    number_.showBeat((frame - kFirstFrame) / kFramesPerBeat, age, left);
 }
 
 }  // namespace pomvale::run

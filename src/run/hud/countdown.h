@@ -9,6 +9,15 @@ class Mixer;
 
 namespace pomvale::run {
 
+/// One beat of a countdown, which springs up and fades.
+class CountdownNumber : public Text {
+public:
+    explicit CountdownNumber(Place place);
+
+    /// Beats 0 to 3 are "3", "2", "1" and "Go!". The beat has shown for `age` frames, and has `left` to go.
+    void showBeat(int beat, int age, int left);
+};
+
 /// "3, 2, 1, Go!", with a beep for each.
 class start_mc_882 : public Clip {
 public:
@@ -20,7 +29,7 @@ public:
 private:
     void showFrame(int frame) override;
 
-    Text number_;
+    CountdownNumber number_{at("number")};
 };
 
 }  // namespace pomvale::run

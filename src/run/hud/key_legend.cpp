@@ -10,15 +10,17 @@ namespace {
 struct Hint {
     const char* keys;
     const char* action;
+    bool soloOnly = false;
 };
 constexpr Hint kHints[] = {
-    {"Up", "Jump (hold for more)"}, {"Down", "Slide"}, {"Left / Right", "Steer"}, {"Space", "Action"}, {"P", "Pause"}};
+    {"Up", "Jump (hold for more)"}, {"Down", "Slide"}, {"Left / Right", "Steer"}, {"Space", "Action", true}, {"P", "Pause", true}};
 
 }  // namespace
 
-KeyLegend::KeyLegend(Place place) : Node(std::move(place)) {
+KeyLegend::KeyLegend(Place place, Keys which) : Node(std::move(place)) {
     double left = 0;
     for (const Hint& hint : kHints) {
+        if (hint.soloOnly && which == Keys::Race) continue;
         auto& cap = add<Shape>("", {left, 0});
         const auto& keys = add<Text>("", {left + 6, 0}, theme::kSmall.left(), hint.keys);
         const double capWidth = keys.size().width + 12;

@@ -1,0 +1,82 @@
+#include "multiplayer/match/race_body.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/display/stage.h"
+#include "run/key_bindings.h"
+#include "run/sim/race/local_runner.h"
+
+namespace pomvale::multiplayer {
+
+namespace {
+
+constexpr double kNameStep = 11;
+
+}  // namespace
+
+static_assert(sim::kRaceGroupCount == protocol::match::kGroupCount);
+
+body_mp_1008::body_mp_1008(Place place, const sim::RaceGear& gear, std::string_view background, Random& random,
+                           Mixer& mixer)
+    : Node(std::move(place)), random_(random), mixer_(mixer), race_(Random(random.bits())) {
+    race_.gear = gear;
+    race_.jointsOf = run::jointsOf;
+    view_.setBackground(background);
+    eachFrame([this] { apply([](sim::Race& race) { sim::loop(race); }); });
+    stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
+    stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });
+}
+
+void body_mp_1008::apply(const std::function<void(sim::Race&)>& change) {
+    sim::advanceClock(race_, scheduler().now());
+    change(race_);
+    draw();
+    for (const sim::Report& report : std::exchange(race_.reports, {})) reported.emit(report);
+    // A listener may apply a change of its own, which has its own events.
+    for (const sim::Event& event : std::exchange(race_.events, {})) {
+        if (const auto* sound = std::get_if<sim::event::Sound>(&event)) {
+            mixer_.play(SoundName(sound->name), {.volume = sound->volume});
+        } else {
+            happened.emit(event);
+        }
+    }
+    changed.emit();
+}
+
+void body_mp_1008::spawnPlayer(const Starter& starter, bool is_me) {
+    const MatchProfile& profile = starter.profile;
+    run::RunnerView& runner = view_.addRunner(is_me ? "player" : "rival_" + profile.playername, starter.mp_id);
+    runner.setOutfit(profile.outfit, random_);
+    runner.setColor(profile.skin);
+    runner.name_txt.setText(profile.playername);
+    runner.name_txt.visible = !is_me;
+    // The runners start shoulder to shoulder, so long names are stacked.
+    if (runner.name_txt.size().width > sim::kRunnerWidth) runner.name_txt.y -= kNameStep * rivals_.size();
+    (is_me ? player : rivals_[starter.mp_id]) = runner;
+    apply([&](sim::Race& race) {
+        if (is_me) return sim::spawnOwnPlayer(race, starter.mp_id, starter.x);
+        sim::spawnPlayer(race, starter.mp_id, starter.x, profile.outfit.shoes);
+    });
+}
+
+void body_mp_1008::removePlayer(unsigned mp_id) {
+    if (const auto rival = rivals_.extract(mp_id)) rival.mapped().remove();
+    apply([&](sim::Race& race) { sim::removePlayer(race, mp_id); });
+}
+
+std::optional<std::string> body_mp_1008::rivalName(unsigned mp_id) const {
+    const auto rival = rivals_.find(mp_id);
+    return rival == rivals_.end() ? std::nullopt : std::optional(rival->second->name_txt.text());
+}
+
+void body_mp_1008::onKey(const KeyEvent& event, bool down) {
+    const std::optional<sim::Control> control = run::controlOf(event.key);
+    if (control) apply([&](sim::Race& race) { down ? sim::keydown(race, *control) : sim::keyup(race, *control); });
+}
+
+void body_mp_1008::draw() {
+    if (player) player->show(race_.player);
+    for (const sim::RemoteRunner& rival : race_.players) rivals_.at(rival.mp_id)->show(rival);
+    view_.update();
+}
+
+}  // namespace pomvale::multiplayer
