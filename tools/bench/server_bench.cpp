@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "protocol/rooms/core.h"
+#include "protocol/rooms/match.h"
+#include "server/harness/booking_desk.h"
 #include "server/harness/child_process.h"
 #include "server/harness/room_traffic.h"
 #include "server/harness/temp_folder.h"
@@ -29,6 +31,17 @@ const RoomTraffic kTraffic{
     .stampOf = [](const Message& message) { return valueAt<Integer>(message, 1); },
 };
 
+/// The same as position reports in real matches. The stamp, which a number holds to a few nanoseconds, rides as the x.
+const RoomTraffic kRaceTraffic{
+    .duration = 5s,
+    .messagesPerSecond = 10,
+    .stamped = [](Integer stamp) { return match::kPosition.said(static_cast<Number>(stamp), 352, 10.07, 0.35); },
+    .stampOf = [](const Message& message) -> std::optional<Integer> {
+        const auto values = match::kPosition.heard.read(message);
+        return values ? std::optional(static_cast<Integer>(std::get<1>(*values))) : std::nullopt;
+    },
+};
+
 class MeasuredServer {
 public:
     Client player(const std::string& name) const {
@@ -37,16 +50,32 @@ public:
         return client;
     }
 
-    /// Players who hold their core rooms, as games do, and share relay rooms.
-    std::vector<Talker> talkers(int count) const {
+    /// Players who hold their core rooms, as games do, and share rooms by fours.
+    std::vector<Talker> talkers(int count, std::string_view roomType = "relay") const {
         std::vector<Talker> talkers;
         for (int i = 0; i < count; ++i) {
             Client client = player("talker" + std::to_string(i));
             client.joinCoreRoom();
-            const Channel room = client.join({"room" + std::to_string(i / kRoomSize), "relay"});
+            const Channel room = client.join({"room" + std::to_string(i / kRoomSize), std::string(roomType)});
             talkers.push_back({std::move(client), room});
         }
         return talkers;
+    }
+
+    /// Players in full matches, all of whose first rounds are running on return.
+    std::vector<Talker> racers(int matches) const {
+        std::vector<Talker> racers = talkers(matches * kRoomSize, BookingDesk::kRoomType);
+        for (int i = 0; i < std::ssize(racers); ++i) {
+            auto& [client, room] = racers[i];
+            const std::string matchId = "publicgame_" + std::to_string(i / kRoomSize);
+            if (i % kRoomSize == 0) client.send(room, BookingDesk::kBook(matchId, "battle"));
+            room = client.join({matchId, std::string(match::kRoomType)});
+            client.send(room, match::kMyAccount("{}", match::kGroupCount));
+        }
+        for (auto& [client, room] : racers) {
+            while (client.next(room) != match::kStartRoundRun()) continue;
+        }
+        return racers;
     }
 
     double peakMemoryMiB() const {
@@ -79,6 +108,16 @@ void serverRoomTraffic(benchmark::State& state) {
     state.counters["server_MiB"] = server.peakMemoryMiB();
 }
 BENCHMARK(serverRoomTraffic)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Goal: with 500 matches, p99 under 2 ms.
+void serverMatches(benchmark::State& state) {
+    allowManySockets();
+    const MeasuredServer server;
+    std::vector<Talker> racers = server.racers(static_cast<int>(state.range(0)));
+    for (auto _ : state) report(state, kRaceTraffic.play(racers));
+    state.counters["server_MiB"] = server.peakMemoryMiB();
+}
+BENCHMARK(serverMatches)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Goal: at least 1,000 changes a second from 50 clients, each waiting for its answer, while room traffic flows on.
 void serverVaultChanges(benchmark::State& state) {

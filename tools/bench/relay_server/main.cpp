@@ -1,11 +1,12 @@
-// The server that server_bench.cpp measures: the real one, held to one core, with one more room type, "relay", which
-// passes every message on to all its members. It ends when the benchmark kills it.
+// The server that server_bench.cpp measures: the real one, held to one core, with a booking desk and a room type
+// "relay", which passes every message on to all its members. It ends when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
 
 #include <iostream>
 
+#include "server/harness/booking_desk.h"
 #include "server/rooms/room.h"
 #include "server/server.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     sched_setaffinity(0, sizeof oneCore, &oneCore);
 
     const Server server(
-        {.dataDir = argv[1], .cheapPasswordHashing = true, .extraRoomTypes = {{"relay", makeRoom<Relay>}}});
+        {.dataDir = argv[1], .cheapPasswordHashing = true, .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type()}});
     std::cout << "listening on " << server.url() << std::endl;
     pause();
 }
