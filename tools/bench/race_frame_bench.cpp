@@ -14,6 +14,8 @@ namespace pomvale::multiplayer {
 namespace {
 
 constexpr unsigned kRacers = 4;
+constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredFrames = 1500;
 constexpr int kFramesPerJump = 45;
 
 /// Four dressed runners who jump by turns along a course of all the groups.
@@ -70,12 +72,12 @@ private:
 void RaceOfFourFrame(benchmark::State& state) {
     test::needEventLoop();
     Scene scene;
-    for (int i = 0; i < bench::kWarmUpFrames; ++i) scene.playFrame();
+    for (int i = 0; i < kWarmUpFrames; ++i) scene.playFrame();
     bench::FrameTimes times;
-    for (auto _ : state) times.take([&] { scene.playFrame(); });
+    for (auto _ : state) times.time([&] { scene.playFrame(); });
     times.report(state);
 }
-BENCHMARK(RaceOfFourFrame)->Iterations(bench::kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(RaceOfFourFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pomvale::multiplayer

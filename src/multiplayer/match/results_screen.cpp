@@ -39,7 +39,7 @@ ResultLine::ResultLine(Place place, int number)
       coins_txt(at("coins_txt", number == 1 ? 142 : 184, 0),
                 number == 1 ? theme::kGain.right().sized(16).colored(theme::kPot)
                             : theme::kHeading.right().colored(theme::kDanger)),
-      trophy_(at("trophy", 168, 0), "match/trophy"_art, {40, 40}) {
+      trophy_(at("trophy", 168, 0), "rooms/trophy"_art, {40, 40}) {
     visible = false;
     trophy_.visible = number == 1;
     if (number == 1) bg.gotoAndStop(2);
@@ -67,9 +67,6 @@ void RewardBadge::show(double amount) {
 ResultsScreen::ResultsScreen(Place place, shell::GameRoot& root, const std::vector<ResultRow>& rows, unsigned ownId,
                              int bet)
     : Screen(std::move(place), root),
-      backdrop_(at("backdrop"), root.account.stats->bg),
-      floor_(at("floor"),
-             [art = run::floorOf(root.account.stats->bg)](Canvas& canvas) { run::paintFloor(canvas, art, {}); }),
       window_(at("window", kStageCentre.x, 216), lookFor(rows, ownId)),
       lines_{{{placeOfLine(1), 1},
               {placeOfLine(2), 2},

@@ -3,8 +3,7 @@
 #include "multiplayer/match/match_lists.h"
 #include "multiplayer/match/overlays/pop_in.h"
 #include "protocol/rooms/game_type.h"
-#include "run/view/painting.h"
-#include "run/view/scenery.h"
+#include "shell/common/orchard.h"
 #include "shell/screen.h"
 #include "ui/window.h"
 
@@ -76,8 +75,7 @@ private:
     Place placeOfLine(int number);
     double footerY() const;
 
-    run::Backdrop backdrop_;
-    run::Layer floor_;
+    shell::Orchard orchard_{at("orchard")};
     ui::Window window_;
     std::array<ResultLine, protocol::kMaxRacers> lines_;
     xpplus_disp_1032 xpplus_disp;
