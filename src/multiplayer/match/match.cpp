@@ -28,7 +28,8 @@ Match::Match(MatchScreen& screen, Multiplayer& multiplayer)
     multiplayer.conn.onMessage(screen, [this](const protocol::Message& message) { handleGameMessages(message); });
     screen.body.reported.connect(screen, [this](const sim::Report& report) { send(messageOf(report)); });
     screen.roundstats.readyPressed.connect(screen, [this] { send(kReady.said()); });
-    screen.roundstats.chatEntered.connect(screen, [this](String text) { send(kChat.said(root_.account.fbname, text)); });
+    screen.roundstats.chatEntered.connect(screen,
+                                          [this](String text) { send(kChat.said(root_.account.fbname, text)); });
 }
 
 void Match::send(protocol::Message message) const {

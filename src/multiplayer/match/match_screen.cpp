@@ -21,27 +21,6 @@ sim::RaceGear gearOf(const shell::GameRoot& root) {
 
 }  // namespace
 
-void Multiplayer::startGameRoom(const std::string& roomId, const std::string& playersUids,
-                                const std::string& playersNames) {
-    conn.disconnect();
-    root.loading_show();
-    const auto handleGameJoin = [this](net::RoomConnection room) {
-        root.loading_remove();
-        hold(std::move(room));
-        root.show<MatchScreen>(shell::Frame::kMatch, *this);
-    };
-    const auto refused = [this](const net::Error& error) {
-        root.loading_remove();
-        handleError(error);
-    };
-    root.client.rooms.createJoinRoom(*this,
-                                     {.id = roomId,
-                                      .type = protocol::match::kRoomType,
-                                      .roomData = {{"playersUids", playersUids}, {"playersNames", playersNames}},
-                                      .joinData = {{"uid", root.account.fbuid}}},
-                                     handleGameJoin, refused);
-}
-
 MatchScreen::MatchScreen(Place place, shell::GameRoot& root, Multiplayer& multiplayer)
     : Screen(std::move(place), root),
       backdrop(at("backdrop"), root.account.stats->bg),

@@ -19,7 +19,8 @@ std::string signedText(double amount) {
 /// As high as its rows need.
 ui::WindowLook lookFor(const std::vector<ResultRow>& rows, unsigned ownId) {
     const std::string title = rows.empty() ? "Results" : rows[0].pid == ownId ? "You win!" : rows[0].n + " wins!";
-    return {.title = title, .size = {420, 116 + kLinePitch * std::min(rows.size(), protocol::kMaxRacers)}, .closeName = ""};
+    return {
+        .title = title, .size = {420, 116 + kLinePitch * std::min(rows.size(), protocol::kMaxRacers)}, .closeName = ""};
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ ResultLine::ResultLine(Place place, int number)
       name_txt(at("name_txt", -144, -9), theme::kHeading.left(), "", {.width = 180}),
       points_txt(at("points_txt", -144, 11), theme::kBody.left().colored(theme::kMuted)),
       score_txt(at("score_txt", -74, 11), points_txt.style()),
-      coins_txt(at("coins_txt", number == 1 ? 142 : 184, 0),
-                number == 1 ? theme::kGain.right().sized(16).colored(theme::kPot)
-                            : theme::kHeading.right().colored(theme::kDanger)),
+      coins_txt(at("coins_txt", number == 1 ? 142 : 184, 0), number == 1
+                                                                 ? theme::kGain.right().sized(16).colored(theme::kPot)
+                                                                 : theme::kHeading.right().colored(theme::kDanger)),
       trophy_(at("trophy", 168, 0), "rooms/trophy"_art, {40, 40}) {
     visible = false;
     trophy_.visible = number == 1;
@@ -68,10 +69,7 @@ ResultsScreen::ResultsScreen(Place place, shell::GameRoot& root, const std::vect
                              int bet)
     : Screen(std::move(place), root),
       window_(at("window", kStageCentre.x, 216), lookFor(rows, ownId)),
-      lines_{{{placeOfLine(1), 1},
-              {placeOfLine(2), 2},
-              {placeOfLine(3), 3},
-              {placeOfLine(4), 4}}},
+      lines_{{{placeOfLine(1), 1}, {placeOfLine(2), 2}, {placeOfLine(3), 3}, {placeOfLine(4), 4}}},
       xpplus_disp(at("xpplus_disp", 164, footerY()), root.sounds),
       coinsplus_disp(at("coinsplus_disp", 292, footerY()), root.sounds),
       okl_btn(at("okl_btn", 438, footerY() - 1), "OK", {.size = {116, 38}}) {

@@ -28,8 +28,7 @@ void CountdownNumber::showBeat(int beat, int age, int left) {
     alpha = std::min(1.0, left / 6.0);
 }
 
-start_mc_882::start_mc_882(Place place, Mixer& mixer, Action release)
-    : Clip(std::move(place), kLastFrame) {
+start_mc_882::start_mc_882(Place place, Mixer& mixer, Action release) : Clip(std::move(place), kLastFrame) {
     for (int frame = kFirstFrame; frame < kGoFrame; frame += kFramesPerBeat) {
         atFrame(frame, [&mixer] { mixer.play("countdown"_sound); });
     }

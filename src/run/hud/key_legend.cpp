@@ -12,8 +12,11 @@ struct Hint {
     const char* action;
     bool soloOnly = false;
 };
-constexpr Hint kHints[] = {
-    {"Up", "Jump (hold for more)"}, {"Down", "Slide"}, {"Left / Right", "Steer"}, {"Space", "Action", true}, {"P", "Pause", true}};
+constexpr Hint kHints[] = {{"Up", "Jump (hold for more)"},
+                           {"Down", "Slide"},
+                           {"Left / Right", "Steer"},
+                           {"Space", "Action", true},
+                           {"P", "Pause", true}};
 
 }  // namespace
 

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     CPU_SET(sched_getcpu(), &oneCore);
     sched_setaffinity(0, sizeof oneCore, &oneCore);
 
-    const Server server(
-        {.dataDir = argv[1], .cheapPasswordHashing = true, .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type()}});
+    const Server server({.dataDir = argv[1],
+                         .cheapPasswordHashing = true,
+                         .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type()}});
     std::cout << "listening on " << server.url() << std::endl;
     pause();
 }

@@ -14,8 +14,8 @@ constexpr const char* kNoScoreYet = "???";
 
 leaderboard_player::leaderboard_player(Place place, const std::string& name, bool own)
     : Node(std::move(place)),
-      plate(at("plate", kRow.width / 2, 0), kRow, {own ? theme::kCoin : theme::kPaper, theme::kInk, theme::kThinOutline},
-            kRow.height / 2),
+      plate(at("plate", kRow.width / 2, 0), kRow,
+            {own ? theme::kCoin : theme::kPaper, theme::kInk, theme::kThinOutline}, kRow.height / 2),
       name_txt(at("name_txt", 8, 0), theme::kSmall.left(), name, {.width = 98}),
       score_txt(at("score_txt", kRow.width - 8, 0), theme::kSmall.right(), kNoScoreYet) {}
 

@@ -35,7 +35,8 @@ void PresenceMark::showFrame(int frame) {
     const bool present = presence == Presence::Present;
     spinner_.visible = presence == Presence::Expected;
     disc_.visible = sign_.visible = !spinner_.visible;
-    disc_.drawing = Drawing().circle({}, 9, {present ? theme::kGrass : theme::kDanger, theme::kInk, theme::kThinOutline});
+    disc_.drawing =
+        Drawing().circle({}, 9, {present ? theme::kGrass : theme::kDanger, theme::kInk, theme::kThinOutline});
     sign_.art = present ? "ui/tick"_art : "ui/cross"_art;
     word_.setText(spinner_.visible ? "On the way" : present ? "Here" : "Gone");
 }
