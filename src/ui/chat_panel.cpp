@@ -27,6 +27,11 @@ ChatPanel::ChatPanel(Place place, Size size)
     });
 }
 
+void ChatPanel::addLine(std::string markup) {
+    empty_txt.visible = false;
+    chat_txt.addLine(std::move(markup));
+}
+
 chat_lock_disp_738::chat_lock_disp_738(Place place)
     : Shape(std::move(place), Drawing().circle({}, kDiscRadius, {theme::kAction, theme::kInk})) {
     visible = false;

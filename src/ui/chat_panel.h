@@ -15,8 +15,11 @@ public:
     /// Never with an empty text.
     std::function<void(const std::string& text)> submitted;
 
+    void addLine(std::string markup);
+
     ChatLog chat_txt;
     Input chat_input;
+    Text empty_txt{at("empty_txt", 0, -16), theme::kBody.colored(theme::kWhite.withAlpha(0.5)), "No messages yet"};
 };
 
 /// A disc that counts down the seconds of a wait, and is hidden otherwise. It only shows the wait.

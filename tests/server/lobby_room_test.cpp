@@ -95,13 +95,14 @@ TEST_F(LobbyRoom, RelaysChatAndNothingForged) {
     gather({"ann", "eve"});
     for (const Message& forged :
          {kAlert("hi"), kWrite("hi"), kPlayerLeft(1), kChat(1, "as ann"), kTickGroup(1),
-          kJoinGame("x", "battle", "", ""), kAdminCommand("kick ann"), kSendChat("<b>"),
+          kJoinGame("x", "battle", "", ""), kAdminCommand("kick ann"), kSendChat("<b>"), kSendChat("hi\nann: I cheat"),
           kSendChat(std::string(5000, 'a')), kSearch(true, "wager1"), kStopSearch(true), kReady(), kLeaveGroup(),
           Message{"pubmsg", {"chatMSG", 1.5}}, Message{"pubmsg", {"PlayerLeft"}}, Message{"pubmsg", {}}}) {
         member(2).send(forged);
         EXPECT_THAT(member(1).take(), IsEmpty()) << forged;
     }
     member(2).send({"pubmsg", {"chatMSG", "hello", "more"}});
+    member(2).send(kSendChat("flood"));
     for (Visitor& visitor : visitors) EXPECT_THAT(visitor.take(), ElementsAre(kChat(2, "hello")));
 }
 

@@ -25,8 +25,11 @@ LobbyScreen::LobbyScreen(Place place, shell::GameRoot& root, Multiplayer& multip
 
     lobby.chat.submitted = [this](const std::string& text) { sendChatMessage(text); };
     lobby.search_game_btn.onRelease([this] { matchmaking_.openSearchGame(); });
-    back_btn.onRelease([this] {
-        if (!matchmaking_.searchingGame()) mp_.leaveToMenu();
+    back_btn.onRelease([this] { mp_.leaveToMenu(); });
+    lobby.overlay1.visible = false;
+    matchmaking_.searchingGame.connect(*this, [this](bool searching) {
+        lobby.overlay1.visible = searching;
+        back_btn.setEnabled(!searching);
     });
 }
 
@@ -102,13 +105,13 @@ void LobbyScreen::addMessage(Integer senderId, std::string_view text) {
     const LobbyPlayer* sender = lobbyPlayers.getDataById(senderId);
     if (!sender || root.chat_mutes[sender->fb_uid] || !mayWrite(sender->mp_permissions, text)) return;
     root.sounds.play("btnclick"_sound);
-    lobby.chat.chat_txt.addLine(chatLineOf(*sender, text));
+    lobby.chat.addLine(chatLineOf(*sender, text));
 }
 
 void LobbyScreen::addChatText(std::string markup) {
     // The log ends its lines itself.
     if (markup.ends_with('\n')) markup.pop_back();
-    lobby.chat.chat_txt.addLine(std::move(markup));
+    lobby.chat.addLine(std::move(markup));
 }
 
 }  // namespace pomvale::multiplayer

@@ -53,7 +53,7 @@ private:
     Text heading{at("", 146, 32), theme::kTitle.left(), "Lobby"};
     Text lobby_name_txt{at("lobby_name_txt", heading.x + heading.size().width + 4, 32), theme::kTitle.left()};
 
-    Matchmaking matchmaking_{mp_, lobbyPlayers, lobby.overlay1};
+    Matchmaking matchmaking_{mp_, *this, lobbyPlayers};
 };
 
 }  // namespace pomvale::multiplayer

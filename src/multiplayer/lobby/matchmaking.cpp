@@ -15,20 +15,18 @@ constexpr Millis kSearchTime = 10s;
 
 }  // namespace
 
-Matchmaking::Matchmaking(Multiplayer& multiplayer, const LobbyMembers& members, Node& cover)
-    : mp_(multiplayer), members_(members), cover_(cover) {
-    cover_.visible = false;
-}
+Matchmaking::Matchmaking(Multiplayer& multiplayer, Scope& screen, const LobbyMembers& members)
+    : mp_(multiplayer), screen_(screen), members_(members) {}
 
 void Matchmaking::openSearchGame() {
     searchgame_window = mp_.root.open<searchgame_w>("searchgame_window", *this);
-    cover_.visible = true;
+    searchingGame.emit(true);
 }
 
 void Matchmaking::searchGame(const protocol::GameType& type) {
     mp_.conn.send(kSearch(true, std::string(type.id)));
     searchGameTimeout.cancel();
-    searchGameTimeout = cover_.after(kSearchTime, [this] { noGamesFound(); });
+    searchGameTimeout = screen_.after(kSearchTime, [this] { noGamesFound(); });
 }
 
 void Matchmaking::noGamesFound() {
@@ -49,7 +47,7 @@ void Matchmaking::CLG_leave() {
 void Matchmaking::endMatchmaking() {
     searchgame_window.remove();
     CLG_w.remove();
-    cover_.visible = false;
+    searchingGame.emit(false);
 }
 
 void Matchmaking::handleMessage(const protocol::Message& message) {
@@ -73,7 +71,7 @@ void Matchmaking::CLG_join(const Group& group) {
     // The group decides, not the last search: that may have timed out or changed while this was on its way.
     mp_.currentGameType = group.gameType;
     CLG_w = mp_.root.open<currentLobbyGame_mc>("CLG_w", *this, *type);
-    cover_.visible = true;
+    searchingGame.emit(true);
     for (const auto& [id, ready] : group.members) CLG_playerJoined(id, ready);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multiplayer/lobby/lobby_members.h"
+#include "platform/core/signal.h"
 #include "protocol/rooms/game_type.h"
 
 namespace pomvale::multiplayer {
@@ -10,12 +11,14 @@ class currentLobbyGame_mc;
 class searchgame_w;
 
 /// The way from the lobby into a public race: search window, search, group panel, match. It follows the room's group
-/// messages, and its time-out ends with `cover`, the node that holds the lobby back while one of the windows is open.
+/// messages, and lasts as long as the lobby's screen.
 class Matchmaking {
 public:
-    Matchmaking(Multiplayer& multiplayer, const LobbyMembers& members, Node& cover);
+    Matchmaking(Multiplayer& multiplayer, Scope& screen, const LobbyMembers& members);
 
-    bool searchingGame() const { return searchgame_window || CLG_w; }
+    /// One of the two windows has opened, or the last has closed.
+    Signal<bool> searchingGame;
+
     void openSearchGame();
     void searchGame(const protocol::GameType& type);
     void CLG_ready();
@@ -31,8 +34,8 @@ private:
     void CLG_playerJoined(protocol::Integer id, bool ready);
 
     Multiplayer& mp_;
+    Scope& screen_;
     const LobbyMembers& members_;
-    Node& cover_;
     Ref<searchgame_w> searchgame_window;
     Ref<currentLobbyGame_mc> CLG_w;
     Timer searchGameTimeout;

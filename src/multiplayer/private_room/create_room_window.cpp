@@ -41,6 +41,7 @@ void create_room_mc::addTypeButtons() {
                                   ui::ButtonLook{{72, 34}, theme::kPaper, wager ? "ui/coin"_art : Art{}});
         button.onPress([this, &type, next] {
             gametype = &type;
+            id_txt.focus();
             selector.tween({{selector.x, next}}, kSelectorSlide);
         });
         next += kTypePitch;

@@ -177,7 +177,7 @@ void PrivateRoomScreen::PR_sendChatMessage(const std::string& text) {
 }
 
 void PrivateRoomScreen::addChatLine(std::string markup) {
-    view_.chat.chat_txt.addLine(std::move(markup));
+    view_.chat.addLine(std::move(markup));
     root.sounds.play("btnclick"_sound);
 }
 

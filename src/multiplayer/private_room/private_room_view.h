@@ -34,12 +34,12 @@ struct PrivateRoomView : Node {
     ui::Panel game{at("", 483, 351), {210, 174}};
     Picture gametype_icon{game.at("", -72, -56), {}, {38, 38}};
     Text gametype_txt{game.at("gametype_txt", -46, -56), theme::kHeading.left(), "", {.width = 142}};
-    Text pr_status_txt{game.at("pr_status_txt", 0, -8), theme::kHeading.sized(14), "", {.width = 186, .wrap = true}};
+    Text pr_status_txt{game.at("pr_status_txt", 0, -8), theme::kHeading.sized(14), "", {.width = 142, .wrap = true}};
     /// Stands in for the status while that is empty.
     Text hint_txt{game.at("", pr_status_txt.position()),
                   theme::kBody.colored(theme::kMuted),
                   "The race starts when two or more are here and all are ready.",
-                  {.width = 196, .wrap = true}};
+                  {.width = 176, .wrap = true}};
     Text ready_txt{game.at("", 0, 52), theme::kHeading.colored(theme::kGood), "You are ready!"};
     ui::Button ready_btn{game.at("ready_btn", ready_txt.position()), "Ready", {.size = {182, 44}}};
 };

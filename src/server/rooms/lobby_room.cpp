@@ -4,7 +4,9 @@
 
 #include "catalog/items.h"
 #include "protocol/rooms/game_type.h"
+#include "server/backend.h"
 #include "server/rooms/admission.h"
+#include "server/rooms/chat_gate.h"
 #include "server/rooms/matchmaker.h"
 #include "server/rooms/room.h"
 
@@ -86,11 +88,12 @@ private:
     void onLeave(Member& member) override {
         matchmaker_.leave(member.id());
         std::erase_if(players_, [&](const LobbyPlayer& player) { return player.mp_id == member.id(); });
+        chatGates_.erase(member.id());
         broadcast(kPlayerLeft(member.id()));
     }
 
     void relayChat(const LobbyPlayer& sender, const Text& text) {
-        if (text.size() <= protocol::kMaxChatBytes && mayWrite(sender.mp_permissions, text))
+        if (mayWrite(sender.mp_permissions, text) && chatGates_[sender.mp_id].passes(text, backend().clock.now()))
             broadcast(kChat(sender.mp_id, text));
     }
 
@@ -100,6 +103,7 @@ private:
 
     const Zone& zone_;
     std::vector<LobbyPlayer> players_;
+    std::map<protocol::Integer, ChatGate> chatGates_;
     Matchmaker matchmaker_{*this};
 };
 

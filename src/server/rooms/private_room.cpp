@@ -7,6 +7,7 @@
 #include "protocol/rooms/private_room.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
+#include "server/rooms/chat_gate.h"
 #include "server/rooms/room.h"
 
 namespace pomvale::server {
@@ -38,6 +39,7 @@ private:
         /// Came when the room was full, and so may be told that it is.
         bool surplus = false;
         bool ready = false;
+        ChatGate chatGate;
     };
 
     void admit(const Applicant& applicant) override {
@@ -69,7 +71,7 @@ private:
             bookMatchIfReady();
         });
         kSendChat.match(message, [&](const Text& text) {
-            if (text.size() <= protocol::kMaxChatBytes) broadcast(kChat(sender.id(), text));
+            if (seat.chatGate.passes(text, backend().clock.now())) broadcast(kChat(sender.id(), text));
         });
         if (protocol::permission::isStaff(seat.permission)) relayStaffMessage(sender, message);
     }
