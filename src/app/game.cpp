@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "items/items.h"
 #include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
@@ -11,6 +12,7 @@ struct Game::Features {
     shell::GameRoot& root;
     run::SoloRun soloRun{root};
     multiplayer::Multiplayer multiplayer{root};
+    items::Items items{root};
 };
 
 Game::Game(GameSetup setup, Desktop& desktop)

@@ -24,6 +24,7 @@ constexpr Entry kEntries[] = {
     {"game_id", &Settings::gameId, Form::kText},
     {"score_salt", &Settings::scoreSalt, Form::kText},
     {"token_alphabet", &Settings::tchars, Form::kText},
+    {"matrix_skin_user", &Settings::matrixSkinUser, Form::kText},
     {"developer_name", &Settings::developerName, Form::kText},
     {"data_host", &Settings::dataHost, Form::kAddress},
     {"graph_host", &Settings::graphHost, Form::kAddress},

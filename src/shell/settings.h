@@ -17,6 +17,7 @@ struct Settings {
     std::string scoreSalt{protocol::kDefaultScoreSalt};
     std::string tchars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string developerName = "Pomvale Dev";
+    std::string matrixSkinUser;
 
     // Addresses of other services. Where one is empty, the game's own web service stands in.
     std::string dataHost;

@@ -32,6 +32,7 @@ void ScrollView::setContentHeight(double height) {
 }
 
 void ScrollView::scrollTo(double to) {
+    content.stopTween(content.y);
     content.y = -std::clamp(to, 0.0, range());
     if (range() > 0) scr.show(offset() / range(), size_.height / contentHeight_);
 }

@@ -24,9 +24,11 @@ public:
     Node content;
     scrollbarcopy2_1102 scr;
 
-private:
+protected:
+    /// How far the content can be scrolled.
     double range() const { return std::max(0.0, contentHeight_ - size_.height); }
 
+private:
     Size size_;
     double contentHeight_ = 0;
 };

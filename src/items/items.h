@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalog/packs.h"
+#include "items/tasks/tasks.h"
+#include "platform/display/node.h"
+
+namespace pomvale::items {
+
+class giftcode_w;
+class items_table;
+class rcode;
+
+enum class ShopKind { Coins, SellXP };
+
+/// The feature that spends coins and handles what the player owns: shop, outfit editor, packs, codes and slots. It
+/// fills in the shell's doors to them, opens their windows, and hears the answers that may outlive a window.
+class Items {
+public:
+    explicit Items(shell::GameRoot& root);
+
+    Tasks tasks;
+
+    /// The packs that the player owns, in the catalogue's order.
+    std::vector<const catalog::ItemPack*> hasItemPack();
+
+    /// Takes the place of the shop selector.
+    void openShop(ShopKind kind);
+    /// Puts the outfit editor in the place of the unpack overlay.
+    void unpackCancel(Node& overlay);
+    /// Lets the player pick an item to throw away.
+    void itemRemoveSelector();
+
+private:
+    void fillDoors();
+    void listenToCoreRoom();
+    void openItemWindow();
+    void addItemWindow();
+    void showWelcomeSet();
+    void itemDeleted(const std::string& id);
+    void showChest(const std::string& ids);
+    void refuseGiftCode(const std::string& reason);
+
+    Scope scope_;
+    shell::GameRoot& root_;
+    Ref<Node> shopsel_w;
+    Ref<items_table> cirs;
+    Ref<giftcode_w> gc_w;
+    Ref<rcode> gcore;
+};
+
+}  // namespace pomvale::items

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "play/playground.h"
+
+namespace pomvale::test {
+
+/// For tests in which ann spends, wears and opens things.
+class ItemsPlayground : public Playground {
+protected:
+    using Door = Action shell::Features::*;
+
+    void own(std::initializer_list<std::string> items) {
+        for (const std::string& item : items) backend.give("ann", item);
+    }
+    /// Opens a window as the menu does, and waits until it has come in.
+    void open(Seat& seat, Door door) {
+        seat.game().scheduler.dispatch(seat.root().features.*door);
+        backend.play(1s);
+    }
+    /// A click whose requests are still on their way when this returns.
+    static void clickUnanswered(Seat& seat, std::string_view path) {
+        const Point where = seat.centreOf(path);
+        seat.game().stage.feedPress(where);
+        seat.game().stage.feedRelease(where);
+    }
+
+    Json record() { return backend.dump("ann")["record"]; }
+    int coins() { return backend.dump("ann")["coins"].integer(); }
+    int copiesOf(const std::string& item) { return backend.dump("ann")["items"][item].integer(); }
+};
+
+}  // namespace pomvale::test
