@@ -160,7 +160,6 @@ void Match::roundCountdown() {
         screen_.roundstats.getLost();
         screen_.mp_leaderboard.setAllToZero();
         screen_.body.apply([](sim::Race& race) { sim::respawn(race); });
-        root_.progress.ingame = true;
     }
     screen_.start_mc.gotoAndPlay(fmt::format("count{}", wtfcountdown--));
 }

@@ -7,6 +7,7 @@ namespace pomvale::multiplayer {
 namespace {
 
 constexpr double kMusicAfterDeath = 0.5;
+constexpr Rect kBehindLeaderboard{0, 0, 180, 120};
 
 /// Only what the vault holds counts: a borrowed power-up stays at home.
 sim::RaceGear gearOf(const shell::GameRoot& root) {
@@ -34,7 +35,7 @@ MatchScreen::MatchScreen(Place place, shell::GameRoot& root, Multiplayer& multip
       specs(at("specs", 590, 130)),
       mp_leaderboard(at("mp_leaderboard", 10, 20)),
       event_feed(at("event_feed", 12, 200)),
-      mp_fail(at("mp_fail", kStageCentre.x, 140)),
+      mp_fail(at("mp_fail", kStageCentre.x, 411)),
       start_mc(at("start_mc", kStageCentre.x, 195), root.sounds),
       youreon(at("youreon", kStageCentre.x, 82)),
       roundstats(at("roundstats", 0, 262), root.sounds),
@@ -48,6 +49,8 @@ void MatchScreen::enter() {
     root.sounds.musicChannel().stop();
     body.happened.connect(*this, &MatchScreen::onEvent);
     body.changed.connect(*this, &MatchScreen::update);
+    // From the first round on, so that no level-up window opens over the race.
+    root.progress.ingame = true;
     root.progress.extraXpEarned.connect(*this, [this](double xp) { awardXp_ += xp; });
     update();
 }
@@ -66,6 +69,8 @@ void MatchScreen::update() {
     speed_o_meter.setP(race.camera.shoesspeed / sim::kMaxShoesSpeed);
     symbols.update({.pb_av = race.gear.pb_av, .invi_av = race.gear.invi_av, .sw_av = race.gear.sw_av},
                    race.gear.ninj_av);
+    const sim::Vec runner = race.camera.onStage(race.player.pos);
+    mp_leaderboard.makeWay(!race.player.dead && kBehindLeaderboard.contains({runner.x, runner.y}));
     keys.visible = leave_game_btn.visible = race.standing;
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr Size kRow{148, 16};
 constexpr double kRowPitch = 18;
 constexpr Millis kReorderTime = 600ms;
+constexpr Millis kFadeTime = 400ms;
+constexpr double kFadedAlpha = 0.3;
 constexpr const char* kNoScoreYet = "???";
 
 }  // namespace
@@ -42,6 +44,10 @@ void mp_leaderboard_1018::updateHighscore(unsigned mp_id, int score) {
 void mp_leaderboard_1018::setAllToZero() {
     for (Record& record : records_) record.score = kStillRunning;
     refreshOrder();
+}
+
+void mp_leaderboard_1018::makeWay(bool inTheWay) {
+    if (std::exchange(faded_, inTheWay) != inTheWay) tween({{alpha, inTheWay ? kFadedAlpha : 1}}, kFadeTime);
 }
 
 void mp_leaderboard_1018::refreshOrder() {

@@ -25,6 +25,8 @@ public:
     void updateHighscore(unsigned mp_id, int score);
     /// Everybody is running again.
     void setAllToZero();
+    /// Fades while a high jump takes the player behind it.
+    void makeWay(bool inTheWay);
 
 private:
     /// The score of a runner that has none yet, which ranks above any.
@@ -39,6 +41,7 @@ private:
     void refreshOrder();
 
     std::vector<Record> records_;
+    bool faded_ = false;
 };
 
 }  // namespace pomvale::multiplayer

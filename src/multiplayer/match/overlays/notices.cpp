@@ -27,7 +27,7 @@ public:
 
 }  // namespace
 
-mp_fail_1019::mp_fail_1019(Place place) : Panel(std::move(place), {210, 84}) {
+mp_fail_1019::mp_fail_1019(Place place) : Panel(std::move(place), {352, 42}) {
     setScale(kFailStartScale);
     visible = false;
 }

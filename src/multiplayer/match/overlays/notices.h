@@ -6,7 +6,8 @@
 // The small overlays of a match, which only tell something.
 namespace pomvale::multiplayer {
 
-/// The player's score after their death, and whom they are watching.
+/// The player's score after their death, and whom they are watching. It is flat, to lie on the ground
+/// where it hides nobody.
 class mp_fail_1019 : public ui::Panel {
 public:
     explicit mp_fail_1019(Place place);
@@ -16,10 +17,11 @@ public:
     void getLost();
 
 private:
-    Text heading_{at("heading", 0, -27), theme::kBody, "You are out! Your score:"};
-    Text score_txt{at("score_txt", 0, -2), theme::kTitle.sized(26).colored(theme::kAction)};
-    Text watching_{at("watching", -22, 26), theme::kCaption.right(), "Spectating:"};
-    Text specating_txt{at("specating_txt", -17, 26), theme::kBody.left(), "", {.width = 110}};
+    Text heading_{at("heading", -162, 0), theme::kHeading.left().colored(theme::kDanger), "You are out!"};
+    Text scoreCaption_{at("score_caption", -6, -10), theme::kCaption, "Your score"};
+    Text score_txt{at("score_txt", -6, 6), theme::kHeading};
+    Text watching_{at("watching", 108, -10), theme::kCaption, "Spectating"};
+    Text specating_txt{at("specating_txt", 108, 6), theme::kHeading, "", {.width = 120}};
 };
 
 /// Lines of news that rise and fade. They begin at its x.

@@ -166,6 +166,7 @@ void stepLocalRunner(Race& race) {
 
 void invi_end(Race& race) {
     race.player.is_invi = false;
+    race.play("shield_end");
     race.reports.push_back(report::Invincible{false});
 }
 
