@@ -2,6 +2,7 @@
 
 #include "items/items.h"
 #include "multiplayer/multiplayer.h"
+#include "levels/levels.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
 
@@ -11,6 +12,7 @@ namespace pomvale::app {
 struct Game::Features {
     shell::GameRoot& root;
     run::SoloRun soloRun{root};
+    levels::Levels userLevels{root};
     multiplayer::Multiplayer multiplayer{root};
     items::Items items{root};
 };

@@ -16,7 +16,7 @@ body_832::body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixe
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
     stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });
     stage().pressed.connect(*this, [this](const PointerEvent& event) {
-        if (!event.touch || event.target) return;
+        if (!steerable || !event.touch || event.target) return;
         touching_ = true;
         apply(sim::jump_pressed);
     });
@@ -43,7 +43,7 @@ void body_832::apply(const std::function<void(sim::Run&)>& change) {
 void body_832::onKey(const KeyEvent& event, bool down) {
     const std::optional<sim::Control> control = controlOf(event.key);
     // A release counts even while typing, or a key held as the field took the focus would stick.
-    if (!control || (down && event.typing)) return;
+    if (!control || (down && (event.typing || !steerable))) return;
     apply([&](sim::Run& run) { down ? sim::keydown(run, *control, event.repeat) : sim::keyup(run, *control); });
 }
 

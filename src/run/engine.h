@@ -23,6 +23,9 @@ public:
     /// The one way to change the run from outside: `body.apply(sim::respawn)`.
     void apply(const std::function<void(sim::Run&)>& change);
 
+    /// When cleared, the runner takes no new input: in the editor, and behind the result of a level.
+    bool steerable = true;
+
     Signal<const sim::Event&> happened;
     /// After every frame and every change, once its events are out.
     Signal<> changed;

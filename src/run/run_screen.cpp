@@ -70,7 +70,7 @@ void RunScreen::update() {
     start_mc.alpha = run.paused_screen ? 0 : 1;
     const bool touch = root.settings.variant != "PC";
     keys.visible = start_mc.playing() && !run.paused_screen && !touch;
-    jump_btn.visible = slide_btn.visible = touch && !run.player.dead;
+    jump_btn.visible = slide_btn.visible = touch && body.steerable && !run.player.dead;
 }
 
 }  // namespace pomvale::run

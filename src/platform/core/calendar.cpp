@@ -6,13 +6,32 @@
 #include <ctime>
 
 namespace pomvale {
+namespace {
 
-std::string timestampToDate(double unixSeconds) {
+std::tm localDate(double unixSeconds) {
     constexpr double kLatest = 0xFFFFFFFF;
     const auto time = static_cast<std::time_t>(unixSeconds > 0 ? std::min(unixSeconds, kLatest) : 0);
     std::tm date{};
     localtime_r(&time, &date);
+    return date;
+}
+
+}  // namespace
+
+std::string timestampToDate(double unixSeconds) {
+    const std::tm date = localDate(unixSeconds);
     return fmt::format("{}-{}-{}", date.tm_year + 1900, date.tm_mon, date.tm_mday);
+}
+
+std::string monthAndDay(double unixSeconds) {
+    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::tm date = localDate(unixSeconds);
+    return fmt::format("{} {}", kMonths[date.tm_mon], date.tm_mday);
+}
+
+std::string monthDayAndTime(double unixSeconds) {
+    const std::tm date = localDate(unixSeconds);
+    return fmt::format("{} {:02}:{:02}", monthAndDay(unixSeconds), date.tm_hour, date.tm_min);
 }
 
 }  // namespace pomvale

@@ -17,6 +17,8 @@ Routes sharingRoutes();
 Routes profileRoutes();
 /// Looking a gift code up.
 Routes giftCodeRoutes();
+/// Saving, publishing, browsing and rating player-made levels.
+Routes levelRoutes();
 /// Suspending an account.
 Routes adminRoutes();
 

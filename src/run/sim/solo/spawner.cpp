@@ -21,14 +21,14 @@ void spawnProp(Run& run, const GroupEntry& entry, double groupX) {
     }
 }
 
+}  // namespace
+
 std::optional<PropKind> kindOf(const LevelRow& row) {
     for (const PropKind kind : {PropKind::Box, PropKind::Glass, PropKind::Saw, PropKind::Booster}) {
         if (row.kind == static_cast<int>(kind)) return kind;
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 void calcPropSpawn(Run& run, double engineX) {
     const Spawner& spawner = run.spawner;

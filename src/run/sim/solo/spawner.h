@@ -43,6 +43,9 @@ struct LevelRow {
     bool broken = false;
 };
 
+/// Nothing for a row of a kind that levels do not have.
+std::optional<PropKind> kindOf(const LevelRow& row);
+
 /// A player-made level: its props are made as they come into view.
 struct Level {
     std::vector<LevelRow> dyn_props;

@@ -1,0 +1,90 @@
+#include "levels/editor/tool_bar.h"
+
+#include "levels/editor/draft.h"
+#include "run/view/prop_pictures.h"
+#include "shell/game_root.h"
+
+namespace pomvale::levels {
+namespace {
+
+constexpr Rect kButton = Rect::centred({51, 41});
+constexpr double kButtonPitch = 55;
+constexpr double kIconSide = 23;
+
+/// The buttons stand in the order of the tools.
+double offsetOf(Tool tool) {
+    constexpr double kMiddle = (static_cast<int>(Tool::Drag) + static_cast<int>(Tool::Test)) / 2.0;
+    return (static_cast<int>(tool) - kMiddle) * kButtonPitch;
+}
+
+const char* hintFor(Tool tool) {
+    switch (tool) {
+        case Tool::Drag: return "Drag to look around. The wheel scrolls too.";
+        case Tool::Box: return "Boxes: run on top of them, never into them";
+        case Tool::Glass: return "Glass: it shatters as the runner goes through";
+        case Tool::Booster: return "Boost pads: they fling the runner up high";
+        case Tool::Saw: return "Saws: one touch, and the run is over";
+        case Tool::Delete: return "Click a prop to take it away";
+        case Tool::Save: return "A saved level is yours alone until you publish it";
+        default: return "Build a level, then beat it in a test to publish it";
+    }
+}
+
+}  // namespace
+
+editoroptions_953::ToolButton::ToolButton(editoroptions_953& bar, std::string name, Tool tool, std::string caption,
+                                          Art icon)
+    : Pressable(bar.at(std::move(name), bar.bg.position() + Point{offsetOf(tool), 0})),
+      bar_(bar),
+      tool_(tool),
+      icon_(std::move(icon)),
+      label_(at("label", 0, 13), theme::kSmall.sized(9.5), std::move(caption)) {
+    hitArea = kButton;
+    onPress([&bar, tool] { bar.chosen.emit(tool); });
+}
+
+void editoroptions_953::ToolButton::paint(Canvas& canvas) const {
+    const Color rest = tool_ == Tool::Test ? theme::kGoodTint : theme::kPaper;
+    const Paint face = bar_.tool_ == tool_ ? Paint{faceColor(theme::kCoin), theme::kWhite} : Paint{.fill = faceColor(rest)};
+    canvas.draw(Drawing().roundRect(kButton, theme::kSmallRadius, face));
+
+    const Rect room = Rect::centred({kIconSide, kIconSide}, {0, faceOffset() - 5.5});
+    if (const auto kind = propOf(tool_)) {
+        const sim::Zone zone = sim::Prop{.prop_type = *kind}.bounds();
+        const Rect bounds = Rect::spanning({zone.left, zone.top}, {zone.right, zone.bottom});
+        run::paintProp(canvas, {.prop_type = *kind}, Transform::fitting(bounds, room), 0);
+    } else {
+        canvas.draw(icon_, Transform::fitting(icon_.bounds(), room));
+    }
+}
+
+editoroptions_953::editoroptions_953(Place place, shell::GameRoot& root, Draft& draft)
+    : Node(std::move(place)), saves_(at(""), root, draft), publishdisp(at("publishdisp", 300, 186), root, draft) {
+    const auto withdrawOffer = [this] { publishlevel.visible = false; };
+    withdrawOffer();
+    draft.changed.connect(*this, withdrawOffer);
+    publishdisp.published.connect(*this, withdrawOffer);
+    publishlevel.onClick([this] { publishdisp.open(); });
+    showTool(Tool::None);
+
+    save_btn.setEnabled(false);
+    loadgr.visible = !root.account.isGuest();
+    if (root.account.isGuest()) return;
+    saves_.loadSaves([this](bool listed) {
+        loadgr.visible = false;
+        save_btn.setEnabled(listed);
+    });
+}
+
+void editoroptions_953::showTool(Tool tool) {
+    tool_ = tool;
+    hint_txt.setText(hintFor(tool));
+    tool == Tool::Save ? saves_.openSaves() : saves_.closeSaves();
+}
+
+void editoroptions_953::offerPublishing() {
+    hint_txt.setText("You beat it! Your level is ready to be published");
+    publishlevel.visible = true;
+}
+
+}  // namespace pomvale::levels

@@ -1,0 +1,52 @@
+#include "levels/level_layout.h"
+
+#include "levels/level_text.h"
+#include "platform/core/numbers.h"
+#include "run/sim/solo/life_cycle.h"
+#include "run/sim/solo/run.h"
+
+namespace pomvale::levels {
+namespace {
+
+/// From the last prop to the flag.
+constexpr double kRunOut = 300;
+
+}  // namespace
+
+Point cellAt(Point point) {
+    const auto snapped = [](double value) { return kCellSize * roundHalfUp((value - kCellSize / 2) / kCellSize); };
+    return kFirstCell + Point{snapped(point.x), snapped(point.y)};
+}
+
+double getLevelLength(std::span<const sim::LevelRow> rows) {
+    double length = 0;
+    for (const sim::LevelRow& row : rows) {
+        if (row.x > length) length = row.x;
+    }
+    return length;
+}
+
+void updateFlagPos(sim::Run& run) {
+    run.level->winflag = getLevelLength(run.level->dyn_props) + kRunOut;
+}
+
+void buildLevel(sim::Run& run, std::string_view text) {
+    run.prop_list.clear();
+    run.level->dyn_props = parseLevel(text);
+    sim::calcDynProps(run);
+    updateFlagPos(run);
+}
+
+void mendPanes(sim::Run& run) {
+    for (sim::LevelRow& row : run.level->dyn_props) row.broken = false;
+}
+
+void backToStart(sim::Run& run) {
+    if (run.game_paused) sim::togglePause(run);
+    sim::respawn(run);
+    run.ransteps = 0;
+    run.score = 0;
+    sim::calcDynProps(run);
+}
+
+}  // namespace pomvale::levels

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/core/geometry.h"
+#include "run/sim/solo/spawner.h"
+
+// Where things stand in a level, and how it is set up in a run.
+namespace pomvale::levels {
+
+inline constexpr double kCellSize = 40;
+/// The centre of the top left cell of the first view. The lowest row rests on the ground.
+inline constexpr Point kFirstCell{20, 13};
+
+/// The centre of the cell that a point of the level means.
+Point cellAt(Point point);
+/// The largest x of the rows, and at least 0.
+double getLevelLength(std::span<const sim::LevelRow> rows);
+
+void updateFlagPos(sim::Run& run);
+/// Replaces the run's level.
+void buildLevel(sim::Run& run, std::string_view text);
+/// Makes the panes that were broken stand again.
+void mendPanes(sim::Run& run);
+/// Puts the runner and the view back at the start, with the time and the score at 0.
+void backToStart(sim::Run& run);
+
+}  // namespace pomvale::levels

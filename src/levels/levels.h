@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/level_text.h"
+#include "platform/display/node.h"
+
+namespace pomvale::shell {
+class GameRoot;
+}
+
+namespace pomvale::levels {
+
+struct PublishedLevel;
+
+/// Player-made levels: opens the doors from the menu to the editor and the browser, and leads from the browser into
+/// a level.
+class Levels {
+public:
+    explicit Levels(shell::GameRoot& root);
+
+private:
+    /// With an id other than 0, on that level.
+    void openLevelBrowser(int presetLevelId);
+    void playLevel(const PublishedLevel& level, const LevelText& text);
+
+    shell::GameRoot& root_;
+    /// It stays, hidden, while a level is played.
+    Ref<Node> browser;
+};
+
+}  // namespace pomvale::levels

@@ -1,0 +1,78 @@
+#include "levels/play/play_screen.h"
+
+#include "levels/level_layout.h"
+#include "protocol/levels.h"
+#include "run/run_setup.h"
+#include "shell/game_root.h"
+
+namespace pomvale::levels {
+namespace {
+
+constexpr Millis kRetryDelay = 600ms;
+/// The run is won this far beyond the flag.
+constexpr double kPastTheFlag = 20;
+
+}  // namespace
+
+PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text,
+                       Ref<Node> browser)
+    : RunScreen(std::move(place), root, run::levelSetup(root)), levelinfo(std::move(level)), browser_(browser) {
+    levelover_disp.retry_btn.onClick([this] { retryLevel(); });
+    levelover_disp.levelbrowser_btn.onClick([this] { reopenBrowser(); });
+    levelover_disp.back_btn.onClick([this] { leaveLevel(); });
+    stage().keyDown.connect(*this, &PlayScreen::levelover_keydown);
+    eachFrame([this] { levelover_disp.levelbrowser_btn.setEnabled(static_cast<bool>(browser_)); });
+
+    body.apply([&](sim::Run& run) { buildLevel(run, text); });
+    startCountdown();
+}
+
+void PlayScreen::levelOver(bool won) {
+    const sim::Run& run = body.run();
+    const std::string level_runtime = numberText(std::ceil(run.ransteps * 10.0 / kFramesPerSecond) / 10);
+    const double progress = won ? 1 : run.player.pos.x / (run.level->winflag + kPastTheFlag);
+    const std::string percent = numberText(roundHalfUp(progress * 100)) + "%";
+
+    body.steerable = false;
+    levelover_disp.show(won, won ? "Time: " + level_runtime + " sec" : percent, progress);
+    root.sounds.play("showpotsound"_sound);
+    root.client.web.get(*this, protocol::levels::kPlayPath,
+                        {{"access_token", root.access_token},
+                         {"won", won ? "1" : "0"},
+                         {"id", std::to_string(levelinfo.id)},
+                         {"p", won ? level_runtime + " seconds" : percent}});
+}
+
+void PlayScreen::levelover_keydown(const KeyEvent& event) {
+    const bool browsing = browser_ && browser_->visible;
+    if (event.key == Key::Space && !event.repeat && !event.typing && levelover_disp.visible && !browsing) retryLevel();
+}
+
+void PlayScreen::voteLevel(bool liked) {
+    root.client.web.get(
+        *this, protocol::levels::kVotePath,
+        {{"access_token", root.access_token}, {"vote", liked ? "1" : "0"}, {"id", std::to_string(levelinfo.id)}});
+}
+
+void PlayScreen::retryLevel() {
+    levelover_disp.visible = false;
+    body.steerable = true;
+    after(kRetryDelay, [this] {
+        body.apply([](sim::Run& run) {
+            mendPanes(run);
+            backToStart(run);
+            run.standing = false;
+        });
+    });
+}
+
+void PlayScreen::reopenBrowser() {
+    if (browser_) browser_->visible = true;
+}
+
+void PlayScreen::leaveLevel() {
+    browser_.remove();
+    root.showMenu();
+}
+
+}  // namespace pomvale::levels

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "levels/level_text.h"
+#include "levels/play/level_over_panel.h"
+#include "levels/published_level.h"
+#include "platform/io/encoding.h"
+#include "run/run_screen.h"
+
+namespace pomvale::levels {
+
+/// A published level, run until the player has had enough. Every run and the one vote go to the web service.
+class PlayScreen : public run::RunScreen {
+public:
+    /// `browser` is the hidden window from which the level was started.
+    PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text, Ref<Node> browser);
+
+private:
+    void winLevel() override { levelOver(true); }
+    void showstats() override { levelOver(false); }
+    void levelOver(bool won);
+    void levelover_keydown(const KeyEvent& event);
+    void voteLevel(bool liked);
+    void retryLevel();
+    void reopenBrowser();
+    void leaveLevel();
+
+    PublishedLevel levelinfo;
+    Ref<Node> browser_;
+
+    levelover_disp_969 levelover_disp{at("levelover_disp"), levelinfo.name, [this](bool liked) { voteLevel(liked); }};
+};
+
+}  // namespace pomvale::levels

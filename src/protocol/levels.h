@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+/// What game and server agree on about player-made levels.
+namespace pomvale::protocol::levels {
+
+inline constexpr std::string_view kSaveListPath = "/levels/getSaves.php";
+inline constexpr std::string_view kLoadPath = "/levels/save_loadshit.php";
+inline constexpr std::string_view kSavePath = "/levels/save.php";
+inline constexpr std::string_view kPublishPath = "/levels/publish.php";
+inline constexpr std::string_view kBrowsePath = "/levels/browse.php";
+inline constexpr std::string_view kPlayPath = "/levels/play.php";
+inline constexpr std::string_view kVotePath = "/levels/vote.php";
+/// The "*" stands for the level's id.
+inline constexpr std::string_view kFilePath = "/levels/data/publish_*.txt";
+
+inline constexpr int kSaveSlots = 3;
+inline constexpr int kPageSize = 9;
+
+enum class Sort { Date, Rating, FailRate };
+/// In the order of `Sort`.
+inline constexpr std::array<std::string_view, 3> kSortNames{"date", "rating", "failrate"};
+
+// In characters.
+inline constexpr std::size_t kShortestName = 3;
+inline constexpr std::size_t kLongestName = 60;
+inline constexpr std::size_t kLongestDescription = 300;
+// In bytes. The longest level holds some 40,000 props, the longest replay about an hour of running.
+inline constexpr std::size_t kShortestLevel = 10;
+inline constexpr std::size_t kLongestLevel = 512 * 1024;
+inline constexpr std::size_t kShortestReplay = 10;
+inline constexpr std::size_t kLongestReplay = 2 * 1024 * 1024;
+
+inline constexpr const char* kNameTooShort = "Name must be atleast 3 characters long!";
+inline constexpr const char* kNoReplay = "No valid replay available!";
+
+}  // namespace pomvale::protocol::levels

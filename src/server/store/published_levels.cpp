@@ -1,0 +1,88 @@
+#include "server/store/published_levels.h"
+
+#include "server/runtime/unicode.h"
+
+namespace pomvale::server::published_levels {
+namespace {
+
+using protocol::levels::kPageSize;
+
+struct PageQueries {
+    Sql bestFirst;
+    Sql bestLast;
+};
+
+/// By `Sort`. Each order is spelt as its index spells it.
+constexpr PageQueries kPageQueries[] = {
+    {"SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY published DESC, id DESC LIMIT ? OFFSET ?",
+     "SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY published, id LIMIT ? OFFSET ?"},
+    {"SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY likes - dislikes DESC, id DESC LIMIT ? OFFSET ?",
+     "SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY likes - dislikes, id LIMIT ? OFFSET ?"},
+    {"SELECT id FROM levels WHERE instr(search_name, ?) "
+     "ORDER BY -1.0 * fails / max(wins + fails, 1) DESC, id DESC LIMIT ? OFFSET ?",
+     "SELECT id FROM levels WHERE instr(search_name, ?) "
+     "ORDER BY -1.0 * fails / max(wins + fails, 1), id LIMIT ? OFFSET ?"},
+};
+
+std::int64_t countMatches(Transaction& tx, const std::string& fragment) {
+    return *(fragment.empty() ? tx.db.integer("SELECT count(*) FROM levels")
+                              : tx.db.integer("SELECT count(*) FROM levels WHERE instr(search_name, ?)", fragment));
+}
+
+}  // namespace
+
+void publish(Transaction& tx, AccountId creator, const Submission& submission) {
+    tx.db.execute("INSERT INTO levels (creator, name, search_name, description, published) VALUES (?, ?, ?, ?, ?)",
+                  creator, submission.name, inSmallLetters(submission.name), submission.description, tx.now);
+    tx.db.execute("INSERT INTO level_files VALUES (?, ?, ?)", tx.db.lastInsertedId(), submission.level,
+                  submission.replay);
+}
+
+std::optional<Listing> find(Transaction& tx, std::int64_t id) {
+    Rows row = tx.db.query(
+        "SELECT levels.name, description, accounts.name, published, likes, dislikes, wins, fails "
+        "FROM levels JOIN accounts ON accounts.id = creator WHERE levels.id = ?",
+        id);
+    if (!row.next()) return std::nullopt;
+    return Listing{.id = id,
+                   .name = row.text(0),
+                   .description = row.text(1),
+                   .creator = protocol::userIdOf(row.text(2)),
+                   .published = row.integer(3),
+                   .likes = row.integer(4),
+                   .dislikes = row.integer(5),
+                   .wins = row.integer(6),
+                   .fails = row.integer(7)};
+}
+
+Page browse(Transaction& tx, const Search& search) {
+    const std::string fragment = inSmallLetters(search.fragment);
+    Page page{.pages = (countMatches(tx, fragment) + kPageSize - 1) / kPageSize, .list = {}};
+    if (search.page < 0 || search.page >= page.pages) return page;
+
+    const PageQueries& queries = kPageQueries[static_cast<int>(search.sort)];
+    Rows ids =
+        tx.db.query(search.bestFirst ? queries.bestFirst : queries.bestLast, fragment, kPageSize, search.page * kPageSize);
+    while (ids.next()) page.list.push_back(find(tx, ids.integer(0)).value());
+    return page;
+}
+
+std::optional<std::string> levelText(Transaction& tx, std::int64_t id) {
+    return tx.db.text("SELECT level FROM level_files WHERE id = ?", id);
+}
+
+bool countRun(Transaction& tx, std::int64_t id, bool won) {
+    return tx.db.execute("UPDATE levels SET wins = wins + ?, fails = fails + ? WHERE id = ?", won, !won, id) > 0;
+}
+
+bool vote(Transaction& tx, std::int64_t id, AccountId account, bool liked) {
+    const auto earlier = tx.db.integer("SELECT liked FROM level_votes WHERE level = ? AND account = ?", id, account);
+    if (tx.db.execute("UPDATE levels SET likes = likes + ?, dislikes = dislikes + ? WHERE id = ?",
+                      liked - (earlier == 1), !liked - (earlier == 0), id) == 0) {
+        return false;
+    }
+    tx.db.execute("INSERT OR REPLACE INTO level_votes VALUES (?, ?, ?)", id, account, liked);
+    return true;
+}
+
+}  // namespace pomvale::server::published_levels

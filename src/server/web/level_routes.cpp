@@ -1,0 +1,163 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "server/runtime/unicode.h"
+#include "server/store/level_saves.h"
+#include "server/store/published_levels.h"
+#include "server/web/routes.h"
+
+namespace pomvale::server {
+namespace {
+
+using namespace protocol::levels;
+
+constexpr const char* kLevelTooLarge = "That level is too large.";
+
+/// The number that the whole text spells, or else -1, which is no id, slot or page.
+std::int64_t numberIn(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : -1;
+}
+
+bool flagIn(std::string_view text) {
+    if (text != "0" && text != "1") throw Refusal("Expected 0 or 1.");
+    return text == "1";
+}
+
+HttpResponse orNotFound(std::optional<std::string> text) {
+    if (!text) notFound();
+    return {std::move(*text)};
+}
+
+HttpResponse okIfFound(bool found) {
+    if (!found) notFound();
+    return {"ok"};
+}
+
+void listSaves(Call& call) {
+    call.replyFromStore([account = call.player().id](Transaction& tx) {
+        std::string list;
+        for (const auto& save : level_saves::list(tx, account)) {
+            list += fmt::format("{}{}:{}", list.empty() ? "" : ";", save.id, save.saved);
+        }
+        return HttpResponse{list};
+    });
+}
+
+void loadSave(Call& call) {
+    call.replyFromStore([account = call.player().id, id = numberIn(call.query("ids"))](Transaction& tx) {
+        return orNotFound(level_saves::load(tx, account, id));
+    });
+}
+
+void save(Call& call) {
+    const AccountId account = call.player().id;
+    Fields form = call.form();
+    const std::int64_t slot = numberIn(form["slot"]);
+    if (slot < 0 || slot >= kSaveSlots) throw Refusal("There is no such slot.");
+    if (!form.contains("leveldata")) throw Refusal("The level is missing.");
+    if (form["leveldata"].size() > kLongestLevel) throw Refusal(kLevelTooLarge, 413);
+    call.replyFromStore([account, slot, level = std::move(form["leveldata"])](Transaction& tx) {
+        level_saves::save(tx, account, slot, level);
+        return HttpResponse{fmt::format("ok:{}", tx.now)};
+    });
+}
+
+/// Null when there is none.
+const char* objectionTo(const published_levels::Submission& submission) {
+    const auto longerThan = [](const std::string& text, std::size_t characters) {
+        constexpr std::size_t kMostBytesEach = 4;
+        return characterCount(text) > characters || text.size() > characters * kMostBytesEach;
+    };
+    if (characterCount(submission.name) < kShortestName) return kNameTooShort;
+    if (longerThan(submission.name, kLongestName)) return "That name is too long.";
+    if (longerThan(submission.description, kLongestDescription)) return "That description is too long.";
+    if (submission.level.size() < kShortestLevel) return "That level is too empty. Add a few more props!";
+    if (submission.level.size() > kLongestLevel) return kLevelTooLarge;
+    if (submission.replay.size() < kShortestReplay) return kNoReplay;
+    if (submission.replay.size() > kLongestReplay) return "That test run is too long.";
+    return nullptr;
+}
+
+/// The game shows the text of an answer but not that of a failure, so here a refusal is an answer.
+void publish(Call& call) {
+    if (!call.caller) return call.reply({"Log in to publish your level."});
+    Fields form = call.form();
+    published_levels::Submission submission{.name = std::move(form["levelname"]),
+                                            .description = std::move(form["leveldesc"]),
+                                            .level = std::move(form["leveldata"]),
+                                            .replay = std::move(form["replaydata"])};
+    if (const char* objection = objectionTo(submission)) return call.reply({objection});
+    call.replyFromStore([creator = call.caller->id, submission = std::move(submission)](Transaction& tx) {
+        published_levels::publish(tx, creator, submission);
+        return HttpResponse{"ok"};
+    });
+}
+
+HttpResponse answerOf(const published_levels::Page& page) {
+    auto list = nlohmann::json::array();
+    for (const auto& level : page.list) {
+        list.push_back({{"id", level.id},
+                        {"name", level.name},
+                        {"desc", level.description},
+                        {"ts", level.published},
+                        {"likes", level.likes},
+                        {"dislikes", level.dislikes},
+                        {"wins", level.wins},
+                        {"fails", level.fails},
+                        {"creator", level.creator}});
+    }
+    const nlohmann::json answer{{"pages", page.pages}, {"list", std::move(list)}};
+    return {.body = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+            .contentType = "application/json"};
+}
+
+void browse(Call& call) {
+    if (call.queryFields.contains("id")) {
+        return call.replyFromStore([id = numberIn(call.query("id"))](Transaction& tx) {
+            const auto level = published_levels::find(tx, id);
+            return answerOf(level ? published_levels::Page{1, {*level}} : published_levels::Page{});
+        });
+    }
+    const auto sort = std::ranges::find(kSortNames, call.query("sort"));
+    const published_levels::Search search{
+        .fragment = call.query("q"),
+        .sort = sort == kSortNames.end() ? Sort::Date : static_cast<Sort>(sort - kSortNames.begin()),
+        .bestFirst = call.query("asc") != "0",
+        .page = std::max<std::int64_t>(0, numberIn(call.query("page")))};
+    call.replyFromStore([search](Transaction& tx) { return answerOf(published_levels::browse(tx, search)); });
+}
+
+void serveFile(Call& call) {
+    call.replyFromStore(
+        [id = numberIn(call.wildcard)](Transaction& tx) { return orNotFound(published_levels::levelText(tx, id)); });
+}
+
+void reportRun(Call& call) {
+    call.player();  // Only a player's runs count.
+    call.replyFromStore([id = numberIn(call.query("id")), won = flagIn(call.query("won"))](Transaction& tx) {
+        return okIfFound(published_levels::countRun(tx, id, won));
+    });
+}
+
+void vote(Call& call) {
+    const AccountId account = call.player().id;
+    call.replyFromStore([account, id = numberIn(call.query("id")), liked = flagIn(call.query("vote"))](
+                            Transaction& tx) { return okIfFound(published_levels::vote(tx, id, account, liked)); });
+}
+
+}  // namespace
+
+Routes levelRoutes() {
+    return {
+        {Method::Get, kSaveListPath, listSaves}, {Method::Get, kLoadPath, loadSave}, {Method::Post, kSavePath, save},
+        {Method::Post, kPublishPath, publish},   {Method::Get, kBrowsePath, browse}, {Method::Get, kFilePath, serveFile},
+        {Method::Get, kPlayPath, reportRun},     {Method::Get, kVotePath, vote},
+    };
+}
+
+}  // namespace pomvale::server
