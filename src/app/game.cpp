@@ -1,8 +1,8 @@
 #include "app/game.h"
 
 #include "items/items.h"
-#include "multiplayer/multiplayer.h"
 #include "levels/levels.h"
+#include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
 

@@ -10,6 +10,8 @@
 namespace pomvale::levels {
 
 inline constexpr double kCellSize = 40;
+/// A cell about its centre.
+inline constexpr Rect kCell = Rect::centred({kCellSize, kCellSize});
 /// The centre of the top left cell of the first view. The lowest row rests on the ground.
 inline constexpr Point kFirstCell{20, 13};
 

@@ -24,9 +24,9 @@ TEST(LevelText, IsWrittenInTheStoredCode) {
 TEST(LevelText, WhatIsMalformedIsReadAsFarAsItGoes) {
     const std::pair<std::string, std::string> readAndWritten[] = {
         {"", "kk"},
-        {"cna1;:k<>bdknb", "cakbdkb"},        // Letters without a meaning.
-        {"cakbdkjkbbb", "cakbdkj"},           // An unknown kind stays, a fourth field does not.
-        {"cmakmklca", "ckklcakk"},            // A number ends at a minus sign, and may be missing.
+        {"cna1;:k<>bdknb", "cakbdkb"},  // Letters without a meaning.
+        {"cakbdkjkbbb", "cakbdkj"},     // An unknown kind stays, a fourth field does not.
+        {"cmakmklca", "ckklcakk"},      // A number ends at a minus sign, and may be missing.
         {"b" + std::string(21, 'a'), "b" + std::string(21, 'a') + "kk"},
         {std::string(400, 'j') + "kbkb", "kbkb"},
     };

@@ -1,5 +1,5 @@
-#include "play/playground.h"
 #include "protocol/levels.h"
+#include "play/playground.h"
 #include "run/engine.h"
 
 namespace pomvale::test {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "frame_times.h"
 #include "drive/driver.h"
+#include "frame_times.h"
 #include "levels/editor/editor_screen.h"
 #include "server/harness/client.h"
 #include "server/harness/temp_folder.h"
@@ -23,9 +23,11 @@ public:
         constexpr int kProps = 5000;
         constexpr int kRows = 8;
         std::vector<sim::LevelRow> rows;
-        for (int i = 0; i < kProps; ++i) rows.push_back({20 + 40.0 * (i / kRows), 13 + 40.0 * (i % kRows), 1.0 + i % 4});
-        game_.scheduler.dispatch(
-            [&] { game_.root.show<levels::EditorScreen>(shell::Frame::kRun).draft.load(levels::getParsedLevel(rows)); });
+        for (int i = 0; i < kProps; ++i)
+            rows.push_back({20 + 40.0 * (i / kRows), 13 + 40.0 * (i % kRows), 1.0 + i % 4});
+        game_.scheduler.dispatch([&] {
+            game_.root.show<levels::EditorScreen>(shell::Frame::kRun).draft.load(levels::getParsedLevel(rows));
+        });
     }
 
     /// Times `act` together with the frame that follows it.
@@ -48,9 +50,12 @@ private:
     Renderer renderer_;
 
 public:
-    drive::Driver driver{game_, {.settle = [] {}, .frames = [this](int count) {
-                                     while (count-- > 0) game_.scheduler.advanceFrame();
-                                 }}};
+    drive::Driver driver{game_,
+                         {.settle = [] {},
+                          .frames =
+                              [this](int count) {
+                                  while (count-- > 0) game_.scheduler.advanceFrame();
+                              }}};
 };
 
 void LevelEditorPanning(benchmark::State& state) {
@@ -107,8 +112,12 @@ void LevelBrowsePage(benchmark::State& state, std::string_view query) {
 constexpr int kRequests = 100;
 BENCHMARK_CAPTURE(LevelBrowsePage, date, "sort=date&asc=1")->Iterations(kRequests)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelBrowsePage, rating, "sort=rating&asc=1")->Iterations(kRequests)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LevelBrowsePage, failrate, "sort=failrate&asc=0")->Iterations(kRequests)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LevelBrowsePage, search, "sort=rating&asc=1&q=777")->Iterations(kRequests)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelBrowsePage, failrate, "sort=failrate&asc=0")
+    ->Iterations(kRequests)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelBrowsePage, search, "sort=rating&asc=1&q=777")
+    ->Iterations(kRequests)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pomvale::bench

@@ -49,7 +49,7 @@ levelbrowser::levelbrowser(Place place, shell::GameRoot& root, int presetLevelId
     addHeadings(*this);
     for (int index = 0; index < kPageSize; ++index) {
         auto& row = add<level_e_1331>(fmt::format("e{}", index), {0, kFirstRowY + kRowPitch * index});
-        row.onClick([this, &row] { levelinfo.init(row.info()); });
+        row.onRelease([this, &row] { levelinfo.init(row.info()); });
         rows_.push_back(&row);
     }
     for (int page = 0; page < kMostPages; ++page) {
@@ -102,9 +102,10 @@ void levelbrowser::browse() {
     loadgr.visible = true;
 
     const std::string sort(kSortNames[static_cast<int>(csort.value_or(Sort::Date))]);
-    const Form query = preset_levelid != 0
-                           ? Form{{"id", std::to_string(preset_levelid)}, {"sort", "date"}, {"page", "0"}, {"asc", "1"}}
-                           : Form{{"q", name_q}, {"sort", sort}, {"page", std::to_string(cpage)}, {"asc", asc ? "1" : "0"}};
+    const Form query =
+        preset_levelid != 0
+            ? Form{{"id", std::to_string(preset_levelid)}, {"sort", "date"}, {"page", "0"}, {"asc", "1"}}
+            : Form{{"q", name_q}, {"sort", sort}, {"page", std::to_string(cpage)}, {"asc", asc ? "1" : "0"}};
     browseloader.restart();
     root_.client.web.get(browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); });
 }
@@ -145,7 +146,8 @@ void levelbrowser::showChoices() {
         sorts[index].setLabel(!current ? labels.idle : asc ? labels.ascending : labels.descending);
         sorts[index].setColor(current ? theme::kAction : theme::kPaper);
     }
-    for (int page = 0; page < kMostPages; ++page) pages_[page]->setColor(page == cpage ? theme::kAction : theme::kPaper);
+    for (int page = 0; page < kMostPages; ++page)
+        pages_[page]->setColor(page == cpage ? theme::kAction : theme::kPaper);
 }
 
 }  // namespace pomvale::levels

@@ -41,7 +41,8 @@ private:
     std::array<ui::Button, 3> sorts{{{at("datesort", -222, -152), "", {.size = {112, 28}}},
                                      {at("ratingsort", -104, -152), "", {.size = {112, 28}}},
                                      {at("failratesort", 14, -152), "", {.size = {112, 28}}}}};
-    ui::Input searchfield{at("searchfield", 183, -152), {.size = {190, 28}}, {.maxCharacters = protocol::levels::kLongestName}};
+    ui::Input searchfield{
+        at("searchfield", 183, -152), {.size = {190, 28}}, {.maxCharacters = protocol::levels::kLongestName}};
     Text placeholder{at("placeholder", 97, -152), theme::kBody.left().colored(theme::kMuted), "Search Name ..."};
     Picture lens_{at("", 263, -152), "levels/search"_art, {16, 16}};
     Text empty_txt{at("empty_txt", 0, 20), theme::kHeading.colored(theme::kMuted)};
@@ -50,7 +51,7 @@ private:
     std::vector<ui::Button*> pages_;
 
 public:
-    levelinfo_1336 levelinfo{at("levelinfo"), root_};
+    levelinfo_1336 levelinfo{at("levelinfo", body().centre()), root_};
 };
 
 }  // namespace pomvale::levels

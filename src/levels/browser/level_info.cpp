@@ -5,13 +5,13 @@
 namespace pomvale::levels {
 
 levelinfo_1336::Tally::Tally(Node& panel, std::string name, int column, Art icon, std::string caption)
-    : card(panel.at("", 113.5 * column, -58), {106, 46}, theme::kCard, theme::kSmallRadius),
+    : card(panel.at("", 113.5 * column, -60), {106, 46}, theme::kCard, theme::kSmallRadius),
       picture(card.at("", -32, 0), std::move(icon), {28, 28}),
       label(card.at("", -12, -11), theme::kCaption.left(), std::move(caption)),
       txt(panel.at(std::move(name), card.position() + Point{-12, 7}), theme::kHeading.left(), "", {.width = 60}) {}
 
 levelinfo_1336::levelinfo_1336(Place place, shell::GameRoot& root)
-    : Window(std::move(place), {.size = {584, 372}, .color = theme::kAction, .closeName = "close_btn", .cover = true}),
+    : Window(std::move(place), {.size = {584, 390}, .color = theme::kAction, .closeName = "close_btn", .cover = true}),
       root_(root) {
     visible = false;
     // Invitations are sent by a hosting page, and the app has none.

@@ -30,14 +30,14 @@ private:
     PublishedLevel levelinf;
 
     Text name_txt{at("name_txt", title.position()), title.style(), "", {.width = 520}};
-    Text desc_txt{at("desc_txt", 0, -116), theme::kBody, "", {.width = 550, .wrap = true, .height = 50}};
+    Text desc_txt{at("desc_txt", 0, -121), theme::kBody, "", {.width = 550, .wrap = true, .height = 50}};
     Tally likes_{*this, "likes_txt", -2, "levels/like"_art, "Likes"};
     Tally dislikes_{*this, "dislikes_txt", -1, "levels/dislike"_art, "Dislikes"};
     Tally wins_{*this, "wins_txt", 0, "levels/flag"_art, "Wins"};
     Tally fails_{*this, "fails_txt", 1, "levels/fail"_art, "Fails"};
     Tally rate_{*this, "failrate_txt", 2, "levels/rate"_art, "Win Rate"};
-    replay_disp_1337 replay_disp{at("replay_disp", 0, 46), root_};
-    ui::Button invite_btn{at("invite_btn", 220, 150), "Invite Friends", {.size = {120, 28}, .color = theme::kPaper}};
+    replay_disp_1337 replay_disp{at("replay_disp", 0, 48), root_};
+    ui::Button invite_btn{at("invite_btn", 220, 156), "Invite Friends", {.size = {120, 28}, .color = theme::kPaper}};
 };
 
 }  // namespace pomvale::levels

@@ -43,9 +43,9 @@ private:
     run::Layer cont;
     Shape frame_{at("")};
     Text percent_txt{at("percent_txt", 0, -12), theme::kLabel};
-    Text creatorLabel_{at("", -278, 84), theme::kCaption.left(), "Built by"};
-    shell::listplayer_mc creatordisp{at("creatordisp", -195, 105), root_};
-    ui::Button start_btn{at("start_btn", 0, 102), "Play", {.size = {150, 42}, .icon = "levels/play"_art}};
+    Text creatorLabel_{at("", -278, 90), theme::kCaption.left(), "Built by"};
+    shell::listplayer_mc creatordisp{at("creatordisp", -195, 111), root_};
+    ui::Button start_btn{at("start_btn", 0, 106), "Play", {.size = {150, 42}, .icon = "levels/play"_art}};
 };
 
 }  // namespace pomvale::levels

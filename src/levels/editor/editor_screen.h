@@ -25,7 +25,8 @@ private:
     Timer celebration_;
 
     Worksheet worksheet_{at(""), body, draft};
-    ui::Button back_btn{at("back_btn", 52, 26), "Back", {.size = {84, 32}, .color = theme::kSecond, .icon = "ui/arrow_left"_art}};
+    ui::Button back_btn{
+        at("back_btn", 52, 26), "Back", {.size = {84, 32}, .color = theme::kSecond, .icon = "ui/arrow_left"_art}};
     editoroptions_953 editoroptions{at("editoroptions"), root, draft};
 };
 

@@ -9,6 +9,11 @@ namespace pomvale::levels {
 saveslot_958::saveslot_958(Place place, double width) : Pressable(std::move(place)), box_(Rect::centred({width, 32})) {
     hitArea = box_;
     savesym.visible = loadgr.visible = saved.visible = false;
+    saveslot_958::stateChanged();
+}
+
+void saveslot_958::stateChanged() {
+    alpha = state() == State::Dimmed ? 0.4 : state() == State::Rest ? 0.8 : 1;
 }
 
 void saveslot_958::showSave(int index, double ts) {

@@ -19,6 +19,8 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    void stateChanged() override;
+
     Rect box_;
 
 public:
@@ -51,9 +53,12 @@ struct savedisp_957 : ui::Panel {
 struct overwrite_w_963 : ui::Window {
     explicit overwrite_w_963(Place place)
         : Window(std::move(place),
-                 {.title = "Overwrite?", .size = {260, 146}, .color = theme::kDanger, .closeName = "", .cover = true}) {}
+                 {.title = "Overwrite?", .size = {260, 146}, .color = theme::kDanger, .closeName = "", .cover = true}) {
+    }
 
-    Text question{at("question", 0, -4), theme::kBody, "The level that is saved in this slot will be lost.",
+    Text question{at("question", 0, -4),
+                  theme::kBody,
+                  "The level that is saved in this slot will be lost.",
                   {.width = 220, .wrap = true}};
     ui::Button ok_btn{at("ok_btn", -56, 44), "OK"};
     ui::Button cancel_btn{at("cancel_btn", 56, 44), "Cancel", {.color = theme::kPaper}};

@@ -1,6 +1,7 @@
 #include "levels/editor/tool_bar.h"
 
 #include "levels/editor/draft.h"
+#include "levels/level_layout.h"
 #include "run/view/prop_pictures.h"
 #include "shell/game_root.h"
 
@@ -45,14 +46,13 @@ editoroptions_953::ToolButton::ToolButton(editoroptions_953& bar, std::string na
 
 void editoroptions_953::ToolButton::paint(Canvas& canvas) const {
     const Color rest = tool_ == Tool::Test ? theme::kGoodTint : theme::kPaper;
-    const Paint face = bar_.tool_ == tool_ ? Paint{faceColor(theme::kCoin), theme::kWhite} : Paint{.fill = faceColor(rest)};
+    const Paint face =
+        bar_.tool_ == tool_ ? Paint{faceColor(theme::kCoin), theme::kWhite} : Paint{.fill = faceColor(rest)};
     canvas.draw(Drawing().roundRect(kButton, theme::kSmallRadius, face));
 
     const Rect room = Rect::centred({kIconSide, kIconSide}, {0, faceOffset() - 5.5});
     if (const auto kind = propOf(tool_)) {
-        const sim::Zone zone = sim::Prop{.prop_type = *kind}.bounds();
-        const Rect bounds = Rect::spanning({zone.left, zone.top}, {zone.right, zone.bottom});
-        run::paintProp(canvas, {.prop_type = *kind}, Transform::fitting(bounds, room), 0);
+        run::paintProp(canvas, {.prop_type = *kind}, Transform::fitting(kCell, room), 0);
     } else {
         canvas.draw(icon_, Transform::fitting(icon_.bounds(), room));
     }

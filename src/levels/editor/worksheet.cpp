@@ -14,7 +14,6 @@ constexpr double kWheelStep = 2 * kCellSize;
 /// The lower edge of the lowest row.
 constexpr double kGridBottom = 393;
 constexpr Color kGridLine = theme::kInk.withAlpha(0.1);
-constexpr Rect kCell = Rect::centred({kCellSize, kCellSize});
 
 Drawing cellMark(Color color, double fillAlpha) {
     return Drawing().roundRect(kCell, 4, {color.withAlpha(fillAlpha), color});

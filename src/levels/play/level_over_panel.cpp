@@ -10,17 +10,33 @@ constexpr Millis kRiseTime = 300ms;
 
 }  // namespace
 
+levelover_disp_969::VoteButton::VoteButton(Place place, Art thumb)
+    : IconButton(std::move(place), std::move(thumb), "", {.radius = 19, .color = theme::kWhite}) {
+    VoteButton::stateChanged();
+}
+
+void levelover_disp_969::VoteButton::stateChanged() {
+    alpha = state() == State::Hover || state() == State::Pressed ? 0.8 : 0.5;
+}
+
+void levelover_disp_969::VoteButton::settle(bool chosen) {
+    setEnabled(false);
+    if (chosen) {
+        alpha = 1;
+        tween({{scaleX, 1.15}, {scaleY, 1.15}}, 600ms, {.ease = easeOutElastic});
+    } else {
+        colors = ColorMatrix::saturation(0);
+    }
+}
+
 levelover_disp_969::levelover_disp_969(Place place, std::string levelName, std::function<void(bool)> vote)
     : Panel(std::move(place), {330, 228}),
       name_txt(at("name_txt", 0, -83), theme::kBody.colored(theme::kMuted), std::move(levelName), {.width = 300}) {
     visible = false;
     for (const bool liked : {true, false}) {
         (liked ? like_btn : dislike_btn).onClick([this, liked, vote] {
-            like_btn.setEnabled(false);
-            dislike_btn.setEnabled(false);
-            ui::IconButton& chosen = liked ? like_btn : dislike_btn;
-            chosen.alpha = 1;
-            chosen.tween({{chosen.scaleX, 1.15}, {chosen.scaleY, 1.15}}, 600ms, {.ease = easeOutElastic});
+            like_btn.settle(liked);
+            dislike_btn.settle(!liked);
             question_.setText("Thanks for your vote!");
             vote(liked);
         });

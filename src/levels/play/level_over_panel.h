@@ -22,14 +22,25 @@ private:
         bool won = false;
     };
 
+    /// A thumb that is faint until it has been chosen.
+    class VoteButton : public ui::IconButton {
+    public:
+        VoteButton(Place place, Art thumb);
+        /// Ends the vote.
+        void settle(bool chosen);
+
+    private:
+        void stateChanged() override;
+    };
+
     Verdict wof{at("wof", 0, -116), theme::kBanner};
     Text name_txt;
-    Text time_txt{at("time_txt", 0, -52), theme::kTitle.sized(26)};
+    Text time_txt{at("time_txt", 0, -52), theme::kHeading.sized(26)};
     ui::ProgressBar course_{at("course", -8, -20), {220, 12}};
     Picture flag_{at("", 120, -24), "levels/flag"_art, {26, 26}};
     Text question_{at("question", -128, 24), theme::kBody.left(), "Did you like this level?"};
-    ui::IconButton like_btn{at("like_btn", 62, 24), "levels/like"_art, "", {.radius = 19, .color = theme::kGoodTint}};
-    ui::IconButton dislike_btn{at("dislike_btn", 110, 24), "levels/dislike"_art, "", {.radius = 19}};
+    VoteButton like_btn{at("like_btn", 62, 24), "levels/like"_art};
+    VoteButton dislike_btn{at("dislike_btn", 110, 24), "levels/dislike"_art};
 
 public:
     ui::Button back_btn{at("back_btn", -112, 82), "Menu", {.size = {76, 34}, .color = theme::kPaper}};

@@ -24,7 +24,8 @@ std::string timestampToDate(double unixSeconds) {
 }
 
 std::string monthAndDay(double unixSeconds) {
-    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::tm date = localDate(unixSeconds);
     return fmt::format("{} {}", kMonths[date.tm_mon], date.tm_mday);
 }

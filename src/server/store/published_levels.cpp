@@ -61,8 +61,8 @@ Page browse(Transaction& tx, const Search& search) {
     if (search.page < 0 || search.page >= page.pages) return page;
 
     const PageQueries& queries = kPageQueries[static_cast<int>(search.sort)];
-    Rows ids =
-        tx.db.query(search.bestFirst ? queries.bestFirst : queries.bestLast, fragment, kPageSize, search.page * kPageSize);
+    Rows ids = tx.db.query(search.bestFirst ? queries.bestFirst : queries.bestLast, fragment, kPageSize,
+                           search.page * kPageSize);
     while (ids.next()) page.list.push_back(find(tx, ids.integer(0)).value());
     return page;
 }

@@ -154,8 +154,9 @@ void vote(Call& call) {
 
 Routes levelRoutes() {
     return {
-        {Method::Get, kSaveListPath, listSaves}, {Method::Get, kLoadPath, loadSave}, {Method::Post, kSavePath, save},
-        {Method::Post, kPublishPath, publish},   {Method::Get, kBrowsePath, browse}, {Method::Get, kFilePath, serveFile},
+        {Method::Get, kSaveListPath, listSaves}, {Method::Get, kLoadPath, loadSave},
+        {Method::Post, kSavePath, save},         {Method::Post, kPublishPath, publish},
+        {Method::Get, kBrowsePath, browse},      {Method::Get, kFilePath, serveFile},
         {Method::Get, kPlayPath, reportRun},     {Method::Get, kVotePath, vote},
     };
 }
