@@ -46,10 +46,15 @@ TEST_F(Social, TheTopTenRanksEachTabAndDropsASupersededAnswer) {
     EXPECT_EQ(ann.get("top10_window.e0").currentFrame(), 2);
     EXPECT_FALSE(ann.shows("top10_window.e3"));
 
-    // Both reads are under way at once.
+    // Both reads are under way at once, and the first would fill more rows than the second.
+    ann.get("top10_window.score_btn").handle(Gesture::Press);
     ann.get("top10_window.active_btn").handle(Gesture::Press);
-    ann.get("top10_window.boxjumps_btn").handle(Gesture::Press);
     EXPECT_FALSE(ann.shows("top10_window.e0"));
+    ann.frames(1);
+    EXPECT_EQ(ann.text("top10_window.e0.name_txt"), "ann");
+    EXPECT_FALSE(ann.shows("top10_window.e1"));
+
+    ann.click("top10_window.boxjumps_btn");
     ann.frames(1);
     EXPECT_EQ(ann.text("top10_window.e0.name_txt"), "cat");
     EXPECT_EQ(ann.text("top10_window.e0.score_txt"), "7");
