@@ -1,5 +1,6 @@
 #include "multiplayer/multiplayer.h"
 
+#include "protocol/rooms/friends.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -13,6 +14,8 @@ Multiplayer::Multiplayer(shell::GameRoot& root) : Scope(root.scheduler()), root(
 void Multiplayer::hold(net::RoomConnection room) {
     conn = std::move(room);
     conn.onDisconnect(*this, [this] { handleDisconnect(); });
+    conn.on(*this, protocol::friends::kRequest,
+            [this](protocol::Integer, const std::string& name) { root.social.showFriendRequest(name); });
 }
 
 void Multiplayer::leaveToMenu() {

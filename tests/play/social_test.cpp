@@ -1,5 +1,4 @@
-#include "play/playground.h"
-#include "protocol/rooms/friends.h"
+#include "play/meeting_place.h"
 #include "shell/social/friends_page.h"
 #include "shell/social/player_info.h"
 
@@ -9,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-class Social : public Playground {
+class Social : public MeetingPlace {
 protected:
     void addPlayer(const std::string& name, int highscore, int combo = 0) {
         backend.set(name, "fbname", name);
@@ -18,13 +17,13 @@ protected:
     }
 
     void openTop10(Seat& seat) {
-        seat.root().social.openTop10();
+        seat.click("top10_btn");
         seat.frames(12);
     }
 
     void openFriends(Seat& seat, std::vector<std::string> keys) {
         seat.root().core.friend_backs = std::move(keys);
-        seat.root().social.friends_down();
+        seat.click("friends_btn");
         seat.frames(12);
     }
 
@@ -121,7 +120,7 @@ TEST_F(Social, FriendsLineUpByHighscoreWithoutTheNameless) {
 
 TEST_F(Social, TheFriendsPageWithoutFriendsAListOrAServer) {
     Seat& ann = join("ann");
-    ann.root().social.friends_down();
+    ann.click("friends_btn");
     ann.frames(2);
     EXPECT_EQ(ann.text("friends_stat_txt"), "0 of your friends play Pomvale");
     EXPECT_TRUE(ann.shows("noplayingfriends"));
@@ -129,7 +128,7 @@ TEST_F(Social, TheFriendsPageWithoutFriendsAListOrAServer) {
     ann.click("back33_btn");
 
     ann.root().core.friend_backs.reset();
-    ann.root().social.friends_down();
+    ann.click("friends_btn");
     EXPECT_EQ(ann.takeAlert(), "waiting for callback!");
 
     backend.stop();
@@ -174,18 +173,26 @@ TEST(OutfitText, OnlyItsKeysAreQuoted) {
     EXPECT_EQ(shell::parseOutfitText("{hat:fez"), std::nullopt);
 }
 
-TEST_F(Social, AcceptingARequestTellsTheRoomAndEarnsTheAward) {
-    Seat& ann = join("ann");
-    std::string accepted;
-    ann.root().features.sendOnRoom = [&](const protocol::Message& message) {
-        protocol::friends::kAccept.match(message, [&](const std::string& userId) { accepted = userId; });
-    };
-    ann.root().social.showFriendRequest("bob");
+TEST_F(Social, TwoPlayersBecomeFriendsInALobby) {
+    Seat& ann = inLobby("ann");
+    Seat& bob = inLobby("bob");
+    bob.frames(2);
+    const std::string row = "lobby.players_disp.scroll_cont.pcont.player1";
+    bob.hover(bob.centreOf(row));
+    bob.click(row + ".fb_btn");
+    bob.click("playerinf.addfriend_btn");
+    bob.click("playerinf.addfriend_btn");
     ann.frames(15);
+    EXPECT_EQ(ann.text("add_friend_panel.state"), "User: bob, Wants to be friends with U");
     ann.click("add_friend_panel.accept_btn");
-    EXPECT_EQ(accepted, "simplebob");
-    EXPECT_TRUE(ann.root().progress.gotAchievement("friendsforever"));
     EXPECT_FALSE(ann.find("add_friend_panel"));
+    EXPECT_TRUE(ann.root().progress.gotAchievement("friendsforever"));
+    EXPECT_THAT(bob.root().core.friend_backs.value(), ElementsAre("simpleann"));
+
+    ann.click("back_btn");
+    ann.click("friends_btn");
+    ann.frames(12);
+    EXPECT_EQ(ann.text("friendinfo_disp.stats_disp.name_txt"), "bob");
 }
 
 TEST_F(Social, ALobbyCardKeepsItsSilhouetteForABadPictureAndLeavesWithThePointer) {

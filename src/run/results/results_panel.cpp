@@ -103,12 +103,7 @@ void score_disp_925::armButtons() {
 }
 
 void score_disp_925::post() {
-    post_overlay.visible = true;
-    const auto answered = [this](bool posted) {
-        post_overlay.visible = posted;
-        if (posted) post_overlay.gotoAndStop(2);
-    };
-    root_.publisher.publishScore(run_.score, guard(answered));
+    root_.publisher.publishScore(run_.score, post_overlay.awaitAnswer());
 }
 
 fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {

@@ -67,7 +67,7 @@ private:
     ui::Panel inviteincentive{at("inviteincentive", 506, 66), {164, 36}, theme::kCard, theme::kSmallRadius};
     Text hint_{inviteincentive.at("txt"),
                theme::kCaption,
-               "Click a player's name in a lobby to ask them to be friends.",
+               "Open a player's info in a lobby to ask them to be friends.",
                {.width = 154, .wrap = true}};
     ui::IconButton prevp_btn{at("prevp_btn", 204, 34), "ui/arrow_left"_art, "Previous"};
     ui::IconButton nextp_btn{at("nextp_btn", 396, 34), "ui/arrow_right"_art, "Next"};

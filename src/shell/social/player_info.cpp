@@ -5,6 +5,13 @@
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
+namespace {
+
+bool isInARoom(Frame frame) {
+    return frame == Frame::kLobby || frame == Frame::kPrivateRoom || frame == Frame::kMatch || frame == Frame::kTrading;
+}
+
+}  // namespace
 
 std::optional<catalog::Outfit> parseOutfitText(std::string_view text) {
     std::string json(text);
@@ -50,8 +57,11 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
     inventory_btn.onClick([this, inve] { root_.features.showItemList(inve); });
 
     // A request travels on the room that both players are in.
-    addfriend_btn.setEnabled(root_.features.sendOnRoom && root_.frame() != Frame::kMenu);
-    addfriend_btn.onClick([this, name] { root_.features.sendOnRoom(protocol::friends::kSendRequest(name)); });
+    addfriend_btn.setEnabled(root_.features.sendOnRoom && isInARoom(root_.frame()));
+    addfriend_btn.onClick([this, name] {
+        root_.features.sendOnRoom(protocol::friends::kSendRequest(name));
+        addfriend_btn.setLabel("Request sent");
+    });
 }
 
 }  // namespace pomvale::shell

@@ -41,7 +41,9 @@ void Social::getpinfo(const std::string& name) {
 }
 
 void Social::showFriendRequest(const std::string& userid) {
-    root_.open<add_friend_panel>("add_friend_panel", userid);
+    std::erase_if(requestPanels_, [](const auto& entry) { return !entry.second; });
+    if (!requestPanels_.contains(userid))
+        requestPanels_[userid] = root_.open<add_friend_panel>("add_friend_panel", userid);
 }
 
 int Social::getLocalRankByScore(double score) const {

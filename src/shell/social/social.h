@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/display/node.h"
 
 namespace pomvale::shell {
@@ -43,6 +45,8 @@ private:
     GameRoot& root_;
     Scope scope_;
     Ref<top10_w> top10_window;
+    /// By the name of who asks, so that asking again piles up nothing.
+    std::map<std::string, Ref<Node>> requestPanels_;
     bool scoreBanning = false;
     Timer afterbanrefresh;
 };
