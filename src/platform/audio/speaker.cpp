@@ -12,6 +12,8 @@ namespace pomvale {
 namespace {
 
 constexpr int kBufferFrames = 512;  // 16 ms: a sound starts within the frame that asked for it.
+/// Nobody hears the dummy device, so it need not wake as often.
+constexpr int kDummyBufferFrames = 4096;
 constexpr int kMostVoices = 48;
 constexpr int kNoChannel = -1;
 
@@ -19,16 +21,16 @@ struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-bool openDevice() {
+bool openDevice(int bufferFrames = kBufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kSoundChannels, kBufferFrames, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kSoundChannels, bufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 bool openDummyDevice() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return openDevice();
+    return openDevice(kDummyBufferFrames);
 }
 
 Uint8 toByte(double level) {

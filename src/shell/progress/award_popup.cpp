@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kHiddenY = -32.5;
 constexpr double kShownY = 22.5;
+constexpr double kAsideX = 114;
 
 }  // namespace
 
@@ -25,7 +26,8 @@ AwardPopup::AwardPopup(Place place) : Panel(std::move(place), {220, 42}, {theme:
     visible = false;
 }
 
-void AwardPopup::showNewAchievement(const Achievement& award) {
+void AwardPopup::showNewAchievement(const Achievement& award, bool aside) {
+    x = aside ? kAsideX : kStageCentre.x;
     visible = true;
     toFront();
     thumb.art = awardArt(award);

@@ -27,7 +27,8 @@ class AwardPopup : public ui::Panel {
 public:
     explicit AwardPopup(Place place);
 
-    void showNewAchievement(const Achievement& award);
+    /// `aside` keeps it clear of a run's score.
+    void showNewAchievement(const Achievement& award, bool aside);
     void hideNA_box();
 
 private:

@@ -12,7 +12,7 @@ void Notices::start() {
     auto& a_mc = root_.add<AwardPopup>("a_mc", {});
     root_.progress.awardShown.connect(a_mc, [this, &a_mc](const Achievement& award) {
         root_.sounds.play("success_sound"_sound);
-        a_mc.showNewAchievement(award);
+        a_mc.showNewAchievement(award, root_.progress.ingame);
     });
     root_.progress.awardHidden.connect(a_mc, [this, &a_mc] {
         root_.sounds.play("wosh_sound"_sound);
