@@ -50,16 +50,19 @@ void ProgressBar::paint(Canvas& canvas) const {
     canvas.draw(bar);
 }
 
-Spinner::Spinner(Place place, double radius) : Node(std::move(place)), radius_(radius) {
-    eachFrame([this] { rotation = std::fmod(rotation + kSpinnerDegreesPerFrame, 360); });
-}
+Spinner::Spinner(Place place, double radius) : Node(std::move(place)), radius_(radius) {}
 
 void Spinner::paint(Canvas& canvas) const {
+    // Being painted asks for the next frame, so a hidden spinner lets an idle game sleep.
+    if (!nextFrame_.active()) nextFrame_ = scheduler().addFrameStep(life(), [this] { nextFrame_.cancel(); });
+    const double frames = std::chrono::duration<double>(scheduler().now()).count() * kFramesPerSecond;
+    const double turn = std::fmod(frames * kSpinnerDegreesPerFrame, 360);
+
     const double thickness = radius_ / 3;
     canvas.draw(Drawing()
                     .circle({}, radius_, {.stroke = theme::kInk, .width = thickness + 2 * theme::kThinOutline})
                     .circle({}, radius_, {.stroke = theme::kPaper, .width = thickness})
-                    .arc({}, radius_, 0, 110, theme::kAction, thickness));
+                    .arc({}, radius_, turn, 110, theme::kAction, thickness));
 }
 
 }  // namespace pomvale::ui

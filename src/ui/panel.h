@@ -56,7 +56,7 @@ private:
     Color color_;
 };
 
-/// Shows that something is being waited for. It costs nothing but a tick while it is hidden.
+/// Shows that something is being waited for. It costs nothing while it is hidden.
 class Spinner : public Node {
 public:
     explicit Spinner(Place place, double radius = 12);
@@ -65,6 +65,7 @@ public:
 
 private:
     double radius_;
+    mutable Timer nextFrame_;
 };
 
 }  // namespace pomvale::ui
