@@ -26,7 +26,6 @@ constexpr Entry kEntries[] = {
     {"token_alphabet", &Settings::tchars, Form::kText},
     {"matrix_skin_user", &Settings::matrixSkinUser, Form::kText},
     {"developer_name", &Settings::developerName, Form::kText},
-    {"data_host", &Settings::dataHost, Form::kAddress},
     {"graph_host", &Settings::graphHost, Form::kAddress},
     {"broadcast_address", &Settings::broadcastAddress, Form::kAddress},
     {"broadcast_token", &Settings::broadcastToken, Form::kText},

@@ -20,7 +20,6 @@ struct Settings {
     std::string matrixSkinUser;
 
     // Addresses of other services. Where one is empty, the game's own web service stands in.
-    std::string dataHost;
     std::string graphHost;
     std::string broadcastAddress;
     std::string broadcastToken;
@@ -33,6 +32,8 @@ struct Settings {
     std::string videoChannel;
     std::string forumHost;
     std::string canvasPage;
+
+    bool operator==(const Settings&) const = default;
 };
 
 /// The texts that a hosting page, or `--param`, hands to the game.
