@@ -27,7 +27,8 @@ TEST_F(Start, ANewNameLogsInAndAWrongPasswordCanBeRetried) {
 
 TEST_F(Start, MessageBoxesStackAndOutliveTheScreen) {
     Seat& seat = start();
-    seat.click("login_panel.login");
+    seat.press(seat.centreOf("login_panel.login"));
+    seat.release(seat.centreOf("alert_mc.inner.ok_btn"));
     seat.root().alert("<b>second</b>");
     seat.root().showMenu();
     EXPECT_EQ(seat.takeAlert(), "<b>second</b>");

@@ -55,6 +55,7 @@ void Stage::feedPointerMove(Point position) {
 void Stage::feedPress(Point position, bool touch) {
     feedPointerMove(position);
     held_ = hovered_;
+    pointerDown_ = true;
     // One event, so that a target that removes itself is still there for the listeners.
     scheduler().dispatch([&] {
         const PointerEvent event{position, held_.get(), touch};
@@ -67,6 +68,7 @@ void Stage::feedPress(Point position, bool touch) {
 
 void Stage::feedRelease(Point position, bool touch) {
     feedPointerMove(position);
+    pointerDown_ = false;
     const Ref<Node> target = hovered_;
     const bool click = std::exchange(held_, {}).get() == target.get();
     scheduler().dispatch([&] {

@@ -53,6 +53,7 @@ public:
     Desktop& desktop() const { return desktop_; }
     Tweener& tweener() { return tweener_; }
     Point pointerPosition() const { return pointer_; }
+    bool pointerDown() const { return pointerDown_; }
     Cursor pointerCursor() const { return hovered_ ? hovered_->cursor : Cursor::Arrow; }
 
     /// The field that has the keyboard, if any.
@@ -83,6 +84,7 @@ private:
     Tweener tweener_;
     Point pointer_{-1, -1};
     bool pointerInside_ = false;
+    bool pointerDown_ = false;
     Ref<Node> hovered_;
     Ref<Node> held_;
     Ref<Focusable> focus_;

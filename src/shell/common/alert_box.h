@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/stage.h"
 #include "ui/panel.h"
 #include "ui/scroll_view.h"
 
@@ -11,6 +12,9 @@ public:
     alert_mc(Place place, const std::string& text) : Node(std::move(place)) {
         inner.alert_txt.setText(text);
         inner.ok_btn.onRelease([this] { remove(); });
+        // The press that raised the box must not close it unread by ending on the button.
+        inner.ok_btn.pointerEnabled = !stage().pointerDown();
+        stage().released.connect(*this, [this](const PointerEvent&) { inner.ok_btn.pointerEnabled = true; });
     }
 
     struct a_inner_1109 : ui::Panel {
