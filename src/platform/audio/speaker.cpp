@@ -75,7 +75,11 @@ struct Speaker::Voice {
     }
 };
 
-Speaker::Speaker() : opener_([this] { open(); }) {}
+Speaker::Speaker()
+    : opener_([this] {
+          open();
+          SDL_TLSCleanup();  // SDL frees what it keeps for a thread only in threads of its own.
+      }) {}
 
 Speaker::~Speaker() {
     opener_.join();
