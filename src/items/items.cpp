@@ -32,8 +32,8 @@ void Items::fillDoors() {
     doors.openShopSel = [this] { shopsel_w = root_.open<shop_sel_w>("shopsel_w", *this); };
     doors.openItemWindow = [this] { openItemWindow(); };
     doors.openSuperSlots = [this] { root_.open<superslots>("superslots_window"); };
-    doors.openGiftCode = [this] { gc_w = root_.open<giftcode_w>("gc_w"); };
-    doors.openCodeChest = [this] { root_.core.send(kOpenChest(std::string(catalog::chests().front().kind))); };
+    doors.openGiftCode = [this] { entergc(); };
+    doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
     doors.showItemList = [this](std::vector<std::string> ids) {
         root_.open<items_table>("items_table",
@@ -63,20 +63,24 @@ std::vector<const catalog::ItemPack*> Items::hasItemPack() {
 
 void Items::openShop(ShopKind kind) {
     shopsel_w.remove();
-    if (kind == ShopKind::Coins) {
-        root_.open<shop_window>("shop_w");
-    } else {
-        root_.open<sellxp_window>("sellxp_w");
-    }
+    if (kind == ShopKind::SellXP) return openSellXP();
+    root_.open<shop_window>("shop_w");
+}
+
+void Items::openSellXP() {
+    root_.open<sellxp_window>("sellxp_w");
 }
 
 void Items::openItemWindow() {
-    if (hasItemPack().empty()) return addItemWindow();
-    root_.open<unpack_ov>("unpack_w", *this);
+    if (hasItemPack().empty()) {
+        addItemWindow();
+    } else {
+        root_.open<unpack_ov>("unpack_w", *this);
+    }
 }
 
-void Items::addItemWindow() {
-    root_.open<items_mc>("items_window", *this);
+Node& Items::addItemWindow() {
+    return root_.open<items_mc>("items_window", *this);
 }
 
 void Items::unpackCancel(Node& overlay) {
@@ -84,7 +88,7 @@ void Items::unpackCancel(Node& overlay) {
     const auto& windows = root_.children();
     const std::size_t depth = std::ranges::find(windows, &overlay) - windows.begin();
     overlay.remove();
-    root_.open<items_mc>("items_window", *this).setDepth(depth);
+    addItemWindow().setDepth(depth);
 }
 
 void Items::showWelcomeSet() {
@@ -105,6 +109,15 @@ void Items::itemDeleted(const std::string& id) {
     root_.wallet.itemsUpdated();
     if (cirs) cirs->dropCopy(id);
     root_.alert("Item removed!\n(" + id + ")");
+}
+
+void Items::entergc() {
+    gc_w = root_.open<giftcode_w>("gc_w");
+}
+
+/// The window opens with the answer.
+void Items::gcore_btn_press() {
+    root_.core.send(kOpenChest(std::string(catalog::chests().front().kind)));
 }
 
 void Items::showChest(const std::string& ids) {

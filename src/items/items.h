@@ -34,7 +34,10 @@ private:
     void fillDoors();
     void listenToCoreRoom();
     void openItemWindow();
-    void addItemWindow();
+    Node& addItemWindow();
+    void openSellXP();
+    void entergc();
+    void gcore_btn_press();
     void showWelcomeSet();
     void itemDeleted(const std::string& id);
     void showChest(const std::string& ids);

@@ -71,6 +71,17 @@ TEST_F(Rewards, UnpackingWithoutAServerEndsInTheEditor) {
     EXPECT_FALSE(ann.shows("items_window"));
 }
 
+TEST_F(Rewards, AServerThatEndsInTheMiddleOfUnpackingLosesNothing) {
+    own({"angelpack"});
+    Seat& ann = join("ann");
+    open(ann, &Features::openItemWindow);
+    clickUnanswered(ann, "unpack_w.u0.unpack_btn");
+    backend.stop();
+    backend.play(2s);
+    EXPECT_TRUE(ann.shows("items_window") || ann.shows("unpack_w.item0"));
+    EXPECT_EQ(copiesOf("angelpack") + copiesOf("halo"), 1);
+}
+
 TEST_F(Rewards, TasksUnderWayTogetherEachGetTheirOwnAnswer) {
     own({"angelpack"});
     Seat& ann = join("ann");

@@ -53,7 +53,7 @@ void rcode::showContents(const std::string& ids) {
     std::vector<std::string> items = split(ids, ";");
     items.resize(cells_.size());
     for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->item_disp.setItem(items[i]);
-    loading.visible = false;
+    loading.visible = redeeming_.active();
 }
 
 void rcode::showKind(std::size_t index) {

@@ -19,8 +19,8 @@ public:
 
 private:
     /// Frame 1 is the entry; frames 2 to 5 bring the prize in.
-    struct Entry : Clip {
-        explicit Entry(Place place) : Clip(std::move(place), 5) {
+    struct redeem_disp_1294 : Clip {
+        explicit redeem_disp_1294(Place place) : Clip(std::move(place), 5) {
             atFrame(frameCount(), [this] { stop(); });
         }
         void showFrame(int frame) override {
@@ -52,7 +52,7 @@ private:
     /// The look-up of the code as it is typed now.
     Scope check_{scheduler()};
 
-    Entry redeem_disp{at("redeem_disp", 0, -2)};
+    redeem_disp_1294 redeem_disp{at("redeem_disp", 0, -2)};
     Text hint{at("", -148, 94), theme::kCaption.left(), "Codes are given out in the chat."};
     ui::Button link_btn{at("link_btn", 92, 94), "Community chat", {.size = {116, 26}, .color = theme::kSecond}};
 };

@@ -47,7 +47,7 @@ halloween_w_383::halloween_w_383(Place place, shell::GameRoot& root, Tasks& task
     ok_btn.setEnabled(false);
     ok_btn.onRelease([this] { claim(); });
     close.onRelease([this] { visible = false; });
-    close.onClick([] {});
+    close.onClick([] {});  // It only hides: the default would remove it.
 }
 
 void halloween_w_383::pick(ItemCell& cell) {

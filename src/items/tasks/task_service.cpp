@@ -15,9 +15,7 @@ void TaskService::ask(Task task) {
     rooms_.createJoinRoom(
         pending.scope, {.id = pending.task.roomId, .type = kRoomType, .joinData = pending.task.joinData},
         [this, &pending](net::RoomConnection room) { handletTaskServiceJoin(pending, std::move(room)); },
-        [this, &pending](const net::Error& error) {
-            giveUp(pending, "Connection failed!\nPlease retry soon! (" + error.message + ")");
-        });
+        [this, &pending](const net::Error& error) { handleTaskServiceError(pending, error); });
 }
 
 void TaskService::handletTaskServiceJoin(Pending& pending, net::RoomConnection room) {
@@ -25,7 +23,7 @@ void TaskService::handletTaskServiceJoin(Pending& pending, net::RoomConnection r
     pending.tconn.onMessage(pending.scope, [this, &pending](const protocol::Message& message) {
         handleTaskServiceMessages(pending, message);
     });
-    pending.tconn.onDisconnect(pending.scope, [this, &pending] { giveUp(pending, "Disconnected from taskservice"); });
+    pending.tconn.onDisconnect(pending.scope, [this, &pending] { handleTaskDisconnect(pending); });
 }
 
 void TaskService::handleTaskServiceMessages(Pending& pending, const protocol::Message& message) {
@@ -35,6 +33,14 @@ void TaskService::handleTaskServiceMessages(Pending& pending, const protocol::Me
         const Task::Step& step = status == kDone ? pending.task.done : pending.task.fail;
         if (step) step(message);
     });
+}
+
+void TaskService::handleTaskServiceError(Pending& pending, const net::Error& error) {
+    giveUp(pending, "Connection failed!\nPlease retry soon! (" + error.message + ")");
+}
+
+void TaskService::handleTaskDisconnect(Pending& pending) {
+    giveUp(pending, "Disconnected from taskservice");
 }
 
 void TaskService::giveUp(Pending& pending, const std::string& why) {

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "net/error.h"
 #include "net/room_connection.h"
 #include "shell/account/alert.h"
 
@@ -44,6 +45,8 @@ private:
 
     void handletTaskServiceJoin(Pending& pending, net::RoomConnection room);
     void handleTaskServiceMessages(Pending& pending, const protocol::Message& message);
+    void handleTaskServiceError(Pending& pending, const net::Error& error);
+    void handleTaskDisconnect(Pending& pending);
     void giveUp(Pending& pending, const std::string& why);
     void finish(Pending& pending);
 

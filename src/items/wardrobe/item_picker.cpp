@@ -37,7 +37,7 @@ bool takeOne(std::vector<std::string>& ids, const std::string& id) {
 
 class items_table::Cell : public ItemCell {
 public:
-    Cell(Place place, const std::string& id) : ItemCell(std::move(place), id, kRestScale) { amount_txt.toFront(); }
+    Cell(Place place, const std::string& id) : ItemCell(std::move(place), id, kRestScale) {}
 
     void makeClickable(Mixer& sounds, Action choose) {
         cursor = Cursor::Hand;
@@ -51,24 +51,15 @@ public:
 
     void addCopy() {
         amount_txt.setNumber(++amount);
-        badge.visible = true;
+        plate.art = "wardrobe/count_plate"_art;
+        plate.scaleX = (std::to_string(amount).size() + 1) / 2.0;
     }
 
 private:
-    /// The dark plate beneath the count, as wide as that needs.
-    struct Badge : Node {
-        Badge(Place place, const Text& count) : Node(std::move(place)), count(count) { visible = false; }
-        void paint(Canvas& canvas) const override {
-            const double width = count.size().width + 6;
-            canvas.draw(Drawing().roundRect({17 - width, 5, width, 12}, 5, {.fill = theme::kNight}));
-        }
-
-        const Text& count;
-    };
-
     int amount = 1;
+    /// Beneath the count, stretched to hold it.
+    Picture plate{at("", 17, 11)};
     Text amount_txt{at("amount_txt", 14, 11), theme::kSmall.right().colored(theme::kWhite).sized(10)};
-    Badge badge{at(""), amount_txt};
 };
 
 items_table::items_table(Place place, shell::GameRoot& root, PickerRequest request)
