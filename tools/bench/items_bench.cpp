@@ -76,8 +76,14 @@ void ItemWindowOpens(benchmark::State& state, bool picker) {
     }
     times.report(state);
 }
-BENCHMARK_CAPTURE(ItemWindowOpens, editor, false)->Iterations(20)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ItemWindowOpens, picker, true)->Iterations(20)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemWindowOpens, editor, false)
+    ->Iterations(20)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemWindowOpens, picker, true)
+    ->Iterations(20)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Down and up again, a third of a row in each frame.
 void ItemWindowScrolls(benchmark::State& state, bool picker) {
@@ -95,8 +101,14 @@ void ItemWindowScrolls(benchmark::State& state, bool picker) {
     }
     times.report(state);
 }
-BENCHMARK_CAPTURE(ItemWindowScrolls, editor, false)->Iterations(280)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ItemWindowScrolls, picker, true)->Iterations(280)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemWindowScrolls, editor, false)
+    ->Iterations(280)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemWindowScrolls, picker, true)
+    ->Iterations(280)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pomvale::bench

@@ -7,9 +7,32 @@
 namespace pomvale {
 namespace {
 
-bool hides(const PaintStep& step, QRect box) {
-    const auto* copy = std::get_if<PaintStep::Copy>(&step.what);
-    return copy && step.alpha == 1 && step.box.contains(box) && !copy->bitmap->image.hasAlphaChannel();
+void trace(const Path& path, QPainterPath& traced) {
+    traced.clear();
+    traced.setFillRule(Qt::WindingFill);
+    const Point* point = path.points().data();
+    for (const Path::Verb verb : path.verbs()) {
+        switch (verb) {
+            case Path::Verb::Move: traced.moveTo(toQt(*point++)); break;
+            case Path::Verb::Line: traced.lineTo(toQt(*point++)); break;
+            case Path::Verb::Curve:
+                traced.cubicTo(toQt(point[0]), toQt(point[1]), toQt(point[2]));
+                point += 3;
+                break;
+            case Path::Verb::Close: traced.closeSubpath(); break;
+        }
+    }
+}
+
+/// Whether the step paints every pixel of the box opaquely, as a backdrop or the paper of a window does.
+bool hides(const PaintStep& step, QRect box, QPainterPath& scratch) {
+    if (step.alpha != 1 || !step.box.contains(box)) return false;
+    if (const auto* copy = std::get_if<PaintStep::Copy>(&step.what)) return !copy->bitmap->image.hasAlphaChannel();
+    const auto* vector = std::get_if<PaintStep::Vector>(&step.what);
+    if (!vector || vector->paint.fill.alpha != 1) return false;
+    trace(vector->mark->path, scratch);
+    // The margin keeps clear of the smoothed edge.
+    return toQt(vector->transform).map(scratch).contains(QRectF(box + QMargins(1, 1, 1, 1)));
 }
 
 void fill(QImage& image, QRect box, Color color) {
@@ -23,10 +46,10 @@ void fill(QImage& image, QRect box, Color color) {
 
 void StepPainter::paint(QImage& frame, QRect box, std::span<const PaintStep> steps, Color background, Quality quality) {
     quality_ = quality;
-    // Nothing behind an opaque bitmap that covers the whole box needs painting.
+    // Nothing behind an opaque step that covers the whole box needs painting.
     std::optional<std::size_t> cover;
     for (std::size_t i = 0; i < steps.size(); i += steps[i].length()) {
-        if (hides(steps[i], box)) cover = i;
+        if (hides(steps[i], box, path_)) cover = i;
     }
     if (!cover) fill(frame, box, background);
     paintSteps({frame, {}, box}, steps.subspan(cover.value_or(0)), 0);
@@ -79,20 +102,7 @@ const QImage& StepPainter::paintLayer(std::span<const PaintStep> layer, QRect bo
 }
 
 void StepPainter::paintVector(QPainter& painter, const PaintStep::Vector& vector) {
-    path_.clear();
-    path_.setFillRule(Qt::WindingFill);
-    const Point* point = vector.mark->path.points().data();
-    for (const Path::Verb verb : vector.mark->path.verbs()) {
-        switch (verb) {
-            case Path::Verb::Move: path_.moveTo(toQt(*point++)); break;
-            case Path::Verb::Line: path_.lineTo(toQt(*point++)); break;
-            case Path::Verb::Curve:
-                path_.cubicTo(toQt(point[0]), toQt(point[1]), toQt(point[2]));
-                point += 3;
-                break;
-            case Path::Verb::Close: path_.closeSubpath(); break;
-        }
-    }
+    trace(vector.mark->path, path_);
     const Paint& paint = vector.paint;
     if (paint.fill.alpha > 0) painter.fillPath(path_, toQt(paint.fill));
     if (paint.stroke.alpha > 0 && paint.width > 0) painter.strokePath(path_, roundPen(paint.stroke, paint.width));
