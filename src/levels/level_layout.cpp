@@ -1,5 +1,7 @@
 #include "levels/level_layout.h"
 
+#include <set>
+
 #include "levels/level_text.h"
 #include "platform/core/numbers.h"
 #include "run/sim/solo/life_cycle.h"
@@ -26,13 +28,24 @@ double getLevelLength(std::span<const sim::LevelRow> rows) {
     return length;
 }
 
+std::vector<sim::LevelRow> rowsToShow(std::string_view text) {
+    std::vector<sim::LevelRow> rows;
+    std::set<std::pair<double, double>> taken;
+    for (const sim::LevelRow& row : parseLevel(text)) {
+        const Point cell = cellAt({row.x, row.y});
+        const bool isProp = sim::kindOf(row) && !std::isnan(row.x) && !std::isnan(row.y);
+        if (!isProp || taken.emplace(cell.x, cell.y).second) rows.push_back(row);
+    }
+    return rows;
+}
+
 void updateFlagPos(sim::Run& run) {
     run.level->winflag = getLevelLength(run.level->dyn_props) + kRunOut;
 }
 
 void buildLevel(sim::Run& run, std::string_view text) {
     run.prop_list.clear();
-    run.level->dyn_props = parseLevel(text);
+    run.level->dyn_props = rowsToShow(text);
     sim::calcDynProps(run);
     updateFlagPos(run);
 }

@@ -20,6 +20,10 @@ Point cellAt(Point point);
 /// The largest x of the rows, and at least 0.
 double getLevelLength(std::span<const sim::LevelRow> rows);
 
+/// The rows of a level text, with only the first prop of each cell. No editor stacks props, and a forged stack of
+/// thousands would stall the game of whoever opens it.
+std::vector<sim::LevelRow> rowsToShow(std::string_view text);
+
 void updateFlagPos(sim::Run& run);
 /// Replaces the run's level.
 void buildLevel(sim::Run& run, std::string_view text);

@@ -45,6 +45,11 @@ TEST(LevelLayout, TheFlagStandsBeyondTheLastPropWhateverTheRows) {
     }
 }
 
+TEST(LevelLayout, OfAStackOfPropsOnlyTheFirstIsShown) {
+    const std::vector<sim::LevelRow> rows{{20, 13, 9}, {20, 13, 2}, {21, 14, 1}, {60, 13, 1}, {20, 13, 2}};
+    EXPECT_EQ(getParsedLevel(rowsToShow(getParsedLevel(rows))), getParsedLevel(std::vector{rows[0], rows[1], rows[3]}));
+}
+
 TEST(LevelLayout, APointMeansTheNearestCell) {
     EXPECT_EQ(cellAt({19.9, 32.9}), (Point{20, 13}));
     EXPECT_EQ(cellAt({40, 60}), (Point{60, 53}));

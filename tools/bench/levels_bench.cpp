@@ -70,8 +70,11 @@ void LevelEditorPlacingAndDeleting(benchmark::State& state) {
     test::needEventLoop();
     CrowdedEditor editor;
     editor.measure(state, [&](int frame) {
-        editor.driver.click(frame % 2 == 0 ? "editoroptions.delete_btn" : "editoroptions.saw_btn");
-        editor.driver.click({20.0 + 40 * (frame / 2 % 15), 173});
+        // A row of props goes, one a frame, and a row of saws comes.
+        constexpr int kColumns = 15;
+        const bool deleting = frame / kColumns % 2 == 0;
+        if (frame % kColumns == 0) editor.driver.click(deleting ? "editoroptions.delete_btn" : "editoroptions.saw_btn");
+        editor.driver.click({20.0 + 40 * (frame % kColumns), 173});
     });
 }
 

@@ -70,7 +70,7 @@ void replay_disp_1337::user_rec(const Json& udata, int levelId) {
 void replay_disp_1337::level_rec(const std::string& text) {
     if (text.size() < protocol::levels::kShortestLevel) return failed.emit("Empty level data...");
     rawlevel = text;
-    dyn_props = parseLevel(text);
+    dyn_props = rowsToShow(text);
     shown_.eachFrame([this] { replay_loop(); });
     percent_txt.visible = false;
     start_btn.visible = true;

@@ -60,12 +60,14 @@ void editoroptions_953::ToolButton::paint(Canvas& canvas) const {
 
 editoroptions_953::editoroptions_953(Place place, shell::GameRoot& root, Draft& draft)
     : Node(std::move(place)), saves_(at(""), root, draft), publishdisp(at("publishdisp", 300, 186), root, draft) {
-    const auto withdrawOffer = [this] { publishlevel.visible = false; };
+    const auto withdrawOffer = [this] {
+        publishlevel.visible = false;
+        hint_txt.setText(hintFor(tool_));
+    };
     withdrawOffer();
     draft.changed.connect(*this, withdrawOffer);
     publishdisp.published.connect(*this, withdrawOffer);
     publishlevel.onClick([this] { publishdisp.open(); });
-    showTool(Tool::None);
 
     save_btn.setEnabled(false);
     loadgr.visible = !root.account.isGuest();

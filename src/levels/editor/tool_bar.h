@@ -44,7 +44,9 @@ private:
     ToolButton save_btn{*this, "save_btn", Tool::Save, "Save", "levels/save"_art};
     ToolButton test_btn{*this, "test_btn", Tool::Test, "Test", "levels/play"_art};
     ui::Spinner loadgr{at("loadgr", save_btn.position() - Point{0, 5}), 8};
-    Text hint_txt{at("hint_txt", 300, 25), theme::kSmallLabel.sized(12.5), "", {.width = 350}};
+    Shape hintPlate_{at("", 288, 25),
+                     Drawing().roundRect(Rect::centred({336, 24}), 12, {.fill = theme::kPaper.withAlpha(0.8)})};
+    Text hint_txt{at("hint_txt", hintPlate_.position()), theme::kBody, "", {.width = 320}};
     ui::Button publishlevel{at("publishlevel", 537, 26), "Publish", {.size = {108, 32}, .icon = "levels/publish"_art}};
     SaveSlots saves_;
     publishdisp_968 publishdisp;
