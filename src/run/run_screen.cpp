@@ -10,7 +10,7 @@ namespace pomvale::run {
 
 RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup)
     : Screen(std::move(place), root),
-      backdrop(at("backdrop")),
+      backdrop(at("")),
       body(at("body"), std::move(setup), root.random, root.sounds),
       hud_(*this, body.run()),
       keys(at("keys", kStageCentre.x, 428)),

@@ -93,6 +93,24 @@ TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     dieAt(300);
     ann.frames(70);
     EXPECT_FALSE(ann.shows("youfail_mc.disp.newhighscore_mc"));
+    EXPECT_TRUE(ann.sees("Best: " + std::to_string(record()["highscore"].integer())));
+}
+
+TEST_F(ClassicRun, NoPopupHidesTheRun) {
+    backend.set("ann", "xp", 706);
+    Seat& ann = enter(join("ann"));
+    ann.frames(25);
+    EXPECT_FALSE(ann.shows("login_popup"));
+
+    dieAt(100);
+    ann.frames(70);
+    EXPECT_TRUE(ann.shows("clvlup"));
+    ann.tap(Key::Space);
+    ann.frames(1);
+    EXPECT_FALSE(ann.shows("clvlup"));
+    dieAt(300);
+    ann.frames(70);
+    EXPECT_TRUE(ann.shows("clvlup"));
 }
 
 TEST_F(ClassicRun, TheCountdownReleasesTheRunnerAndKeysShowInTheNextFrame) {
@@ -106,7 +124,8 @@ TEST_F(ClassicRun, TheCountdownReleasesTheRunnerAndKeysShowInTheNextFrame) {
     ann.game().stage.keyDown.emit({.key = keyOf('P'), .typing = true});
     ann.keyDown(Key::Up);
     ann.frames(1);
-    EXPECT_EQ(run().player.pose, sim::Pose::Jump);
+    EXPECT_EQ(ann.get("body.player.anims").currentFrame(), 3);
+    EXPECT_EQ(ann.get("body.player.hitbox").currentFrame(), 3);
     EXPECT_EQ(ann.root().sounds.timesPlayed("jumpsound"_sound), 1);
 
     EXPECT_TRUE(ann.shows("pb_sym") && !ann.shows("sw_sym"));

@@ -24,7 +24,7 @@ sim::RaceGear gearOf(const shell::GameRoot& root) {
 
 MatchScreen::MatchScreen(Place place, shell::GameRoot& root, Multiplayer& multiplayer)
     : Screen(std::move(place), root),
-      backdrop(at("backdrop"), root.account.stats->bg),
+      backdrop(at(""), root.account.stats->bg),
       body(at("body"), gearOf(root), root.account.stats->bg, root.random, root.sounds),
       score_txt(at("score_txt", kStageCentre.x, 34), theme::kBanner),
       symbols(*this),

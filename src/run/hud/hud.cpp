@@ -10,6 +10,7 @@ namespace pomvale::run {
 namespace {
 
 constexpr Point kXpAt{50, 25};
+constexpr double kRowPitch = 32;
 /// A display fades while the runner is this near to its middle.
 constexpr Size kInTheWay{kPillWidth + sim::kRunnerWidth, 2 * sim::kRunnerHeight};
 constexpr double kFadedAlpha = 0.3;
@@ -23,14 +24,16 @@ Hud::Hud(Node& screen, const sim::Run& run)
       xtraxp_mc(screen.at("xtraxp_mc")),
       rank_disp(screen.at("rank_disp", 138, 25)),
       ninjastars_disp(screen.at("ninjastars_disp", 50, 57), run.can().hands),
-      football_disp(screen.at("football_disp", 300, 80)),
+      football_disp(screen.at("football_disp", 66, 63)),
       speed_o_meter(screen.at("speed_o_meter", 534, 84)),
       symbols(screen),
       screenov(screen.at("screenov")),
       run_(run) {
-    // A level pays no XP and has no ranking.
+    // A level pays no XP, has no ranking and shows no item's counter.
     xp_disp.visible = xp_txt.visible = rank_disp.visible = !run.level;
+    if (run.level) ninjastars_disp.visible = false;
     football_disp.visible = run.can().football;
+    if (ninjastars_disp.visible) football_disp.y += kRowPitch;
     speed_o_meter.visible = run.can().runnershoes_av;
     update();
 }
@@ -50,7 +53,8 @@ void Hud::update() {
 
 void Hud::makeWayForRunner() {
     const sim::Vec runner = run_.camera.onStage(run_.player.pos);
-    for (Node* display : std::initializer_list<Node*>{&xp_disp, &rank_disp, &ninjastars_disp, &speed_o_meter}) {
+    for (Node* display :
+         std::initializer_list<Node*>{&xp_disp, &rank_disp, &ninjastars_disp, &football_disp, &speed_o_meter}) {
         const bool inTheWay =
             !run_.player.dead && Rect::centred(kInTheWay, display->position()).contains({runner.x, runner.y});
         display->alpha = std::clamp(display->alpha + (inTheWay ? -0.25 : 0.1), kFadedAlpha, 1.0);

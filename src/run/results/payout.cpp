@@ -8,7 +8,6 @@
 namespace pomvale::run {
 namespace {
 
-constexpr int kScorePerCoin = 500;
 constexpr int kAddictedRounds = 1000;
 
 }  // namespace

@@ -10,6 +10,8 @@ struct Run;
 
 namespace pomvale::run {
 
+inline constexpr int kScorePerCoin = 500;
+
 /// What a run has earned a player who is logged in.
 struct Payout {
     /// The player's XP before.

@@ -2,13 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "platform/audio/mixer.h"
 #include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
 
-constexpr double kRowHalfWidth = 80;
+constexpr Size kTile{88, 44};
 
 }  // namespace
 
@@ -18,20 +17,16 @@ void springIn(Node& node) {
     node.tween({{node.scaleX, 1}, {node.scaleY, 1}}, 300ms, {.ease = easeOutBack});
 }
 
-ResultRow::ResultRow(Place place, std::string label, std::string valueName)
-    : Node(std::move(place)),
-      value(at(std::move(valueName), kRowHalfWidth, 0), theme::kHeading.right()),
-      label_(at("label", -kRowHalfWidth, 0), theme::kHeading.left(), std::move(label)) {
-    visible = false;
+ResultTile::ResultTile(Place place, std::string caption, std::string valueName)
+    : Panel(std::move(place), kTile, theme::kCellCard, theme::kSmallRadius),
+      caption_(at("", 0, -11), theme::kCaption, std::move(caption)),
+      value_(at(std::move(valueName), 0, 7), theme::kHeading.sized(19), "", {.width = kTile.width - 10}) {
+    value_.visible = false;
 }
 
-void xp_disp_mc_928::countUp(double from, double to, Mixer& mixer) {
-    oldxp = from;
-    counting_ = eachFrame([this, to, &mixer] {
-        mixer.play("sds"_sound);
-        value.setNumber(std::min(++oldxp, to));
-        if (oldxp > to) counting_.cancel();
-    });
+void ResultTile::reveal(std::string text) {
+    value_.setText(std::move(text));
+    springIn(value_);
 }
 
 RecordStamp::RecordStamp(Place place, std::string text, double tilt)

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "platform/display/clip.h"
-#include "platform/display/picture.h"
-#include "platform/text/text.h"
-
-namespace pomvale {
-class Mixer;
-}
+#include "ui/button.h"
+#include "ui/panel.h"
 
 // The small pieces of the results panel.
 namespace pomvale::run {
@@ -14,27 +9,24 @@ namespace pomvale::run {
 /// Shows a node by letting it spring up from nothing.
 void springIn(Node& node);
 
-/// One line of the results: a label on the left and a number on the right.
-class ResultRow : public Node {
+/// A small card with a caption. Its number, named `valueName`, springs up later.
+class ResultTile : public ui::Panel {
 public:
-    ResultRow(Place place, std::string label, std::string valueName);
+    ResultTile(Place place, std::string caption, std::string valueName);
 
-    Text value;
+    void reveal(std::string text);
 
 private:
-    Text label_;
+    Text caption_;
+    Text value_;
 };
 
-/// The player's XP, ticking up by one a frame.
-class xp_disp_mc_928 : public ResultRow {
+/// A button that tells its state as a frame: 1 at rest, 2 under the pointer, 3 pressed.
+class ClipButton : public ui::Button {
 public:
-    explicit xp_disp_mc_928(Place place) : ResultRow(std::move(place), "XP", "xp_txt") {}
+    using Button::Button;
 
-    void countUp(double from, double to, Mixer& mixer);
-
-private:
-    double oldxp = 0;
-    Timer counting_;
+    int currentFrame() const override { return state() == State::Hover ? 2 : state() == State::Pressed ? 3 : 1; }
 };
 
 /// A red burst that is slapped on the panel for a new record.

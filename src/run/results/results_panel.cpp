@@ -6,6 +6,7 @@
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
 #include "run/results/chips.h"
+#include "run/sim/solo/loop.h"
 #include "run/sim/solo/run.h"
 #include "shell/game_root.h"
 
@@ -13,15 +14,28 @@ namespace pomvale::run {
 namespace {
 
 constexpr int kScoreFrame = 10;
-constexpr int kJumpsFrame = 20;
+constexpr int kJumpsFrame = 18;
+constexpr int kComboFrame = 24;
 constexpr int kXpFrame = 30;
 constexpr int kPayoutFrame = 41;
 constexpr int kPostFrame = 49;
 constexpr int kChallengeFrame = 58;
 constexpr int kButtonsFrame = 64;
 
-constexpr Size kSmallButton{86, 30};
-constexpr double kSmallButtonsY = 136;
+constexpr Size kSmallButton{88, 30};
+constexpr double kColumn = 94;
+constexpr double kTilesY = -40;
+constexpr double kCoinsY = 61;
+constexpr double kSmallButtonsY = 149;
+/// The panel rests just clear of an award that slides in above it.
+constexpr double kRestingY = 4;
+
+/// How the score compares with the highscore that stood before it.
+std::string verdictOn(double score, double best) {
+    if (best <= 0) return "Your first score. Now beat it!";
+    if (score > best) return fmt::format("{} further than ever before!", numberText(score - best));
+    return fmt::format("Best: {} - run {} further to beat it", numberText(best), numberText(best - score + 1));
+}
 
 }  // namespace
 
@@ -30,50 +44,59 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
       root_(root),
       run_(run),
       ways_(std::move(ways)),
-      card_(at("card"), {.title = "Your score", .size = {300, 330}, .color = theme::kDanger, .closeName = ""}),
-      score_mc(at("score_mc", 0, -88), theme::kBanner.colored(theme::kAction), numberText(run.score)),
-      jumps_mc(at("jumps_mc", 0, -42), "Jumps", "txt"),
-      xp_mc(at("xp_mc", 0, -17)),
-      xptonextlvl_txt(at("xptonextlvl_txt", 0, 6), theme::kBody),
-      plus_coins(at("plus_coins", 0, 38)),
-      guest_txt(at("guest_txt", 0, 42), theme::kBody.colored(theme::kDanger)),
-      retry_btn(at("retry_btn", 0, 88), "Run again", {.size = {272, 46}}),
-      post_btn(at("post_btn", -93, kSmallButtonsY), "Post score", {kSmallButton, theme::kPaper}),
+      card_(at("card"), {.title = "Your score", .size = {304, 356}, .color = theme::kDanger, .closeName = ""}),
+      score_mc(at("score_mc", 0, -110), theme::kBanner.sized(42).colored(theme::kAction), numberText(run.score)),
+      best_txt(at("best_txt", 0, -76), theme::kBody, "", {.width = 276}),
+      jumps_(at("", -kColumn, kTilesY), "Jumps", "jumps_mc"),
+      combo_(at("", 0, kTilesY), "Best combo", "combo_txt"),
+      earned_(at("", kColumn, kTilesY), root.account.isGuest() ? "XP missed" : "XP earned", "addxp_txt"),
+      xp_(at("", 0, 15)),
+      plus_coins(at("plus_coins", 0, kCoinsY)),
+      hint_txt(at("hint_txt", 0, kCoinsY), theme::kBody.colored(theme::kMuted), "", {.width = 276}),
+      retry_btn(at("retry_btn", 0, 103), root.settings.variant == "PC" ? "Run again (Space)" : "Run again",
+                {.size = {276, 44}}),
+      post_btn(at("post_btn", -kColumn, kSmallButtonsY), "Post score", {kSmallButton, theme::kPaper}),
       challenge_btn(at("challenge_btn", 0, kSmallButtonsY), "Challenge", {kSmallButton, theme::kPaper}),
-      back_btn(at("back_btn", 93, kSmallButtonsY), "Menu", {kSmallButton, theme::kPaper}),
-      post_overlay(at("post_overlay", -93, kSmallButtonsY), kSmallButton),
-      newhighscore_mc(at("newhighscore_mc", -132, -92), "New highscore!", -14),
-      newcombo_mc(at("newcombo_mc", -142, -22), "New combo record!", 8),
-      scdisp(at("scdisp", 224, 0), ways_.useChip) {
+      back_btn(at("back_btn", kColumn, kSmallButtonsY), "Menu", {kSmallButton, theme::kPaper}),
+      post_overlay(at("post_overlay", post_btn.position()), kSmallButton),
+      newhighscore_mc(at("newhighscore_mc", -118, -116), "New highscore!", -14),
+      newcombo_mc(at("newcombo_mc", 118, -116), "New combo record!", 10),
+      scdisp(at("scdisp", 224, 46), root.account.isGuest(), ways_.useChip) {
     score_mc.visible = post_btn.visible = challenge_btn.visible = false;
-    for (ui::Button* button : {&retry_btn, &post_btn, &challenge_btn, &back_btn}) button->setEnabled(false);
-    jumps_mc.value.setNumber(run.jumps);
+    for (ui::Button* button : std::initializer_list<ui::Button*>{&retry_btn, &post_btn, &challenge_btn, &back_btn}) {
+        button->setEnabled(false);
+    }
 
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
-    atFrame(kJumpsFrame, [this] { springIn(jumps_mc); });
-    if (const auto& stats = root.account.stats) {
-        xp_mc.value.setNumber(stats->xp);
-        atFrame(kXpFrame, [this] { springIn(xp_mc); });
+    atFrame(kJumpsFrame, [this] { jumps_.reveal(numberText(run_.jumps)); });
+    atFrame(kComboFrame, [this] { combo_.reveal(numberText(run_.feats.boxjump_highscore)); });
+    if (root.account.isGuest()) {
+        atFrame(kPayoutFrame, [this] {
+            earned_.reveal(numberText(sim::earnedXp(run_)));
+            xp_.askToLogIn();
+        });
+        back_btn.x = 0;
+    } else {
+        atFrame(kXpFrame, [this] { xp_.show(root_.account.stats.value()); });
         atFrame(kPayoutFrame, [this] { pay(); });
         atFrame(kPostFrame, [this] { springIn(post_btn); });
         atFrame(kChallengeFrame, [this] { springIn(challenge_btn); });
-    } else {
-        atFrame(kPayoutFrame, [this] { xptonextlvl_txt.setText(" Login to earn XP"); });
-        back_btn.x = 0;
     }
     atFrame(kButtonsFrame, [this] { armButtons(); });
     play();
 }
 
 void score_disp_925::pay() {
+    const shell::Stats& stats = root_.account.stats.value();
+    best_txt.setText(verdictOn(run_.score, stats.highscore));
+    springIn(best_txt);
+
     paid_ = payOut(root_, run_);
     if (paid_.newHighscore) newhighscore_mc.stamp();
     if (paid_.newCombo) newcombo_mc.stamp();
     if (paid_.newHighscore || paid_.newCombo) root_.sounds.play("new_record"_sound);
-    xp_mc.countUp(paid_.olxp, paid_.olxp + paid_.addxp, root_.sounds);
-    if (const int level = root_.account.stats->level; level >= 1 && level < shell::kMaxLevel) {
-        xptonextlvl_txt.setText(fmt::format("/{} XP to the next Level!", shell::levelsteps[level - 1]));
-    }
+    earned_.reveal(fmt::format("+{}", paid_.addxp));
+    xp_.showPaid(stats, paid_.olxp, paid_.addxp, root_.sounds);
 }
 
 void score_disp_925::armButtons() {
@@ -81,29 +104,29 @@ void score_disp_925::armButtons() {
     back_btn.setEnabled(true);
     back_btn.onClick(ways_.back);
     post_btn.setEnabled(true);
-    post_btn.onClick([this] { post(); });
+    post_btn.onClick([this] { root_.publisher.publishScore(run_.score, post_overlay.awaitAnswer()); });
     if (ways_.retry) {
         retry_btn.setEnabled(true);
-        retry_btn.onClick(ways_.retry);
+        retry_btn.onRelease(ways_.retry);
         stage().keyDown.connect(*this, [this](const KeyEvent& event) {
             if (event.key == Key::Space && !event.repeat && !event.typing) ways_.retry();
         });
     } else {
-        guest_txt.setText("Guests get three runs in a row.");
+        hint_txt.setColor(theme::kDanger);
+        hint_txt.setText("Guests get three runs in a row.");
     }
 
     if (ways_.useChip) scdisp.updateDisp(get2ndChanceNum(root_.account));
     if (root_.account.isGuest()) return;
-    if (paid_.addcoins > 0) {
-        plus_coins.show(paid_.addcoins);
-        root_.sounds.play("ach"_sound);
-        root_.wallet.addCoins(paid_.addcoins, "SPR");
-    }
+    payCoins();
     root_.progress.checkForPro();
 }
 
-void score_disp_925::post() {
-    root_.publisher.publishScore(run_.score, post_overlay.awaitAnswer());
+void score_disp_925::payCoins() {
+    if (paid_.addcoins == 0) return hint_txt.setText(fmt::format("Run {} to earn a coin!", kScorePerCoin));
+    plus_coins.show(paid_.addcoins);
+    root_.sounds.play("ach"_sound);
+    root_.wallet.addCoins(paid_.addcoins, "SPR");
 }
 
 fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {
@@ -116,7 +139,7 @@ void fail_mc::show(shell::GameRoot& root, const sim::Run& run, WaysOn ways) {
     veil_.alpha = 0;
     veil_.tween({{veil_.alpha, 1}}, 600ms);
     auto& disp = add<score_disp_925>("disp", {0, -kStageHeight}, root, run, std::move(ways));
-    disp.tween({{disp.y, 0}}, 400ms, {.ease = easeOutBack});
+    disp.tween({{disp.y, kRestingY}}, 400ms, {.ease = easeOutBack});
     root.sounds.play("wosh_sound"_sound);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/display/clip.h"
 #include "run/results/payout.h"
 #include "run/results/result_parts.h"
 #include "run/results/second_chance_panel.h"
+#include "run/results/xp_card.h"
 #include "ui/post_overlay.h"
 #include "ui/window.h"
 
@@ -27,7 +29,7 @@ public:
 private:
     void pay();
     void armButtons();
-    void post();
+    void payCoins();
 
     shell::GameRoot& root_;
     const sim::Run& run_;
@@ -36,14 +38,16 @@ private:
 
     ui::Window card_;
     Text score_mc;
-    ResultRow jumps_mc;
-    xp_disp_mc_928 xp_mc;
-    Text xptonextlvl_txt;
+    Text best_txt;
+    ResultTile jumps_;
+    ResultTile combo_;
+    ResultTile earned_;
+    XpCard xp_;
     CoinAward plus_coins;
-    Text guest_txt;
-    ui::Button retry_btn;
+    Text hint_txt;
+    ClipButton retry_btn;
     ui::Button post_btn;
-    ui::Button challenge_btn;
+    ClipButton challenge_btn;
     ui::Button back_btn;
     ui::PostOverlay post_overlay;
     RecordStamp newhighscore_mc;

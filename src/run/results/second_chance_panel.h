@@ -10,7 +10,7 @@ namespace pomvale::run {
 /// The card beside the results that offers to spend a chip and run on.
 class _2ndchance_disp_941 : public ui::Panel {
 public:
-    _2ndchance_disp_941(Place place, Action useChip);
+    _2ndchance_disp_941(Place place, bool guest, Action useChip);
 
     /// Fades in with the number of chips that the player holds.
     void updateDisp(int chips);

@@ -1,7 +1,5 @@
 #include "run/view/dog_picture.h"
 
-#include "run/view/painting.h"
-
 namespace pomvale::run {
 namespace {
 
@@ -46,9 +44,15 @@ Art headOf(const sim::Pet& pet) {
 
 }  // namespace
 
-void paintDog(Canvas& canvas, const sim::Pet& pet, std::int64_t frame) {
-    const DogStance stance = stanceOf(pet, frame);
-    const Transform body = Transform::placing(toPoint(pet.pos) + stance.body, stance.pitch);
+void doge::update(std::int64_t frame) {
+    moveTo(toPoint(pet_.pos));
+    frame_ = frame;
+    anims.frame = static_cast<int>(pet_.pose);
+}
+
+void doge::paint(Canvas& canvas) const {
+    const DogStance stance = stanceOf(pet_, frame_);
+    const Transform body = Transform::placing(stance.body, stance.pitch);
     const auto part = [&](const Art& art, Point joint, double angle) {
         canvas.draw(art, body * Transform::placing(joint, angle));
     };
@@ -58,7 +62,7 @@ void paintDog(Canvas& canvas, const sim::Pet& pet, std::int64_t frame) {
     part("run/dog/body"_art, {}, 0);
     part("run/dog/leg"_art, kShoulder, stance.forelegs);
     part("run/dog/leg"_art, kHaunch, stance.hindLegs);
-    part(headOf(pet), kNeck, stance.head);
+    part(headOf(pet_), kNeck, stance.head);
 }
 
 }  // namespace pomvale::run

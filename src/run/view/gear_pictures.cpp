@@ -30,29 +30,6 @@ Art streakOf(sim::BulletKind kind) {
     }
 }
 
-void paintCharge(Canvas& canvas, Point centre, int frame) {
-    const double progress = std::min(1.0, 1.0 * frame / kChargeFrames);
-    canvas.draw("run/flash"_art, swelling(centre, 0.3 + 0.75 * progress, 11 * frame), 0.3 + 0.6 * progress);
-    for (int i = 0; i < 10; ++i) {
-        const double inward = cycle(frame + 3 * i, 8);
-        const double angle = 36 * i + 4 * frame;
-        const Point place = centre + toward(angle, 80 - 55 * inward);
-        canvas.draw(i % 2 ? "run/spark"_art : "run/speed_line"_art, swelling(place, 1, angle + 180), 0.3 + inward);
-    }
-}
-
-void paintDash(Canvas& canvas, const sim::Run& run) {
-    const Rect view = inView(run.camera);
-    Random chance = scatterAt(toPoint(run.player.pos));
-    for (int i = 0; i < 12; ++i) {
-        const Point head{view.x + chance.between(100, 700), view.y + chance.between(10, 380)};
-        canvas.draw("run/speed_line"_art, Transform::placing(head, 0, 8, 1.5), 0.7);
-    }
-    const Point nose = toPoint(run.player.pos) + Point{0, 6};
-    canvas.draw("run/comet"_art,
-                Transform::placing(nose, kAskew, 1 + 0.08 * wave(run.frames, 3), run.frames % 2 ? 1 : -1));
-}
-
 }  // namespace
 
 void paintMissiles(Canvas& canvas, const sim::Run& run) {
@@ -79,18 +56,30 @@ void paintMuzzleFlash(Canvas& canvas, const sim::Run& run, Point hand) {
                 swelling(hand + Point{neon ? 16.0 : 21.0, -5.0 - 3 * age}, 1.3 - 0.3 * age, -8 * age));
 }
 
-void paintFootball(Canvas& canvas, const sim::Run& run) {
-    if (!run.football.visible) return;
-    const Point centre = toPoint(run.football.pos);
-    paintShadow(canvas, run, centre, 0.8);
-    canvas.draw("run/football"_art, Transform::placing(centre, run.football.rotation));
+void paintCharge(Canvas& canvas, const sim::Run& run) {
+    if (run.skipbooststate != sim::SkipBoost::Charging) return;
+    const int frame = run.spcharge.frame;
+    const double progress = std::min(1.0, 1.0 * frame / kChargeFrames);
+    canvas.draw("run/flash"_art, swelling({}, 0.3 + 0.75 * progress, 11 * frame), 0.3 + 0.6 * progress);
+    for (int i = 0; i < 10; ++i) {
+        const double inward = cycle(frame + 3 * i, 8);
+        const double angle = 36 * i + 4 * frame;
+        const Point place = toward(angle, 80 - 55 * inward);
+        canvas.draw(i % 2 ? "run/spark"_art : "run/speed_line"_art, swelling(place, 1, angle + 180), 0.3 + inward);
+    }
 }
 
-void paintSkipBoost(Canvas& canvas, const sim::Run& run) {
-    if (run.player.dead) return;
-    if (run.skipbooststate == sim::SkipBoost::Charging)
-        paintCharge(canvas, toPoint(run.player.pos), run.spcharge.frame);
-    if (run.skipbooststate == sim::SkipBoost::Dashing) paintDash(canvas, run);
+void paintDash(Canvas& canvas, const sim::Run& run) {
+    if (run.skipbooststate != sim::SkipBoost::Dashing) return;
+    const Rect view = inView(run.camera);
+    Random chance = scatterAt(toPoint(run.player.pos));
+    for (int i = 0; i < 12; ++i) {
+        const Point head{view.x + chance.between(100, 700), view.y + chance.between(10, 380)};
+        canvas.draw("run/speed_line"_art, Transform::placing(head, 0, 8, 1.5), 0.7);
+    }
+    const Point nose = toPoint(run.player.pos) + Point{0, 6};
+    canvas.draw("run/comet"_art,
+                Transform::placing(nose, kAskew, 1 + 0.08 * wave(run.frames, 3), run.frames % 2 ? 1 : -1));
 }
 
 }  // namespace pomvale::run

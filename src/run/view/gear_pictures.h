@@ -13,8 +13,9 @@ namespace pomvale::run {
 void paintMissiles(Canvas& canvas, const sim::Run& run);
 /// `hand` is where the gun is held, in the world.
 void paintMuzzleFlash(Canvas& canvas, const sim::Run& run, Point hand);
-void paintFootball(Canvas& canvas, const sim::Run& run);
-/// The light that a skip boost gathers while it charges, and the blaze of its dash.
-void paintSkipBoost(Canvas& canvas, const sim::Run& run);
+/// The light that a skip boost gathers while it charges, round the point 0,0.
+void paintCharge(Canvas& canvas, const sim::Run& run);
+/// The blaze of a skip boost's dash.
+void paintDash(Canvas& canvas, const sim::Run& run);
 
 }  // namespace pomvale::run

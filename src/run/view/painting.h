@@ -57,6 +57,16 @@ inline Random scatterAt(Point place) {
     return Random(static_cast<std::uint64_t>(std::llround(place.x * 7919 + place.y * 104729)));
 }
 
+/// A part that its parent paints, or nobody. It stands in the tree to tell which of its frames shows.
+class Playhead : public Node {
+public:
+    using Node::Node;
+
+    int frame = 1;
+
+    int currentFrame() const override { return frame; }
+};
+
 /// A node that paints a crowd.
 class Layer : public Node {
 public:

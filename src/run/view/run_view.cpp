@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "run/sim/solo/run.h"
-#include "run/view/dog_picture.h"
 #include "run/view/gear_pictures.h"
 #include "run/view/prop_pictures.h"
 
@@ -16,12 +15,18 @@ RunView::RunView(Node& body, const sim::Run& run)
       highscore_mark_cont(body.at("highscore_mark_cont")),
       winflag(body.at("winflag", 0, kWalkingY + 4)),
       pickups_(body.at("pickups"), [this](Canvas& canvas) { paintPickups(canvas); }),
-      companions_(body.at("companions"), [this](Canvas& canvas) { paintCompanions(canvas); }),
-      spcharge(body.at("spcharge"), [this](Canvas& canvas) { paintSkipBoost(canvas, run_); }),
+      shadows_(body.at("shadows"), [this](Canvas& canvas) { paintShadows(canvas); }),
+      companions_(body.at("")),
+      football(companions_.at("football"), "run/football"_art),
+      dash_(body.at("dash"), [this](Canvas& canvas) { paintDash(canvas, run_); }),
+      spcharge(player.at("spcharge"), [this](Canvas& canvas) { paintCharge(canvas, run_); }),
       shots_(body.at("shots"), [this](Canvas& canvas) { paintShots(canvas); }) {
     world.putBehindProps(highscore_mark_cont);
     world.putBehindProps(winflag);
-    for (Layer* layer : {&pickups_, &companions_, &spcharge}) world.putBehindRunners(*layer);
+    for (Node* layer : std::initializer_list<Node*>{&pickups_, &shadows_, &companions_, &dash_}) {
+        world.putBehindRunners(*layer);
+    }
+    spcharge.setDepth(0);
     update();
 }
 
@@ -33,6 +38,7 @@ void RunView::update() {
     player.show(run_.player, {.armFrame = run_.throwarm.playing ? run_.throwarm.frame : 0,
                               .holdsItem = !run_.thrown.cHammer,
                               .flap = run_.wings.flap});
+    showCompanions();
     highscore_mark_cont.show(run_.highscore_marks);
     winflag.visible = run_.level.has_value();
     winflag.x = run_.level ? run_.level->winflag : 0;
@@ -48,12 +54,19 @@ void RunView::paintPickups(Canvas& canvas) const {
                 Transform::moving(toPoint(trollBox->pos)));
 }
 
-void RunView::paintCompanions(Canvas& canvas) const {
-    if (run_.pet) {
-        paintShadow(canvas, run_, toPoint(run_.pet->pos));
-        paintDog(canvas, *run_.pet, runningFrames_);
-    }
-    paintFootball(canvas, run_);
+void RunView::showCompanions() {
+    football.visible = run_.football.visible;
+    football.moveTo(toPoint(run_.football.pos));
+    football.rotation = run_.football.rotation;
+
+    if (!run_.pet) pet.remove();
+    if (run_.pet && !pet) pet = companions_.add<doge>("pet", {}, *run_.pet);
+    if (pet) pet->update(runningFrames_);
+}
+
+void RunView::paintShadows(Canvas& canvas) const {
+    if (pet) paintShadow(canvas, run_, pet->position());
+    if (football.visible) paintShadow(canvas, run_, football.position(), 0.8);
 }
 
 void RunView::paintShots(Canvas& canvas) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/picture.h"
+#include "run/view/dog_picture.h"
 #include "run/view/signs.h"
 #include "run/view/world_view.h"
 
@@ -24,15 +26,20 @@ public:
     RunnerView& player;
 
 private:
+    void showCompanions();
     void paintPickups(Canvas& canvas) const;
-    void paintCompanions(Canvas& canvas) const;
+    void paintShadows(Canvas& canvas) const;
     void paintShots(Canvas& canvas) const;
 
     const sim::Run& run_;
     FriendMarkers highscore_mark_cont;
     WinFlag winflag;
     Layer pickups_;
-    Layer companions_;
+    Layer shadows_;
+    Node companions_;
+    Picture football;
+    Ref<doge> pet;
+    Layer dash_;
     Layer spcharge;
     Layer shots_;
     /// Frames that were not paused.

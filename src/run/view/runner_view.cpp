@@ -1,7 +1,5 @@
 #include "run/view/runner_view.h"
 
-#include "run/view/painting.h"
-
 namespace pomvale::run {
 namespace {
 
@@ -35,6 +33,10 @@ void RunnerView::show(const sim::Figure& runner, const RunnerGear& gear) {
     anims.show(runner.pose, runner.poseFrame, gear.armFrame);
     anims.holdsItem = gear.holdsItem;
     anims.flap = std::min(1.0, gear.flap.frame / kFlapFrames);
+    hitbox.frame = static_cast<int>(runner.hitbox);
+    inner.frame = runner.poseFrame;
+    throwarm.visible = gear.armFrame > 0;
+    if (throwarm.visible) throwarm.frame = gear.armFrame;
     trail_.follow(runner);
 }
 

@@ -4,6 +4,7 @@
 #include "run/sim/core/cue.h"
 #include "run/sim/core/ragdoll.h"
 #include "run/sim/core/runner.h"
+#include "run/view/painting.h"
 #include "run/view/runner_trail.h"
 
 namespace pomvale::run {
@@ -35,6 +36,9 @@ public:
 private:
     unsigned owner_;
     RunnerTrail trail_;
+    Playhead hitbox{at("hitbox")};
+    Playhead inner{anims.at("inner")};
+    Playhead throwarm{anims.at("throwarm")};
 };
 
 /// A dead runner, in the clothes that it died in.

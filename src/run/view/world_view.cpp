@@ -16,7 +16,7 @@ WorldView::WorldView(Node& body, const sim::World& world)
       floor_(body.at("floor_base"), [this](Canvas& canvas) { paintFloor(canvas, floorArt_, world_.camera); }),
       props_(body.at("props"), [this](Canvas& canvas) { paintProps(canvas, world_); }),
       trails_(body.at("trails"), [this](Canvas& canvas) { paintTrails(canvas); }),
-      ragdolls_(body.at("ragdolls")),
+      ragdolls_(body.at("")),
       effects_(body.at("effects"), [this](Canvas& canvas) { paintEffects(canvas); }) {}
 
 void WorldView::setBackground(std::string_view id) {

@@ -78,7 +78,10 @@ void MainMenu::loggedIn() {
     root.already_loggedin = true;
     root.music.start();
     showStatsCard(true);
-    root.add<login_popup>("login_popup", kWelcomeAt, root.account);
+    auto& welcome = root.add<login_popup>("login_popup", kWelcomeAt, root.account);
+    welcome.eachFrame([&welcome, &root = root] {
+        if (root.frame() != Frame::kMenu) welcome.sink();
+    });
     stage().focusGame();
     setClickEvents();
 

@@ -22,6 +22,8 @@ void Notices::start() {
     root_.progress.levelReached.connect(root_, [this](int) {
         if (clvlup) return;
         clvlup = root_.open<levelup_mc>("clvlup");
+        // One that is still open when the player runs again waits for the next results, or it would hide the way.
+        clvlup->eachFrame([this] { clvlup->visible = root_.frame() != Frame::kRun || !root_.progress.ingame; });
         root_.sounds.play("levelup"_sound);
     });
 

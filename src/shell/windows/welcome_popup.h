@@ -24,6 +24,11 @@ public:
         play();
     }
 
+    /// Sinks now, if it has not begun to.
+    void sink() {
+        if (currentFrame() < kLeavingFrame) gotoAndPlay(kLeavingFrame);
+    }
+
 private:
     static constexpr int kLeavingFrame = 108;
     static constexpr int kLastFrame = 127;
