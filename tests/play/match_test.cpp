@@ -88,6 +88,8 @@ TEST_F(Match, FourPlayersRaceThreeRoundsAndArePaidByPlace) {
     meet({"ann", "bob", "cat", "dan"});
     EXPECT_EQ(ann().text("start_mc.p1_name"), "bob");
     EXPECT_EQ(ann().get("start_mc.p3_there").currentFrame(), 2);
+    EXPECT_TRUE(ann().shows("bg_strip"));
+    EXPECT_EQ(ann().get("connecting_ov").currentFrame(), 1);
 
     awaitRun();
     ann().tap(keyOf('B'));
@@ -116,7 +118,7 @@ TEST_F(Match, FourPlayersRaceThreeRoundsAndArePaidByPlace) {
     backend.frames(5);
     EXPECT_EQ(cat().text("roundstats.chat_txt"), "bob: <font size='90'>gg");
     EXPECT_EQ(cat().text("roundstats.p2.name_txt") + cat().text("roundstats.pup2.pup_innner.txt"), "bob+2");
-    EXPECT_TRUE(cat().shows("roundstats.rdy2.inner"));
+    EXPECT_GT(cat().get("roundstats.rdy2").currentFrame(), 1);
     for (Seat* seat : {&ann(), &cat(), &dan()}) seat->click("roundstats.rdy_btn");
 
     awaitRun();

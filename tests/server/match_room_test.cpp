@@ -160,7 +160,7 @@ TEST_F(MatchRoomTest, OnlyWhatAGameSaysIsRelayedAndUnderTheTrueSender) {
                                           kDie.heard(3, 0, 0, 0, 0, 0),
                                           kJump.said(nan, 0),
                                           kReady.said(),
-                                          kChat.said("bob", Text(5000, 'x')),
+                                          kChat.said("bob", Text(5000, 'x')), kChat.said("bob", "hi\nann: I give up"),
                                           kHeyThere(99, "", ""),
                                           {"pubmsg", {"PlayerLeft", "simplecat"}},
                                           {"pubmsg", {"move", "left"}},

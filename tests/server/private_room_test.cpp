@@ -88,5 +88,17 @@ TEST_F(PrivateRoom, TheMembersTurnAFifthAway) {
     EXPECT_THAT(member(4).take(), IsEmpty());
 }
 
+TEST_F(PrivateRoom, AFifthIsKeptFromMembersWhoDoNotKnowAllTheOthersYet) {
+    gather({"a", "b", "c", "d"});
+    member(1).send(withPlayerData(kUserData(2), {}));
+    member(1).send(withPlayerData(kUserData(3), {}));
+    for (Guest& guest : guests) guest.take();
+
+    guests.push_back({player("e")});
+    member(5).send(withPlayerData(kSendJoinData(), {}));
+    member(5).send(withPlayerData(kUserData(4), {}));
+    for (const int id : {1, 2, 3, 4}) EXPECT_EQ(member(id).take().size(), id <= 2 ? 1 : 0) << id;
+}
+
 }  // namespace
 }  // namespace pomvale::server::test

@@ -71,7 +71,7 @@ void MatchScreen::update() {
                    race.gear.ninj_av);
     const sim::Vec runner = race.camera.onStage(race.player.pos);
     mp_leaderboard.makeWay(!race.player.dead && kBehindLeaderboard.contains({runner.x, runner.y}));
-    keys.visible = leave_game_btn.visible = race.standing;
+    keys.visible = race.standing;
 }
 
 void MatchScreen::onEvent(const sim::Event& event) {

@@ -75,7 +75,12 @@ void body_mp_1008::onKey(const KeyEvent& event, bool down) {
 
 void body_mp_1008::draw() {
     if (player) player->show(race_.player);
-    for (const sim::RemoteRunner& rival : race_.players) rivals_.at(rival.mp_id)->show(rival);
+    for (const sim::RemoteRunner& rival : race_.players) {
+        run::RunnerView& runner = *rivals_.at(rival.mp_id);
+        runner.show(rival);
+        // The glow of invincibility leaves only outlines, and would make a blot of the name.
+        runner.name_txt.visible = !rival.is_invi;
+    }
     view_.update();
 }
 

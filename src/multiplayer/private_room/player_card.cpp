@@ -25,7 +25,7 @@ void pr_player_1037::init(const PrivateRoomPlayer& player, Random& random) {
     card_.visible = true;
     name_txt.setText(player.fb_name);
     level_txt.setText("Level " + std::to_string(player.level));
-    level_disp.art = figure::levelBadge(toInt(static_cast<double>(player.level)), 0);
+    level_disp.setLevel(toInt(static_cast<double>(player.level)), 0);
     coins_txt.setText(std::to_string(player.coins));
     bg.setSkin(player.skin);
     a_txt.setText(player.a_num == 0

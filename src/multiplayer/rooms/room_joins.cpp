@@ -3,29 +3,25 @@
 #include "multiplayer/lobby/lobby_screen.h"
 #include "multiplayer/multiplayer.h"
 #include "multiplayer/private_room/private_room_screen.h"
+#include "multiplayer/rooms/connecting_overlay.h"
 #include "multiplayer/rooms/room_list.h"
 #include "protocol/permission.h"
 #include "protocol/rooms/game_type.h"
 #include "shell/game_root.h"
 #include "shell/menu/main_menu.h"
+#include "shell/multiplayer_ban.h"
 
 namespace pomvale::multiplayer {
 namespace {
-
-/// Holds the whole stage back while a private room is being joined.
-struct ConnectingOverlay : ui::Cover {
-    using Cover::Cover;
-
-    ui::Panel plate{at("", kStageCentre), {190, 56}};
-    ui::Spinner spinner{plate.at("", -62, 0)};
-    Text txt{plate.at("txt", -38, 0), theme::kHeading.left(), "Connecting..."};
-};
 
 std::string privateRoomId(const std::string& name) {
     return std::string(protocol::private_room::kRoomIdPrefix) + name;
 }
 
 }  // namespace
+
+RoomJoins::RoomJoins(Multiplayer& multiplayer)
+    : mp_(multiplayer), connecting_ov(mp_.root.add<ConnectingOverlay>("connecting_ov", {})) {}
 
 void RoomJoins::listMPRooms() {
     if (!cmc_) cmc_ = mp_.root.open<connecting_mc>("cmc", *this);
@@ -74,23 +70,24 @@ void RoomJoins::joinPrivateRoom(const std::string& name) {
 
 void RoomJoins::connectToPrivateRoom(const std::string& name) {
     if (auto* menu = mp_.root.screen<shell::MainMenu>()) menu->prepareToLeave();
-    if (mp_.root.mp_permissions < 0 || mp_.root.account.stats->mp_permissions < 0)
+    if (shell::bannedFromMultiplayer(mp_.root))
         return handlePrivateError(std::string(protocol::permission::kBannedText));
     joinPrivateRoom(name);
 }
 
 void RoomJoins::stopWaiting() {
-    connecting_ov_.remove();
+    connecting_ov.visible = false;
     if (cmc_) cmc_->unfreeze();
 }
 
 void RoomJoins::showConnecting() {
-    if (!connecting_ov_) connecting_ov_ = mp_.root.add<ConnectingOverlay>("connecting_ov", {});
+    connecting_ov.visible = true;
+    connecting_ov.toFront();
 }
 
 void RoomJoins::arrive(net::RoomConnection room) {
     mp_.hold(std::move(room));
-    connecting_ov_.remove();
+    connecting_ov.visible = false;
     cmc_.remove();
 }
 

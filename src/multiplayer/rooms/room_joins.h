@@ -15,7 +15,7 @@ class connecting_mc;
 /// The ways from the main menu into a lobby or a private room: the room list, and the joins that start from it.
 class RoomJoins {
 public:
-    explicit RoomJoins(Multiplayer& multiplayer) : mp_(multiplayer) {}
+    explicit RoomJoins(Multiplayer& multiplayer);
 
     void listMPRooms();
     /// The player closed the room list without a choice.
@@ -39,7 +39,7 @@ private:
 
     Multiplayer& mp_;
     Ref<connecting_mc> cmc_;
-    Ref<Node> connecting_ov_;
+    Node& connecting_ov;
 };
 
 }  // namespace pomvale::multiplayer

@@ -2,6 +2,7 @@
 
 #include "multiplayer/rooms/market_section.h"
 #include "multiplayer/rooms/room_entry.h"
+#include "multiplayer/rooms/test_room_warning.h"
 #include "net/rooms.h"
 #include "protocol/rooms/lobby.h"
 #include "ui/window.h"
@@ -54,6 +55,7 @@ private:
     Text tolvan_note{page2.at("", 0, 102), theme::kBody.colored(theme::kMuted), "Not open yet"};
     ui::Button back_btn{page2.at("back_btn", rpg_op.position()), "Back", {.size = {96, 24}, .color = theme::kPaper}};
 
+    warnin_1172 warn{at("warn")};
     ui::Panel loadov{at("loadov"), {box().width, box().height}, {.fill = theme::kPaper.withAlpha(0.5)}};
     ui::Spinner loadgr{at("loadgr")};
 };

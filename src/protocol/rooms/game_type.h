@@ -38,6 +38,12 @@ constexpr const GameType* findGameType(std::string_view id) {
     return nullptr;
 }
 
+/// An unknown type plays for points.
+constexpr int betOf(std::string_view id) {
+    const GameType* type = findGameType(id);
+    return type ? type->bet : 0;
+}
+
 inline constexpr std::string_view kPublicMatchPrefix = "publicgame_";
 inline constexpr std::string_view kPrivateMatchPrefix = "privategame_";
 

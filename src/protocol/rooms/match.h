@@ -10,6 +10,8 @@ inline constexpr std::string_view kRoomType = "mpmatch";
 inline constexpr int kRounds = 3;
 /// The labels of a round's countdown: 3, 2, 1.
 inline constexpr int kCountdownFrom = 3;
+/// The longest break after a round.
+inline constexpr int kBreakSeconds = 10;
 /// A course is this many group numbers, each below `kGroupCount`.
 inline constexpr std::size_t kCourseLength = 20;
 inline constexpr int kGroupCount = 16;

@@ -8,13 +8,18 @@
 
 namespace pomvale::server {
 
-/// Stops the chat lines of one member that no game would send: a flood, an endless line, or a line break that would
-/// make the rest look like another's line.
+/// False for what no chat field can hold: an endless line, or a line break that would make the rest look like another
+/// player's line.
+inline bool isChatLine(std::string_view text) {
+    return text.size() <= protocol::kMaxChatBytes &&
+           std::ranges::none_of(text, [](unsigned char letter) { return letter < ' '; });
+}
+
+/// For the chats that the game throttles: lets one member's lines through, but not a flood of them.
 class ChatGate {
 public:
     bool passes(std::string_view text, Millis now) {
-        const bool oneLine = std::ranges::none_of(text, [](unsigned char letter) { return letter < ' '; });
-        if (!oneLine || text.size() > protocol::kMaxChatBytes || now < opensAt_) return false;
+        if (!isChatLine(text) || now < opensAt_) return false;
         opensAt_ = now + kLeastGap;
         return true;
     }

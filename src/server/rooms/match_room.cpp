@@ -5,6 +5,7 @@
 #include "protocol/rooms/game_type.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
+#include "server/rooms/chat_gate.h"
 #include "server/rooms/match_field.h"
 #include "server/rooms/room.h"
 
@@ -26,7 +27,7 @@ constexpr Millis kClosingDelay = 2s;
 constexpr Millis kFirstRoundDelay = 2s;
 constexpr Millis kCountdownStep = 1s;
 constexpr Millis kRoundEndDelay = 2500ms;
-constexpr Millis kBreakLength = 10s;
+constexpr Millis kBreakLength = 1s * kBreakSeconds;
 constexpr Millis kLongestSilence = 15s;
 /// Far beyond any run, and small enough that three rounds add up within 32 bits.
 constexpr Integer kMaxScore = 100'000'000;
@@ -41,17 +42,12 @@ const MatchBooking& bookingOf(const RoomSetup& setup) {
     return *booking;
 }
 
-int betOf(const MatchBooking& booking) {
-    const protocol::GameType* type = protocol::findGameType(booking.gameType);
-    return type ? type->bet : 0;
-}
-
 /// Keeps the time of a match. A game can neither leave it nor give up waiting, so every phase ends by a timer,
 /// whatever the members say or leave unsaid.
 class MatchRoom final : public Room {
 public:
     explicit MatchRoom(const RoomSetup& setup)
-        : Room(setup), field_(bookingOf(setup).players), bet_(betOf(bookingOf(setup))) {
+        : Room(setup), field_(bookingOf(setup).players), bet_(protocol::betOf(bookingOf(setup).gameType)) {
         next(kLongestWait, &MatchRoom::endGathering);
     }
 
@@ -106,7 +102,7 @@ private:
             if (target) target->send(kHeyThere(racer.id, racer.player.userId(), racer.player.name));
         });
         kChat.said.match(message, [&](const Text&, const Text& text) {
-            if (text.size() <= protocol::kMaxChatBytes) broadcast(kChat.heard(racer.id, racer.player.name, text));
+            if (isChatLine(text)) broadcast(kChat.heard(racer.id, racer.player.name, text));
         });
         kReady.said.match(message, [&] {
             if (phase_ != Phase::Break || round_ == kRounds || std::exchange(racer.ready, true)) return;

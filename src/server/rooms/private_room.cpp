@@ -1,6 +1,7 @@
 #include "server/rooms/private_room.h"
 
 #include <algorithm>
+#include <set>
 
 #include "catalog/items.h"
 #include "protocol/rooms/game_type.h"
@@ -40,6 +41,8 @@ private:
         bool surplus = false;
         bool ready = false;
         ChatGate chatGate;
+        /// The earlier members who have yet to answer its introduction. Until they have, it cannot count the room.
+        std::set<Integer> unanswered;
     };
 
     void admit(const Applicant& applicant) override {
@@ -55,12 +58,13 @@ private:
     void onMessage(Member& sender, const Message& message) override {
         Seat& seat = *seatOf(sender.id());
         kSendJoinData.match(message, [&] { introduce(seat, message); });
-        // Nobody has a card for a member who has not introduced itself.
-        if (!seat.introduced) return;
+        if (!hasCard(seat)) return;
         kUserData.match(message, [&](Integer id) {
             const auto data = trueData(seat, message);
-            if (Seat* target = seatOf(id); target && data)
-                target->member->send(withPlayerData(kUserData(sender.id()), *data));
+            Seat* target = seatOf(id);
+            if (!target || !data) return;
+            target->unanswered.erase(sender.id());
+            target->member->send(withPlayerData(kUserData(sender.id()), *data));
         });
         kFull.match(message, [&](Integer id) {
             if (Seat* target = seatOf(id); target && target->surplus) target->member->send(kFull(sender.id()));
@@ -78,6 +82,7 @@ private:
 
     void onLeave(Member& member) override {
         std::erase_if(seats_, [&](const Seat& seat) { return seat.member == &member; });
+        for (Seat& seat : seats_) seat.unanswered.erase(member.id());
         broadcast(kUserLeft(member.id()));
         if (!countedFor(kRacersSettledAfter)) bookMatchIfReady();
     }
@@ -109,9 +114,17 @@ private:
         const auto data = trueData(seat, message);
         if (!data || seat.introduced) return;
         seat.surplus = std::cmp_greater_equal(std::ranges::count_if(seats_, hasCard), protocol::kMaxRacers);
+        for (const Seat& earlier : seats_) {
+            if (hasCard(earlier)) seat.unanswered.insert(earlier.member->id());
+        }
         seat.introduced = true;
         if (!seat.surplus && countedFor(kNewcomerUndoesAfter)) allReadySince_.reset();
-        broadcast(withPlayerData(kJoinData(seat.member->id()), *data));
+
+        const Message introduction = withPlayerData(kJoinData(seat.member->id()), *data);
+        for (const Seat& hearer : seats_) {
+            // One who cannot count the room yet would give a fifth the card of a member whose answer is on its way.
+            if (!seat.surplus || (hasCard(hearer) && hearer.unanswered.empty())) hearer.member->send(introduction);
+        }
     }
 
     void relayStaffMessage(const Member& sender, Message message) {

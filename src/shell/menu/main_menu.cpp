@@ -1,8 +1,10 @@
 #include "shell/menu/main_menu.h"
 
+#include "protocol/permission.h"
 #include "shell/game_root.h"
 #include "shell/menu/settings_window.h"
 #include "shell/menu/stats_card.h"
+#include "shell/multiplayer_ban.h"
 #include "shell/progress/achievements_window.h"
 #include "shell/windows/events_panel.h"
 #include "shell/windows/news_window.h"
@@ -191,8 +193,7 @@ void MainMenu::removeAllListeners() {
 }
 
 void MainMenu::mp_click() {
-    if (root.account.stats->mp_permissions < 0 || root.mp_permissions < 0)
-        return root.alert("You are banned from multiplayer!");
+    if (bannedFromMultiplayer(root)) return root.alert(std::string(protocol::permission::kBannedText));
     prepareToLeave();
     root.features.listMPRooms();
 }

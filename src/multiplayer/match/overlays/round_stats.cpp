@@ -11,7 +11,6 @@ namespace {
 
 constexpr Size kSize{380, 340};
 constexpr double kParkedX = 800;
-constexpr int kBreakSeconds = 10;
 constexpr Millis kFirstBadgeDelay = 1200ms;
 constexpr Millis kBadgeGap = 400ms;
 constexpr int kPopFrames = PopIn::kGrowFrames + 1;
@@ -33,8 +32,7 @@ roundstats_1020::Line::Line(Node& panel, int number, Mixer& mixer)
       place_txt(p.at("place_txt", medal.position()), theme::kBody, std::to_string(number)),
       name_txt(p.at("name_txt", -143, 0), theme::kBody.left(), "", {.width = 195}),
       pup(panel.at(fmt::format("pup{}", number), 152, lineY(number)), mixer),
-      rdy(panel.at(fmt::format("rdy{}", number), 94, lineY(number)), kPopFrames),
-      ready_txt(rdy.inner.at("txt"), theme::kBody.colored(theme::kGood), "Ready!") {}
+      rdy(panel.at(fmt::format("rdy{}", number), 112, lineY(number)), kPopFrames) {}
 
 roundstats_1020::roundstats_1020(Place place, Mixer& mixer)
     : Window(std::move(place), {.size = kSize, .closeName = ""}),
@@ -78,7 +76,7 @@ void roundstats_1020::setup(int round, std::vector<RoundRow> rows) {
         line.pup.txt.setText(fmt::format("+{}", cplayers.size() - 1 - i));
         showing_.after(kFirstBadgeDelay + kBadgeGap * static_cast<int>(i), [&line] { line.pup.pop(); });
     }
-    showTimeLeft(kBreakSeconds);
+    showTimeLeft(protocol::match::kBreakSeconds);
 }
 
 void roundstats_1020::showTimeLeft(int seconds) {
@@ -99,7 +97,7 @@ void roundstats_1020::getLost() {
     for (Line& line : lines_) {
         line.p.visible = false;
         line.pup.hide();
-        line.rdy.hide();
+        line.rdy.show(false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "multiplayer/match/match_lists.h"
 #include "multiplayer/match/overlays/pop_in.h"
+#include "multiplayer/ready_mark.h"
 #include "platform/core/signal.h"
 #include "protocol/rooms/game_type.h"
 #include "ui/input.h"
@@ -49,8 +50,7 @@ private:
         Text place_txt;
         Text name_txt;
         pup_1025 pup;
-        PopIn rdy;
-        Text ready_txt;
+        ReadyMark rdy;
     };
 
     void showTimeLeft(int seconds);
