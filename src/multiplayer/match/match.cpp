@@ -19,7 +19,10 @@ using String = const std::string&;
 }  // namespace
 
 Match::Match(MatchScreen& screen, Multiplayer& multiplayer)
-    : screen_(screen), multiplayer_(multiplayer), root_(multiplayer.root), wager_(protocol::betOf(multiplayer.currentGameType)) {
+    : screen_(screen),
+      multiplayer_(multiplayer),
+      root_(multiplayer.root),
+      wager_(protocol::betOf(multiplayer.currentGameType)) {
     multiplayer.conn.onMessage(screen, [this](const protocol::Message& message) { handleGameMessages(message); });
     screen.body.reported.connect(screen, [this](const sim::Report& report) { send(messageOf(report)); });
     screen.roundstats.readyPressed.connect(screen, [this] { send(kReady.said()); });
