@@ -50,13 +50,10 @@ void buildLevel(sim::Run& run, std::string_view text) {
     updateFlagPos(run);
 }
 
-void mendPanes(sim::Run& run) {
-    for (sim::LevelRow& row : run.level->dyn_props) row.broken = false;
-}
-
 void backToStart(sim::Run& run) {
     if (run.game_paused) sim::togglePause(run);
     sim::respawn(run);
+    for (sim::LevelRow& row : run.level->dyn_props) row.broken = false;
     run.ransteps = 0;
     run.score = 0;
     sim::calcDynProps(run);

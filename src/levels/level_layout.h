@@ -27,9 +27,7 @@ std::vector<sim::LevelRow> rowsToShow(std::string_view text);
 void updateFlagPos(sim::Run& run);
 /// Replaces the run's level.
 void buildLevel(sim::Run& run, std::string_view text);
-/// Makes the panes that were broken stand again.
-void mendPanes(sim::Run& run);
-/// Puts the runner and the view back at the start, with the time and the score at 0.
+/// Puts the runner and the view back at the start, with the time and the score at 0 and every pane whole.
 void backToStart(sim::Run& run);
 
 }  // namespace pomvale::levels

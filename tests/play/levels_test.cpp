@@ -1,4 +1,5 @@
 #include "protocol/levels.h"
+#include "platform/io/pump.h"
 #include "play/playground.h"
 #include "run/engine.h"
 
@@ -117,6 +118,31 @@ TEST_F(Levels, OnlyAChangeOfTheLevelTakesBackAWonTest) {
     EXPECT_EQ(ann.takeAlert(), "No valid replay available!");
 }
 
+TEST_F(Levels, APaneThatATestBrokeCanBeDeleted) {
+    Seat& ann = openEditor();
+    useTool(ann, "glass", {{420, 373}});
+    EXPECT_EQ(ann.get("editoroptions.glass_btn.bg").alpha, 0.5);
+    useTool(ann, "test");
+    EXPECT_EQ(ann.get("editoroptions.glass_btn.bg").alpha, 0);
+    playUntil(ann, "editoroptions.publishlevel");
+    useTool(ann, "delete", {{420, 373}});
+    EXPECT_TRUE(rows(ann).empty());
+}
+
+TEST_F(Levels, TheSaveListIsAskedForFiveTimes) {
+    Seat& ann = join("ann");
+    backend.stop();
+    backend.settle();
+    while (!ann.takeAlert().empty()) {
+    }
+    const auto before = ann.root().client.http.startedCount();
+    choose(ann, "editor");
+    backend.play(7s);
+    EXPECT_EQ(ann.root().client.http.startedCount() - before, 5u);
+    EXPECT_EQ(ann.get("editoroptions.save_btn").alpha, 0.5);
+    EXPECT_FALSE(ann.shows("editoroptions.loaddisp"));
+}
+
 TEST_F(Levels, PanningReachesFarAndHighCellsButNotBeforeTheStart) {
     Seat& ann = openEditor();
     const auto drag = [&](Point from, Point to) {
@@ -196,6 +222,65 @@ TEST_F(Levels, ARetryIsAFreshRunAfterAWinAsAfterADeath) {
     }
     EXPECT_EQ(ann.root().frame(), shell::Frame::kMenu);
     EXPECT_EQ(ann.find("browser"), nullptr);
+}
+
+TEST_F(Levels, TheBrowserPagesSortsAndSearches) {
+    Seat& ann = join("ann");
+    for (int number = 1; number <= 10; ++number) publish(ann, "Level " + std::to_string(number));
+    choose(ann, "browser");
+    const auto mark = [&](const std::string& button) { return ann.get("browser." + button + ".bg").currentFrame(); };
+    EXPECT_EQ(ann.text("browser.searchfield"), "Search Name ...");
+    EXPECT_EQ(ann.text("browser.p1.label_txt"), "2");
+    EXPECT_FALSE(ann.shows("browser.p2"));
+
+    ann.click("browser.p1");
+    EXPECT_EQ(std::tuple(mark("p0"), mark("p1"), mark("datesort"), mark("ratingsort")), std::tuple(1, 2, 2, 1));
+    EXPECT_EQ(ann.text("browser.e0.name_txt"), "Level 1");
+    EXPECT_FALSE(ann.shows("browser.e1"));
+    ann.click("browser.datesort");
+    EXPECT_EQ(std::tuple(mark("p0"), mark("p1"), mark("datesort")), std::tuple(2, 1, 3));
+    EXPECT_EQ(ann.text("browser.e8.name_txt"), "Level 9");
+
+    ann.fill("browser.searchfield", "L 7");
+    backend.play(400ms);
+    EXPECT_EQ(ann.text("browser.e0.name_txt"), "Level 1") << "the search waits for more keys";
+    backend.play(200ms);
+    EXPECT_EQ(ann.text("browser.e0.name_txt"), "Level 7");
+    ann.tap(Key::Backspace);
+    EXPECT_EQ(ann.text("browser.e0.name_txt"), "Level 1") << "too short a text ends the search at once";
+    ann.click("browser.e0");
+    EXPECT_EQ(ann.text("browser.searchfield"), "Search Name ...");
+    EXPECT_TRUE(ann.shows("browser.levelinfo.invite_btn")) << "it is her own level";
+}
+
+TEST_F(Levels, AnswersForALevelThatWasClosedAreDropped) {
+    publish(join("ann"), "Closed", "feakdhdkblbaaakbdkb");
+    Seat& bob = join("bob");
+    publish(bob, "Wanted");
+    choose(bob, "browser");
+    const std::string preview = "browser.levelinfo.replay_disp.";
+    // Unlike the driver's clicks, these do not wait for what they have asked for.
+    const auto rush = [&](std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            const Point point = bob.centreOf(path);
+            bob.game().stage.feedPress(point);
+            bob.game().stage.feedRelease(point);
+        }
+    };
+
+    rush({"browser.e1"});
+    ASSERT_TRUE(pumpIoUntil([&] { return bob.text(preview + "percent_txt") != "Loading 0%"; }, 10s));
+    rush({"browser.levelinfo.close_btn"});
+    backend.settle();
+    EXPECT_FALSE(bob.get(preview + "start_btn").visible) << "the file came too late";
+
+    const auto before = bob.root().client.http.startedCount();
+    rush({"browser.e1", "browser.levelinfo.close_btn", "browser.e0"});
+    backend.settle();
+    EXPECT_EQ(bob.root().client.http.startedCount() - before, 1u) << "a late creator fetches no file";
+    EXPECT_EQ(bob.text(preview + "creatordisp.name_txt"), "bob");
+    bob.click(preview + "start_btn");
+    EXPECT_EQ(rows(bob).at(0).kind, 2);
 }
 
 TEST_F(Levels, ALinkOpensItsLevelIfThereIsOne) {

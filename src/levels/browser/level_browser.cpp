@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::levels {
@@ -11,7 +10,6 @@ namespace {
 using namespace protocol::levels;
 
 constexpr int kMostPages = 16;
-constexpr std::size_t kShortestSearch = 3;
 constexpr Millis kFirstRequestDelay = 50ms;
 constexpr Millis kSearchDelay = 500ms;
 
@@ -53,8 +51,7 @@ levelbrowser::levelbrowser(Place place, shell::GameRoot& root, int presetLevelId
         rows_.push_back(&row);
     }
     for (int page = 0; page < kMostPages; ++page) {
-        auto& button = add<ui::Button>(fmt::format("p{}", page), {0, kPagesY}, std::to_string(page + 1),
-                                       ui::ButtonLook{.size = {29, 25}});
+        auto& button = add<ChoiceButton>(fmt::format("p{}", page), {0, kPagesY}, Size{29, 25});
         button.onClick([this, page] { page_click(page); });
         pages_.push_back(&button);
     }
@@ -64,10 +61,6 @@ levelbrowser::levelbrowser(Place place, shell::GameRoot& root, int presetLevelId
         sorts[static_cast<int>(sort)].onClick([this, sort] { sort_click(sort); });
     }
     searchfield.onChange([this] { searchChanged(); });
-    searchfield.onFocus([this](bool focused) {
-        if (!focused && characterCount(searchfield.text()) < kShortestSearch) searchfield.setText("");
-        placeholder.visible = lens_.visible = !focused && searchfield.text().empty();
-    });
 
     initPages(0);
     showChoices();
@@ -87,8 +80,8 @@ void levelbrowser::page_click(int page) {
 
 void levelbrowser::searchChanged() {
     upd_to.cancel();
-    if (characterCount(searchfield.text()) >= kShortestSearch) {
-        name_q = searchfield.text();
+    if (!searchfield.query().empty()) {
+        name_q = searchfield.query();
         upd_to = after(kSearchDelay, [this] { browse(); });
     } else if (!std::exchange(name_q, "").empty()) {
         browse();
@@ -107,10 +100,12 @@ void levelbrowser::browse() {
             ? Form{{"id", std::to_string(preset_levelid)}, {"sort", "date"}, {"page", "0"}, {"asc", "1"}}
             : Form{{"q", name_q}, {"sort", sort}, {"page", std::to_string(cpage)}, {"asc", asc ? "1" : "0"}};
     browseloader.restart();
-    root_.client.web.get(browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); });
+    root_.client.web.get(browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); },
+ [this](const net::Error&) { loadgr.visible = !answered_; });
 }
 
 void levelbrowser::browse_rec(const std::string& answer) {
+    answered_ = true;
     loadgr.visible = false;
     const Json page = JSONParse(answer);
     if (!page.isObject()) return root_.alert("Could not parse data");
@@ -140,14 +135,18 @@ void levelbrowser::initPages(int count) {
 }
 
 void levelbrowser::showChoices() {
+    using Mark = ChoiceButton::Mark;
     for (std::size_t index = 0; index < sorts.size(); ++index) {
-        const bool current = csort == static_cast<Sort>(index);
         const SortLabels& labels = kSortLabels[index];
-        sorts[index].setLabel(!current ? labels.idle : asc ? labels.ascending : labels.descending);
-        sorts[index].setColor(current ? theme::kAction : theme::kPaper);
+        if (csort != static_cast<Sort>(index)) {
+            sorts[index].show(labels.idle, Mark::Plain);
+        } else {
+            sorts[index].show(asc ? labels.ascending : labels.descending, asc ? Mark::Chosen : Mark::Reversed);
+        }
     }
-    for (int page = 0; page < kMostPages; ++page)
-        pages_[page]->setColor(page == cpage ? theme::kAction : theme::kPaper);
+    for (int page = 0; page < kMostPages; ++page) {
+        pages_[page]->show(std::to_string(page + 1), page == cpage ? Mark::Chosen : Mark::Plain);
+    }
 }
 
 }  // namespace pomvale::levels

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "levels/browser/browser_controls.h"
 #include "levels/browser/level_info.h"
 #include "levels/browser/level_row.h"
 #include "protocol/levels.h"
-#include "ui/input.h"
 
 namespace pomvale::levels {
 
@@ -33,22 +33,21 @@ private:
     int cpage = 0;
     std::string name_q;
     int preset_levelid;
+    /// The service has answered at least once.
+    bool answered_ = false;
     Timer upd_to;
     /// Holds the one request whose answer is wanted.
     Scope browseloader{scheduler()};
 
     /// In the order of `Sort`.
-    std::array<ui::Button, 3> sorts{{{at("datesort", -222, -152), "", {.size = {112, 28}}},
-                                     {at("ratingsort", -104, -152), "", {.size = {112, 28}}},
-                                     {at("failratesort", 14, -152), "", {.size = {112, 28}}}}};
-    ui::Input searchfield{
-        at("searchfield", 183, -152), {.size = {190, 28}}, {.maxCharacters = protocol::levels::kLongestName}};
-    Text placeholder{at("placeholder", 97, -152), theme::kBody.left().colored(theme::kMuted), "Search Name ..."};
-    Picture lens_{at("", 263, -152), "levels/search"_art, {16, 16}};
+    std::array<ChoiceButton, 3> sorts{{{at("datesort", -222, -152), {112, 28}},
+                                       {at("ratingsort", -104, -152), {112, 28}},
+                                       {at("failratesort", 14, -152), {112, 28}}}};
+    SearchField searchfield{at("searchfield", 183, -152)};
     Text empty_txt{at("empty_txt", 0, 20), theme::kHeading.colored(theme::kMuted)};
     ui::Spinner loadgr{at("loadgr", 0, 20), 16};
     std::vector<level_e_1331*> rows_;
-    std::vector<ui::Button*> pages_;
+    std::vector<ChoiceButton*> pages_;
 
 public:
     levelinfo_1336 levelinfo{at("levelinfo", body().centre()), root_};

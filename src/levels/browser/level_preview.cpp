@@ -22,10 +22,10 @@ constexpr double kScrollStep = 10;
 replay_disp_1337::replay_disp_1337(Place place, shell::GameRoot& root)
     : Node(std::move(place)),
       root_(root),
-      msk(at("", kWindow.centre() * -1), [this](Canvas& canvas) { paintScenery(canvas); }),
-      cont(msk.at("cont"), [this](Canvas& canvas) { paintProps(canvas); }) {
-    msk.clip = kWindow;
-    frame_.drawing.roundRect(Rect::centred({kWindow.width, kWindow.height}), 2, {.stroke = theme::kInk});
+      view_(at("", kWindow.centre() * -1), [this](Canvas& canvas) { paintScenery(canvas); }),
+      cont(view_.at("cont"), [this](Canvas& canvas) { paintProps(canvas); }) {
+    view_.clip = kWindow;
+    msk.drawing.roundRect(Rect::centred({kWindow.width, kWindow.height}), 2, {.stroke = theme::kInk});
     // By value: starting the level empties the preview.
     start_btn.onClick([this] { started.emit(LevelText(rawlevel)); });
 }
@@ -69,6 +69,7 @@ void replay_disp_1337::user_rec(const Json& udata, int levelId) {
 
 void replay_disp_1337::level_rec(const std::string& text) {
     if (text.size() < protocol::levels::kShortestLevel) return failed.emit("Empty level data...");
+    percent_txt.setText("Loading 80%");
     rawlevel = text;
     dyn_props = rowsToShow(text);
     shown_.eachFrame([this] { replay_loop(); });

@@ -39,9 +39,10 @@ private:
     std::vector<sim::Prop> near_;
 
     /// The window on the level.
-    run::Layer msk;
+    run::Layer view_;
     run::Layer cont;
-    Shape frame_{at("")};
+    /// The edge of the window.
+    Shape msk{at("msk")};
     Text percent_txt{at("percent_txt", 0, -12), theme::kLabel};
     Text creatorLabel_{at("", -278, 90), theme::kCaption.left(), "Built by"};
     shell::listplayer_mc creatordisp{at("creatordisp", -195, 111), root_};

@@ -5,6 +5,7 @@
 namespace pomvale::levels {
 namespace {
 
+constexpr Rect kBox = Rect::centred(level_e_1331::kSize);
 constexpr int kVotesForATint = 5;
 constexpr Color kUnrated{0xA1A1A1};
 
@@ -17,12 +18,18 @@ Color tintOf(const PublishedLevel& level) {
 }  // namespace
 
 level_e_1331::level_e_1331(Place place) : Pressable(std::move(place)) {
-    hitArea = Rect::centred(kSize);
-    visible = false;
+    hitArea = kBox;
+    sel.drawing.roundRect(kBox, theme::kSmallRadius, {theme::kWhite.withAlpha(0.8), theme::kAction, 2 * theme::kOutline});
+    visible = sel.visible = false;
 }
 
 void level_e_1331::show(PublishedLevel level) {
     info_ = std::move(level);
+    const Color tint = tintOf(info_);
+    // The lettering needs a pale ground, so the full tint is kept to a dot.
+    bg.drawing = Drawing()
+        .roundRect(kBox, theme::kSmallRadius, {tint.mixed(theme::kWhite, 0.78), theme::kInk, theme::kThinOutline})
+        .circle({kBox.x + 12, 0}, 4.5, {tint, theme::kInk, theme::kThinOutline});
     name_txt.setText(info_.name);
     date_txt.setText(monthAndDay(info_.ts));
     likes_txt.setNumber(info_.likes);
@@ -31,16 +38,9 @@ void level_e_1331::show(PublishedLevel level) {
     visible = true;
 }
 
-void level_e_1331::paint(Canvas& canvas) const {
-    const Rect box = Rect::centred(kSize);
-    const Color tint = tintOf(info_);
-    const bool selected = state() == State::Hover || state() == State::Pressed;
-    // The lettering needs a pale ground, so the full tint is kept to a dot.
-    canvas.draw(Drawing()
-                    .roundRect(box, theme::kSmallRadius,
-                               {faceColor(tint.mixed(theme::kWhite, 0.78)), selected ? theme::kAction : theme::kInk,
-                                selected ? theme::kOutline : theme::kThinOutline})
-                    .circle({box.x + 12, 0}, 4.5, {tint, theme::kInk, theme::kThinOutline}));
+void level_e_1331::stateChanged() {
+    sel.visible = state() != State::Rest;
+    sel.alpha = state() == State::Pressed ? 1 : 0.5;
 }
 
 }  // namespace pomvale::levels

@@ -16,11 +16,15 @@ public:
 
     void show(PublishedLevel level);
     const PublishedLevel& info() const { return info_; }
-    void paint(Canvas& canvas) const override;
 
 private:
+    void stateChanged() override;
+
     PublishedLevel info_;
 
+    Shape bg{at("bg")};
+    /// The highlight under the pointer.
+    Shape sel{at("sel")};
     Text name_txt{at("name_txt", kNameX, 0), theme::kBody.left(), "", {.width = 290}};
     Text date_txt{at("date_txt", kDateX, 0), theme::kSmall};
     Text likes_txt{at("likes_txt", kLikesX, 0), theme::kBody, "", {.width = 46}};

@@ -24,16 +24,13 @@ EditorScreen::EditorScreen(Place place, shell::GameRoot& root)
 
 void EditorScreen::selectEditorOption(Tool tool) {
     root.sounds.play("softclick"_sound);
-    const Tool active = tool == Tool::Test ? Tool::None : tool;
-    worksheet_.setTool(active);
-    editoroptions.showTool(active);
+    worksheet_.setTool(tool == Tool::Test ? Tool::None : tool);
     if (tool == Tool::Test) testLevel();
 }
 
 void EditorScreen::testLevel() {
     setEditing(false);
     body.apply([](sim::Run& run) {
-        mendPanes(run);
         backToStart(run);
         run.log.restart(run.now);
         run.log.mp_logging = true;

@@ -13,7 +13,12 @@ saveslot_958::saveslot_958(Place place, double width) : Pressable(std::move(plac
 }
 
 void saveslot_958::stateChanged() {
-    alpha = state() == State::Dimmed ? 0.4 : state() == State::Rest ? 0.8 : 1;
+    alpha = state() == State::Dimmed ? 0.4 : state() == State::Rest && !loadgr.visible ? 0.8 : 1;
+}
+
+void saveslot_958::setBusy(bool busy) {
+    loadgr.visible = busy;
+    stateChanged();
 }
 
 void saveslot_958::showSave(int index, double ts) {

@@ -16,6 +16,8 @@ public:
     bool occupied() const { return savesym.visible; }
     /// `index` counts from 0, and `ts` is the time of the save in Unix seconds.
     void showSave(int index, double ts);
+    /// A slot that is being loaded or saved is lit, and shows its busy mark.
+    void setBusy(bool busy);
     void paint(Canvas& canvas) const override;
 
 private:

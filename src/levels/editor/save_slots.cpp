@@ -67,7 +67,7 @@ void SaveSlots::save_rec(const std::string& list) {
 
 void SaveSlots::loadSlot(int index, const std::string& id) {
     const auto setBusy = [this, index](bool busy) {
-        loaddisp.slots[index].loadgr.visible = busy;
+        loaddisp.slots[index].setBusy(busy);
         loaddisp.createlevel_btn.pointerEnabled = !busy;
         for (saveslot_958& slot : loaddisp.slots) slot.pointerEnabled = !busy;
     };
@@ -94,7 +94,7 @@ void SaveSlots::selectSlot(int index, bool force) {
         slot.saved.visible = false;
         slot.pointerEnabled = false;
     }
-    savedisp.slots[index].loadgr.visible = true;
+    savedisp.slots[index].setBusy(true);
     saveToSlot(index);
 }
 
@@ -121,7 +121,7 @@ void SaveSlots::saveToSlot(int index) {
 void SaveSlots::reactivateSaves() {
     for (saveslot_958& slot : savedisp.slots) {
         slot.pointerEnabled = true;
-        slot.loadgr.visible = false;
+        slot.setBusy(false);
     }
 }
 

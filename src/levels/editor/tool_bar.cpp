@@ -11,6 +11,7 @@ namespace {
 constexpr Rect kButton = Rect::centred({51, 41});
 constexpr double kButtonPitch = 55;
 constexpr double kIconSide = 23;
+constexpr double kHighlightAlpha = 0.5;
 
 /// The buttons stand in the order of the tools.
 double offsetOf(Tool tool) {
@@ -36,25 +37,35 @@ const char* hintFor(Tool tool) {
 editoroptions_953::ToolButton::ToolButton(editoroptions_953& bar, std::string name, Tool tool, std::string caption,
                                           Art icon)
     : Pressable(bar.at(std::move(name), bar.bg.position() + Point{offsetOf(tool), 0})),
-      bar_(bar),
       tool_(tool),
-      icon_(std::move(icon)),
+      art_(std::move(icon)),
       label_(at("label", 0, 13), theme::kSmall.sized(9.5), std::move(caption)) {
     hitArea = kButton;
-    onPress([&bar, tool] { bar.chosen.emit(tool); });
+    bg.drawing.roundRect(kButton, theme::kSmallRadius, {theme::kAction, theme::kAction, 2 * theme::kOutline});
+    highlight(false);
+    ToolButton::stateChanged();
+    onPress([this, &bar] { bar.btn_click(*this); });
+}
+
+void editoroptions_953::ToolButton::highlight(bool lit) {
+    bg.alpha = lit ? kHighlightAlpha : 0;
+}
+
+void editoroptions_953::ToolButton::stateChanged() {
+    icon_.y = faceOffset() - 5.5;
 }
 
 void editoroptions_953::ToolButton::paint(Canvas& canvas) const {
-    const Color rest = tool_ == Tool::Test ? theme::kGoodTint : theme::kPaper;
-    const Paint face =
-        bar_.tool_ == tool_ ? Paint{faceColor(theme::kCoin), theme::kWhite} : Paint{.fill = faceColor(rest)};
-    canvas.draw(Drawing().roundRect(kButton, theme::kSmallRadius, face));
+    const Color face = faceColor(tool_ == Tool::Test ? theme::kGoodTint : theme::kPaper);
+    canvas.draw(Drawing().roundRect(kButton, theme::kSmallRadius, {.fill = face}));
+}
 
-    const Rect room = Rect::centred({kIconSide, kIconSide}, {0, faceOffset() - 5.5});
+void editoroptions_953::ToolButton::paintIcon(Canvas& canvas) const {
+    const Rect room = Rect::centred({kIconSide, kIconSide});
     if (const auto kind = propOf(tool_)) {
         run::paintProp(canvas, {.prop_type = *kind}, Transform::fitting(kCell, room), 0);
     } else {
-        canvas.draw(icon_, Transform::fitting(icon_.bounds(), room));
+        canvas.draw(art_, Transform::fitting(art_.bounds(), room));
     }
 }
 
@@ -62,7 +73,7 @@ editoroptions_953::editoroptions_953(Place place, shell::GameRoot& root, Draft& 
     : Node(std::move(place)), saves_(at(""), root, draft), publishdisp(at("publishdisp", 300, 186), root, draft) {
     const auto withdrawOffer = [this] {
         publishlevel.visible = false;
-        hint_txt.setText(hintFor(tool_));
+        showHint();
     };
     withdrawOffer();
     draft.changed.connect(*this, withdrawOffer);
@@ -78,10 +89,17 @@ editoroptions_953::editoroptions_953(Place place, shell::GameRoot& root, Draft& 
     });
 }
 
-void editoroptions_953::showTool(Tool tool) {
-    tool_ = tool;
-    hint_txt.setText(hintFor(tool));
-    tool == Tool::Save ? saves_.openSaves() : saves_.closeSaves();
+void editoroptions_953::btn_click(ToolButton& button) {
+    if (prev_btn) prev_btn->highlight(false);
+    prev_btn = &button;
+    button.highlight(true);
+    showHint();
+    button.tool() == Tool::Save ? saves_.openSaves() : saves_.closeSaves();
+    chosen.emit(button.tool());
+}
+
+void editoroptions_953::showHint() {
+    hint_txt.setText(hintFor(prev_btn ? prev_btn->tool() : Tool::None));
 }
 
 void editoroptions_953::offerPublishing() {

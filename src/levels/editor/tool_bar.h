@@ -3,6 +3,7 @@
 #include "levels/editor/publish_dialog.h"
 #include "levels/editor/save_slots.h"
 #include "levels/editor/tool.h"
+#include "run/view/painting.h"
 
 namespace pomvale::levels {
 
@@ -11,8 +12,6 @@ class editoroptions_953 : public Node {
 public:
     editoroptions_953(Place place, shell::GameRoot& root, Draft& draft);
 
-    /// Lights the tool's button, says how it is used, and opens or closes the save display.
-    void showTool(Tool tool);
     /// Shows the publish button, until the level changes or is published.
     void offerPublishing();
 
@@ -23,16 +22,29 @@ private:
     class ToolButton : public ui::Pressable {
     public:
         ToolButton(editoroptions_953& bar, std::string name, Tool tool, std::string caption, Art icon = {});
+
+        Tool tool() const { return tool_; }
+        void highlight(bool lit);
         void paint(Canvas& canvas) const override;
 
     private:
-        const editoroptions_953& bar_;
+        void stateChanged() override;
+        void paintIcon(Canvas& canvas) const;
+
         Tool tool_;
-        Art icon_;
+        Art art_;
+        /// The highlight.
+        Shape bg{at("bg")};
+        run::Layer icon_{at("icon"), [this](Canvas& canvas) { paintIcon(canvas); }};
         Text label_;
     };
 
-    Tool tool_ = Tool::None;
+    void btn_click(ToolButton& button);
+    /// Says how the chosen tool is used.
+    void showHint();
+
+    /// The highlighted button.
+    ToolButton* prev_btn = nullptr;
 
     ui::Panel bg{at("bg", 300, 423), {452, 48}, theme::kNightPanel};
     ToolButton drag_btn{*this, "drag_btn", Tool::Drag, "Move", "levels/drag"_art};

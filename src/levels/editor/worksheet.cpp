@@ -2,7 +2,6 @@
 
 #include "levels/level_layout.h"
 #include "platform/display/stage.h"
-#include "run/view/painting.h"
 #include "ui/theme.h"
 
 namespace pomvale::levels {
@@ -98,13 +97,6 @@ void Worksheet::paint(Canvas& canvas) const {
         grid.rect({0, top - 0.5, kStageWidth, 1}, {.fill = kGridLine});
     }
     canvas.draw(grid);
-
-    // A pane that the last test broke keeps its cell, and is back in the next test.
-    const Rect view = run::inView(body_.run().camera, kCellSize);
-    for (const sim::LevelRow& row : draft_.dyn_props()) {
-        if (!row.broken || !view.contains({row.x, row.y})) continue;
-        canvas.draw("levels/broken_pane"_art, Transform::moving(offset + Point{row.x, row.y}));
-    }
 }
 
 }  // namespace pomvale::levels

@@ -59,7 +59,6 @@ void PlayScreen::retryLevel() {
     body.steerable = true;
     after(kRetryDelay, [this] {
         body.apply([](sim::Run& run) {
-            mendPanes(run);
             backToStart(run);
             run.standing = false;
         });
