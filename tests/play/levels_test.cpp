@@ -1,4 +1,5 @@
 #include "protocol/levels.h"
+#include "levels/level_text.h"
 #include "platform/io/pump.h"
 #include "play/playground.h"
 #include "run/engine.h"
@@ -37,7 +38,8 @@ protected:
     /// Publishes without the editor. The default level has a pane in the runner's way and a saw above it.
     void publish(Seat& seat, const std::string& name, const std::string& level = "feakdhdkclfiakbdkd") {
         seat.root().client.web.post(seat.root(), protocol::levels::kPublishPath,
-                                    {{"levelname", name}, {"leveldata", level}, {"replaydata", "0123456789"}});
+                                    {{"levelname", name}, {"leveldata", level}, {"replaydata", "0123456789"}},
+                                    [](const std::string& answer) { EXPECT_EQ(answer, "ok"); });
         backend.settle();
     }
     static void startLevel(Seat& seat, const std::string& row) {
@@ -251,6 +253,8 @@ TEST_F(Levels, TheBrowserPagesSortsAndSearches) {
     ann.click("browser.e0");
     EXPECT_EQ(ann.text("browser.searchfield"), "Search Name ...");
     EXPECT_TRUE(ann.shows("browser.levelinfo.invite_btn")) << "it is her own level";
+    ann.click("browser.close_btn");
+    EXPECT_EQ(ann.find("browser"), nullptr);
 }
 
 TEST_F(Levels, AnswersForALevelThatWasClosedAreDropped) {
@@ -281,6 +285,28 @@ TEST_F(Levels, AnswersForALevelThatWasClosedAreDropped) {
     EXPECT_EQ(bob.text(preview + "creatordisp.name_txt"), "bob");
     bob.click(preview + "start_btn");
     EXPECT_EQ(rows(bob).at(0).kind, 2);
+}
+
+TEST_F(Levels, AForgedLevelIsPreviewedAndPlayed) {
+    std::vector<sim::LevelRow> tower;
+    for (int row = 0; row < 30'000; ++row) tower.push_back({.x = 420, .y = 373.0 - 40 * row, .kind = 2});
+    const std::string huge(400, 'j');
+    const std::string forgeries[] = {"no level at all: 1, 2, 3", huge + "kdhdkblfeak" + huge + "kdlfeakm" + huge + "kb",
+                                     huge.substr(0, 30) + "kdhdkblfeakm" + huge.substr(0, 30) + "kd",
+                                     levels::getParsedLevel(tower)};
+    Seat& ann = join("ann");
+    for (const std::string& forgery : forgeries) {
+        publish(ann, "Forged", forgery);
+        choose(ann, "browser");
+        ann.click("browser.e0");
+        ann.frames(2);
+        ann.shot();
+        ann.click("browser.levelinfo.replay_disp.start_btn");
+        backend.play(5s);
+        ann.shot();
+        EXPECT_GT(runOf(ann).player.pos.x, sim::kRunnerStart.x);
+        ann.root().showMenu();
+    }
 }
 
 TEST_F(Levels, ALinkOpensItsLevelIfThereIsOne) {

@@ -100,8 +100,9 @@ void levelbrowser::browse() {
             ? Form{{"id", std::to_string(preset_levelid)}, {"sort", "date"}, {"page", "0"}, {"asc", "1"}}
             : Form{{"q", name_q}, {"sort", sort}, {"page", std::to_string(cpage)}, {"asc", asc ? "1" : "0"}};
     browseloader.restart();
-    root_.client.web.get(browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); },
- [this](const net::Error&) { loadgr.visible = !answered_; });
+    root_.client.web.get(
+        browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); },
+        [this](const net::Error&) { loadgr.visible = !answered_; });
 }
 
 void levelbrowser::browse_rec(const std::string& answer) {

@@ -11,8 +11,7 @@ levelinfo_1336::Tally::Tally(Node& panel, std::string name, int column, Art icon
       txt(panel.at(std::move(name), card.position() + Point{-12, 7}), theme::kHeading.left(), "", {.width = 60}) {}
 
 levelinfo_1336::levelinfo_1336(Place place, shell::GameRoot& root)
-    : Window(std::move(place), {.size = {584, 390}, .color = theme::kAction, .closeName = "close_btn", .cover = true}),
-      root_(root) {
+    : Window(std::move(place), {.size = {584, 390}, .color = theme::kAction, .closeName = "close_btn"}), root_(root) {
     visible = false;
     // Invitations are sent by a hosting page, and the app has none.
     invite_btn.setEnabled(false);

@@ -19,7 +19,8 @@ Color tintOf(const PublishedLevel& level) {
 
 level_e_1331::level_e_1331(Place place) : Pressable(std::move(place)) {
     hitArea = kBox;
-    sel.drawing.roundRect(kBox, theme::kSmallRadius, {theme::kWhite.withAlpha(0.8), theme::kAction, 2 * theme::kOutline});
+    sel.drawing.roundRect(kBox, theme::kSmallRadius,
+                          {theme::kWhite.withAlpha(0.8), theme::kAction, 2 * theme::kOutline});
     visible = sel.visible = false;
 }
 
@@ -27,9 +28,10 @@ void level_e_1331::show(PublishedLevel level) {
     info_ = std::move(level);
     const Color tint = tintOf(info_);
     // The lettering needs a pale ground, so the full tint is kept to a dot.
-    bg.drawing = Drawing()
-        .roundRect(kBox, theme::kSmallRadius, {tint.mixed(theme::kWhite, 0.78), theme::kInk, theme::kThinOutline})
-        .circle({kBox.x + 12, 0}, 4.5, {tint, theme::kInk, theme::kThinOutline});
+    bg.drawing =
+        Drawing()
+            .roundRect(kBox, theme::kSmallRadius, {tint.mixed(theme::kWhite, 0.78), theme::kInk, theme::kThinOutline})
+            .circle({kBox.x + 12, 0}, 4.5, {tint, theme::kInk, theme::kThinOutline});
     name_txt.setText(info_.name);
     date_txt.setText(monthAndDay(info_.ts));
     likes_txt.setNumber(info_.likes);
