@@ -141,6 +141,7 @@ private:
     bool event(QEvent* event) override {
         if (!stage_) return QWindow::event(event);
         switch (event->type()) {
+            case QEvent::Resize:
             case QEvent::Expose: present(true), wakeUp_.start(0); break;
             case QEvent::MouseMove:
             case QEvent::MouseButtonPress:
