@@ -20,16 +20,16 @@ bool isTrusted(std::string_view skin) {
     return skin == "trustedskin" || skin == "trustedskin2";
 }
 
-Art badgeOf(const ListedPlayer& player) {
+/// Empty for a player without a role.
+Art roleBadgeOf(const ListedPlayer& player) {
     if (isTrusted(player.skin)) return "badges/trusted"_art;
     if (player.skin == "helperskin") return "badges/helper"_art;
     switch (player.mp_permissions) {
-        case protocol::permission::kNormal: return figure::levelBadge(player.level, player.prestige);
         case protocol::permission::kAdmin: return "badges/admin"_art;
         case protocol::permission::kModerator: return "badges/mod"_art;
         case protocol::permission::kHelper: return "badges/helper"_art;
         case protocol::permission::kVip: return "badges/vip"_art;
-        default: return figure::levelBadge(1, 0);
+        default: return {};
     }
 }
 
@@ -68,7 +68,9 @@ void listplayer_mc::setup(ListedPlayer player) {
     player_ = std::move(player);
     name_txt.setText(player_.fb_name);
     name_txt.setStyle(nameStyleOf(player_.skin));
-    level_disp.art = badgeOf(player_);
+    const bool ranked = player_.mp_permissions == protocol::permission::kNormal;
+    ranked ? level_disp.setLevel(player_.level, player_.prestige) : level_disp.setLevel(1, 0);
+    if (const Art role = roleBadgeOf(player_)) level_disp.art = role;
     bg.setSkin(player_.skin);
     bg.portrait.visible = player_.skin == kFigureSkin;
     if (bg.portrait.visible) bg.portrait.stick.setOutfit(player_.outfit, root_.random);

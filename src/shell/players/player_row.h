@@ -38,12 +38,18 @@ public:
     void setReady(bool ready) { rdy_to_play.visible = ready; }
 
 private:
+    /// Frame 1 is hidden, frame 2 shown.
+    struct TrustInfo : Text {
+        using Text::Text;
+        int currentFrame() const override { return visible ? 2 : 1; }
+    };
+
     /// The skin's pattern, with what some skins add to it.
     struct pbg_664 : figure::SkinBackground {
         pbg_664(Place place, Rect area);
 
         figure::Portrait portrait;
-        Text trustinfo;
+        TrustInfo trustinfo;
     };
 
     /// Shows the buttons while the pointer is over the row, and hides them otherwise.
@@ -57,7 +63,7 @@ private:
 
     pbg_664 bg{at("bg"), box_};
     Shape frame_{at(""), Drawing().roundRect(box_, 2, {{}, theme::kInk, theme::kThinOutline})};
-    Picture level_disp{at("level_disp", box_.x + 13, 0), {}, {20, 20}};
+    figure::LevelBadge level_disp{at("level_disp", box_.x + 13, 0), 20};
     Text name_txt;
     Picture rdy_to_play{at("rdy_to_play", box_.right() - 12, 0), "players/ready"_art, {18, 18}};
     Node ovbtn{at("ovbtn")};
