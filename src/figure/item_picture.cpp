@@ -11,6 +11,11 @@ namespace {
 
 constexpr TextStyle kAmountStyle = theme::kSmallLabel.right();
 constexpr long kBadgesPerPrestige = 15;
+constexpr long kLastBadge = 90;
+
+long badgeNumberOf(int level, int prestige) {
+    return std::max((level + 1L) / 2, 1L) + kBadgesPerPrestige * prestige;
+}
 constexpr double kCardMount = 5;
 
 /// The item "vip" has the picture of its skin; as a perk it is a pass.
@@ -81,13 +86,21 @@ PerkIcon::PerkIcon(Place place, double size, const catalog::Perk& perk)
     : Picture(std::move(place), perkArt(perk.item), {size, size}), puid(perk.puid) {}
 
 Art levelBadge(int level, int prestige) {
-    const long step = std::max((level + 1L) / 2, 1L);
-    return badgeNumbered(step + kBadgesPerPrestige * prestige);
+    return badgeNumbered(badgeNumberOf(level, prestige));
 }
 
 Art badgeNumbered(long number) {
     const Art badge = Art::find(fmt::format("badges/level_{}", number));
     return badge ? badge : "badges/level_1"_art;
+}
+
+void LevelBadge::setLevel(int level, int prestige) {
+    setNumber(badgeNumberOf(level, prestige));
+}
+
+void LevelBadge::setNumber(long number) {
+    number_ = number >= 1 && number <= kLastBadge ? static_cast<int>(number) : 1;
+    art = badgeNumbered(number_);
 }
 
 }  // namespace pomvale::figure

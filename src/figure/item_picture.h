@@ -77,7 +77,14 @@ class LevelBadge : public Picture {
 public:
     LevelBadge(Place place, double size) : Picture(std::move(place), levelBadge(1, 0), {size, size}) {}
 
-    void setLevel(int level, int prestige) { art = levelBadge(level, prestige); }
+    void setLevel(int level, int prestige);
+    /// Shows a badge by its own number, which is also its frame.
+    void setNumber(long number);
+
+    int currentFrame() const override { return number_; }
+
+private:
+    int number_ = 1;
 };
 
 }  // namespace pomvale::figure

@@ -29,11 +29,11 @@ TEST_F(Menu, ANewPlayerPicksAColourAndIsWelcomed) {
     EXPECT_TRUE(ann.root().sounds.musicChannel().playing());
     EXPECT_TRUE(ann.root().progress.gotAchievement("welcomebackbm"));
 
-    // The vault's refresh after the login does not put the card off.
-    backend.play(3900ms);
+    // The vault's refresh after the login cuts the card's wait short.
     EXPECT_EQ(ann.get("stats").alpha, 0);
-    backend.play(700ms);
+    backend.play(1600ms);
     EXPECT_EQ(ann.get("stats").alpha, 1);
+    backend.play(3s);
     EXPECT_FALSE(ann.find("login_popup"));
 }
 

@@ -37,7 +37,7 @@ TEST_F(ShellWindows, TheAchievementsWindowShowsEveryAwardWithItsProgress) {
     Seat& ann = join("ann");
     ann.click("a_btn");
     backend.play(300ms);
-    const std::string list = "achievements_window.inner.content";
+    const std::string list = "achievements_window.inner.cont";
     const auto& rows = ann.get(list).children();
     ASSERT_EQ(rows.size(), 44u);
     EXPECT_EQ(rows.back()->name(), "donator");

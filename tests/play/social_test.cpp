@@ -42,7 +42,7 @@ TEST_F(Social, TheTopTenRanksEachTabAndDropsASupersededAnswer) {
     openTop10(ann);
     EXPECT_EQ(ann.text("top10_window.e0.name_txt"), "bob");
     EXPECT_EQ(ann.text("top10_window.e1.score_txt"), "300");
-    EXPECT_EQ(ann.get("top10_window.e0").currentFrame(), 2);
+    EXPECT_EQ(ann.get("top10_window.e0.bg").currentFrame(), 2);
     EXPECT_FALSE(ann.shows("top10_window.e3"));
 
     // Both reads are under way at once, and the first would fill more rows than the second.
@@ -57,6 +57,7 @@ TEST_F(Social, TheTopTenRanksEachTabAndDropsASupersededAnswer) {
     ann.frames(1);
     EXPECT_EQ(ann.text("top10_window.e0.name_txt"), "cat");
     EXPECT_EQ(ann.text("top10_window.e0.score_txt"), "7");
+    EXPECT_EQ(ann.get("top10_window.bg").currentFrame(), 2);
 
     backend.stop();
     ann.frames(2);
@@ -105,6 +106,7 @@ TEST_F(Social, FriendsLineUpByHighscoreWithoutTheNameless) {
     EXPECT_EQ(ann.get("pstrip").children().size(), 2u);
     EXPECT_EQ(ann.text("rank_txt"), "1st");
     EXPECT_EQ(ann.text("friendinfo_disp.stats_disp.level_txt"), "Level 7 (2)");
+    EXPECT_EQ(ann.get("friendinfo_disp.stats_disp.level_disp").currentFrame(), 34);
     EXPECT_EQ(ann.get("friendinfo_disp.stats_disp.profile_pic").currentFrame(), 2);
 
     ann.click("nextp_btn");
@@ -195,6 +197,29 @@ TEST_F(Social, TwoPlayersBecomeFriendsInALobby) {
     EXPECT_EQ(ann.text("friendinfo_disp.stats_disp.name_txt"), "bob");
 }
 
+TEST_F(Social, ARequestTravelsInAPrivateRoomAndCanBeAcceptedAfterLeaving) {
+    Seat& ann = inPrivateRoom("ann", "den");
+    Seat& bob = join("bob", [](app::GameSetup& setup) { setup.page.values["join_room"] = "battle_den"; });
+    bob.root().social.getpinfo("ann");
+    bob.frames(2);
+    bob.click("playerinf.addfriend_btn");
+    ann.click("back_btn");
+    ann.frames(15);
+    ASSERT_EQ(ann.root().frame(), shell::Frame::kMenu);
+    ann.click("add_friend_panel.accept_btn");
+    EXPECT_THAT(bob.root().core.friend_backs.value(), ElementsAre("simpleann"));
+}
+
+TEST_F(Social, ANameIsLookedUpByItsUserId) {
+    addPlayer("simplebob", 1);
+    Seat& ann = join("ann");
+    std::vector<std::string> names;
+    for (const char* uid : {"simplesimplebob", "simplenobody", "../cats.txt"})
+        shell::getNameByUid(ann.root(), ann.root(), uid, [&](const std::string& name) { names.push_back(name); });
+    backend.settle();
+    EXPECT_THAT(names, ElementsAre("simplebob"));
+}
+
 TEST_F(Social, ALobbyCardKeepsItsSilhouetteForABadPictureAndLeavesWithThePointer) {
     Seat& ann = join("ann");
     ann.hover({100, 100});
@@ -244,11 +269,24 @@ TEST_F(Social, EachPostHearsItsOwnAnswerAndOnlyAWellSignedScoreIsTaken) {
     Seat& ann = join("ann");
     Seat& bob = join("bob", [](app::GameSetup& setup) { setup.settings.scoreSalt = "wrong"; });
     std::vector<std::string> taken;
-    ann.root().publisher.publishScore(1234, [&](bool) { taken.push_back("ann's score"); });
-    bob.root().publisher.publishLevel([&](bool) { taken.push_back("bob's level"); });
-    bob.root().publisher.publishScore(1234, [&](bool) { taken.push_back("bob's score"); });
+    const auto note = [&](std::string post) {
+        return [&, post](bool posted) { taken.push_back(post + (posted ? " taken" : " refused")); };
+    };
+    ann.root().publisher.publishScore(1234, note("ann's score"));
+    bob.root().publisher.publishLevel(note("bob's level"));
+    bob.root().publisher.publishScore(1234, note("bob's score"));
     backend.settle();
-    EXPECT_THAT(taken, testing::UnorderedElementsAre("ann's score", "bob's level"));
+    EXPECT_THAT(taken, testing::UnorderedElementsAre("ann's score taken", "bob's level taken", "bob's score refused"));
+}
+
+TEST_F(Social, AFailedPostGivesItsButtonBack) {
+    Seat& ann = join("ann");
+    ann.root().social.openSnapScreen();
+    backend.stop();
+    ann.click("snapscr.post_btn");
+    EXPECT_TRUE(ann.shows("snapscr.post_ov"));
+    ann.frames(10);
+    EXPECT_FALSE(ann.shows("snapscr.post_ov"));
 }
 
 }  // namespace

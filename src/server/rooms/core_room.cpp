@@ -2,6 +2,7 @@
 
 #include "protocol/rooms/core.h"
 #include "server/backend.h"
+#include "server/rooms/friend_requests.h"
 #include "server/rooms/room.h"
 #include "server/store/friends.h"
 #include "server/store/object_store.h"
@@ -34,6 +35,7 @@ bool handleAddCoins(Member& owner, const Message& message) {
 
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
     handleAddCoins,
+    handleFriendAcceptance,
     handleInviteCodes,
     handleItems,
     handlePlayerInfo,

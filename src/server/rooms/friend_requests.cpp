@@ -44,7 +44,11 @@ void accept(Backend& backend, const Player& addressee, const Text& userId) {
 
 bool handleFriendRequest(Member& sender, const protocol::Message& message) {
     return kSendRequest.match(message, [&](const Text& name) { sendRequest(sender, name); }) ||
-           kAccept.match(message, [&](const Text& userId) { accept(sender.backend(), sender.player(), userId); });
+           handleFriendAcceptance(sender, message);
+}
+
+bool handleFriendAcceptance(Member& sender, const protocol::Message& message) {
+    return kAccept.match(message, [&](const Text& userId) { accept(sender.backend(), sender.player(), userId); });
 }
 
 }  // namespace pomvale::server

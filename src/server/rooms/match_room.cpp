@@ -238,7 +238,7 @@ private:
 RoomType matchRoomType() {
     return {.name = kRoomType,
             .make = makeRoom<MatchRoom>,
-            .idPrefixes = {protocol::kPublicMatchPrefix, protocol::kPrivateMatchPrefix}};
+            .idPrefixes = {protocol::kPublicMatchPrefix, protocol::kPrivateMatchPrefix}, .carriesFriendRequests = true};
 }
 
 }  // namespace pomvale::server

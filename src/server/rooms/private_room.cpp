@@ -158,7 +158,7 @@ private:
 }  // namespace
 
 RoomType privateRoomType() {
-    return {.name = kRoomType, .make = makeRoom<PrivateRoom>, .idPrefixes = {kRoomIdPrefix}};
+    return {.name = kRoomType, .make = makeRoom<PrivateRoom>, .idPrefixes = {kRoomIdPrefix}, .carriesFriendRequests = true};
 }
 
 }  // namespace pomvale::server

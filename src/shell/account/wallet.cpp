@@ -1,5 +1,7 @@
 #include "shell/account/wallet.h"
 
+#include <cstdlib>
+
 #include "net/vault.h"
 #include "platform/core/numbers.h"
 #include "protocol/rooms/core.h"
@@ -59,7 +61,7 @@ void Wallet::addCoinsCallback() {
 
 void Wallet::checkCoinModified() {
     vault_.refresh(scope_, [this] {
-        if (wasinmp || vault_.coins() - coins_ <= core::kMaxCoinsAdded) vaultRefreshed();
+        if (wasinmp || std::abs(vault_.coins() - coins_) <= core::kMaxCoinsAdded) vaultRefreshed();
     });
 }
 

@@ -51,6 +51,7 @@ MainMenu::MainMenu(Place place, GameRoot& root)
 void MainMenu::enter() {
     root.progress.ingame = false;
     root.wallet.changed.connect(*this, [this] { refreshStats(); });
+    root.wallet.refreshed.connect(*this, [this] { refreshStats(false); });
     root.progress.changed.connect(*this, [this] { refreshStats(); });
     root.account.changed.connect(*this, [this] {
         dressPlayer();

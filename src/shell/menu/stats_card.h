@@ -15,7 +15,7 @@ class stats_mc : public Node {
 public:
     stats_mc(Place place, GameRoot& root);
 
-    /// Fills the card and fades it in; with `is_delayed` only once the welcome has left its place.
+    /// Fills the card and fades it in; with `is_delayed` only after a while.
     void setup(const Stats& stats, int coins, bool is_delayed);
 
 private:

@@ -49,10 +49,14 @@ public:
         std::vector awards(achievement_data().begin(), achievement_data().end());
         std::ranges::stable_sort(awards, {}, &Achievement::xp);
         int earned = 0;
-        for (const Achievement& award : awards) {
-            inner.append<a_e>(std::string(award.id), award, root.progress);
+        for (int row = 0; const Achievement& award : awards) {
+            const Point place{kPitch.width * (row % 2 - 0.5), kPitch.height * (row / 2 + 0.5)};
+            inner.content.add<a_e>(std::string(award.id), place, award, root.progress);
+            ++row;
             earned += root.progress.gotAchievement(award.id);
         }
+        inner.content.x = kPitch.width;
+        inner.setContentHeight(kPitch.height * ((a_all_num + 1) / 2));
         count_txt.setText(fmt::format("{} of {}", earned, a_all_num));
 
         setScale(0.2);
@@ -62,8 +66,8 @@ public:
 
 private:
     Text count_txt{at("count_txt", 152, barY()), theme::kLabel.right()};
-    ui::List inner{at("inner", -188, body().y + 7),
-                   {.size = {2 * kPitch.width + ui::List::kBarRoom, 5 * kPitch.height}, .pitch = kPitch}};
+    ui::ScrollView inner{at("inner", -188, body().y + 7),
+                   {2 * kPitch.width + ui::ScrollView::kBarRoom, 5 * kPitch.height}, "cont"};
 };
 
 }  // namespace

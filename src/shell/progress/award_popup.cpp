@@ -30,7 +30,7 @@ void AwardPopup::showNewAchievement(const Achievement& award, bool aside) {
     x = aside ? kAsideX : kStageCentre.x;
     visible = true;
     toFront();
-    thumb.art = awardArt(award);
+    inner.art = awardArt(award);
     name_txt.setText(std::string(award.n));
     pay.show(award);
     tween({{y, kShownY}}, 400ms);

@@ -5,6 +5,12 @@
 
 namespace pomvale::shell {
 
+bool isInSharedRoom(const GameRoot& root) {
+    const Frame frame = root.frame();
+    return root.features.sendOnRoom &&
+           (frame == Frame::kLobby || frame == Frame::kPrivateRoom || frame == Frame::kMatch || frame == Frame::kTrading);
+}
+
 add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)
     : Panel(std::move(place), {450, 44}), root_(root), userid_(std::move(userid)) {
     state.setText("User: " + userid_ + ", Wants to be friends with U");
@@ -16,7 +22,12 @@ add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string user
 
 void add_friend_panel::add_myfriend() {
     root_.progress.addAchievement("friendsforever");
-    if (root_.features.sendOnRoom) root_.features.sendOnRoom(protocol::friends::kAccept(protocol::userIdOf(userid_)));
+    const protocol::Message acceptance = protocol::friends::kAccept(protocol::userIdOf(userid_));
+    // The panel outlasts the room that brought the request.
+    if (isInSharedRoom(root_))
+        root_.features.sendOnRoom(acceptance);
+    else
+        root_.core.send(acceptance);
     remove();
 }
 

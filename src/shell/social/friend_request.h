@@ -7,6 +7,9 @@ namespace pomvale::shell {
 
 class GameRoot;
 
+/// Whether the player is in a room with others. Friend requests travel on that room.
+bool isInSharedRoom(const GameRoot& root);
+
 /// Another player's wish to be friends. It slides in from the top of the stage, and stays until it is answered.
 class add_friend_panel : public ui::Panel {
 public:

@@ -3,15 +3,9 @@
 #include "platform/core/strings.h"
 #include "protocol/rooms/friends.h"
 #include "shell/game_root.h"
+#include "shell/social/friend_request.h"
 
 namespace pomvale::shell {
-namespace {
-
-bool isInARoom(Frame frame) {
-    return frame == Frame::kLobby || frame == Frame::kPrivateRoom || frame == Frame::kMatch || frame == Frame::kTrading;
-}
-
-}  // namespace
 
 std::optional<catalog::Outfit> parseOutfitText(std::string_view text) {
     std::string json(text);
@@ -44,7 +38,7 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
     misinfo.setText(name + "'s Info");
     id_txt.setText(protocol::userIdOf(name));
     level_txt.setText("Level " + level);
-    level_disp.art = figure::badgeNumbered(toInt(parseNumber(level).value_or(1)));
+    level_disp.setNumber(toInt(parseNumber(level).value_or(1)));
 
     const auto outfit = parseOutfitText(outfitText);
     if (!outfit) return;
@@ -56,8 +50,10 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
     inventory_btn.setEnabled(static_cast<bool>(root_.features.showItemList));
     inventory_btn.onClick([this, inve] { root_.features.showItemList(inve); });
 
-    // A request travels on the room that both players are in.
-    addfriend_btn.setEnabled(root_.features.sendOnRoom && isInARoom(root_.frame()));
+    // The window stays open while the player enters and leaves rooms.
+    const auto followRoom = [this] { addfriend_btn.setEnabled(isInSharedRoom(root_)); };
+    followRoom();
+    eachFrame(followRoom);
     addfriend_btn.onClick([this, name] {
         root_.features.sendOnRoom(protocol::friends::kSendRequest(name));
         addfriend_btn.setLabel("Request sent");

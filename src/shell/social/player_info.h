@@ -28,7 +28,7 @@ private:
     profile_pic_811 profile_pic;
     Text name_txt{at("name_txt", 32, -47), theme::kHeading.left(), "", {.width = 136}};
     Text id_txt{at("id_txt", 32, -26), theme::kCaption.left(), "", {.width = 136}};
-    Picture level_disp{at("level_disp", -3, 13), {}, {36, 36}};
+    figure::LevelBadge level_disp{at("level_disp", -3, 13), 36};
     Text level_txt{at("level_txt", 32, 13), theme::kBody.left(), "", {.width = 136}};
     ui::Button inventory_btn{at("inventory_btn", 70, 53), "Inventory", {.size = {196, 28}, .color = theme::kPaper}};
     ui::Button addfriend_btn{at("addfriend_btn", 70, 88), "Add friend", {.size = {196, 28}}};

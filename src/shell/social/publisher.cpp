@@ -15,6 +15,12 @@ net::WebService::OnText publish_rec(Publisher::Callback done) {
     };
 }
 
+net::OnError tellFailure(Publisher::Callback done) {
+    return [done = std::move(done)](const net::Error&) {
+        if (done) done(false);
+    };
+}
+
 }  // namespace
 
 Publisher::Publisher(GameRoot& root) : root_(root), scope_(root.scheduler()) {
@@ -55,12 +61,12 @@ void Publisher::upload(std::string_view path, Form query, const Image& image, st
     query.emplace_back("access_token", name);
     root_.alert(root_.client.web.url(std::string(gallery) + pathSegment(name + ".jpg")));
     root_.client.web.postBody(scope_, withQuery(path, query), "application/octet-stream", image.jpeg(kJpegQuality),
-                              publish_rec(std::move(done)));
+                              publish_rec(done), tellFailure(done));
 }
 
 void Publisher::publish(std::string_view path, Form query, Callback done) {
     query.emplace_back("access_token", root_.account.fbuid);
-    root_.client.web.get(scope_, path, query, publish_rec(std::move(done)));
+    root_.client.web.get(scope_, path, query, publish_rec(done), tellFailure(done));
 }
 
 Form Publisher::signedScore(double score) const {

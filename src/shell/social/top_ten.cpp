@@ -35,16 +35,20 @@ const Ranking& rankingOf(top10_w::Tab tab) {
 /// One place on the list.
 class top10_w::top10_e_1537 : public ui::Pressable {
 public:
-    top10_e_1537(Place place, GameRoot& root, int rank) : Pressable(std::move(place)), root_(root), first_(rank == 1) {
+    top10_e_1537(Place place, GameRoot& root, int rank) : Pressable(std::move(place)), root_(root) {
         hitArea = Rect::centred(kRow);
         visible = false;
+        bg.first = rank == 1;
+        stateChanged();
         p_txt.setText(fmt::format("{}.", rank));
         stick.setScale(0.38);
         stick.holdsItem = false;
         delete_btn.visible = false;
         delete_btn.onClick([this] { root_.social.banForHackedScore(dta.key); });
-        onClick([this] { openProfile(); });
-        if (!root.social.is_admin) return;
+        if (!root.social.is_admin) {
+            onClick([this] { openProfile(); });
+            return;
+        }
         stage().pointerMoved.connect(
             *this, [this](const PointerEvent&) { delete_btn.visible = stick.visible && hitArea->contains(pointer()); });
     }
@@ -64,19 +68,24 @@ public:
         stick.play(figure::Pose::Wave, toInt(roundHalfUp(kLongestHeadStart * root_.random.next())));
     }
 
-    /// 2 marks the first place.
-    int currentFrame() const override { return first_ ? 2 : 1; }
-    void paint(Canvas& canvas) const override {
+private:
+    /// Frame 2 marks the first place.
+    struct Plate : Shape {
+        using Shape::Shape;
+        int currentFrame() const override { return first ? 2 : 1; }
+        bool first = false;
+    };
+
+    void stateChanged() override {
         const Color plain = state() == State::Rest ? theme::kWhite : theme::kCell;
-        canvas.draw(Drawing().roundRect(Rect::centred(kRow), theme::kSmallRadius,
-                                        {first_ ? faceColor(theme::kCoin) : plain, theme::kInk, theme::kThinOutline}));
+        bg.drawing = Drawing().roundRect(Rect::centred(kRow), theme::kSmallRadius,
+                                         {bg.first ? faceColor(theme::kCoin) : plain, theme::kInk, theme::kThinOutline});
     }
 
-private:
     /// An account with a user name has no page on the social network, but has its info window.
     void openProfile() {
         if (const auto uid = networkIdOf(dta.key)) return stage().desktop().openLink(profilePageOf(root_, *uid));
-        root_.social.getpinfo(dta.fields["fbname"].text());
+        root_.social.getpinfo(protocol::nameOf(dta.key));
     }
 
     /// Shows the figure from the waist up; a tall hat may reach over the row.
@@ -85,8 +94,8 @@ private:
     };
 
     GameRoot& root_;
-    bool first_;
     net::Record dta;
+    Plate bg{at("bg")};
     Text p_txt{at("p_txt", -148, 0), theme::kHeading.right()};
     Bust bust_{at("", -122, 0)};
     figure::Figure stick{bust_.at("stick", 0, 22.5)};
@@ -95,6 +104,14 @@ private:
     Text unit_txt{at("unit_txt", 142, 2), theme::kSmall.left()};
     ui::Button delete_btn{at("delete_btn", 30, 0), "Delete", {.size = {58, 22}, .color = theme::kDanger}};
 };
+
+top10_w::TabMarker::TabMarker(Place place) : Clip(std::move(place), 3) {
+    showFrame(1);
+}
+
+void top10_w::TabMarker::showFrame(int frame) {
+    line_.x = (frame - 2) * kTabPitch;
+}
 
 top10_w::top10_w(Place place, GameRoot& root)
     : Window(std::move(place), {.title = "Top 10", .size = {390, 430}, .closeName = "close_btn"}), root_(root) {
@@ -116,6 +133,7 @@ void top10_w::init(std::optional<Tab> tab) {
     mark(score_btn, Tab::Score);
     mark(boxjumps_btn, Tab::BoxJumps);
     mark(active_btn, Tab::Active);
+    bg.gotoAndStop(static_cast<int>(ct) + 1);
     loadHighscores();
 }
 

@@ -45,7 +45,6 @@ void StartScreen::enter() {
     wat_new_neb.onClick([this] { root.add<new_lel>("new_lel", kStageCentre); });
     root.login.stepReached.connect(*this, [this](LoginStep step) {
         status_mc.gotoAndStop(static_cast<int>(step));
-        // Hidden, not removed: a login that fails later on brings the window back.
         login_panel.visible = step < LoginStep::kLoadingAccount;
     });
     // All content is built into the program, so loading is complete as soon as the game runs.
