@@ -34,11 +34,7 @@ bool handleAddCoins(Member& owner, const Message& message) {
 }
 
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
-    handleAddCoins,
-    handleFriendAcceptance,
-    handleInviteCodes,
-    handleItems,
-    handlePlayerInfo,
+    handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems, handlePlayerInfo,
 };
 
 /// Serves its owner, whom the room's id names. Anybody else is a visitor, who can only announce a troll.

@@ -238,7 +238,8 @@ private:
 RoomType matchRoomType() {
     return {.name = kRoomType,
             .make = makeRoom<MatchRoom>,
-            .idPrefixes = {protocol::kPublicMatchPrefix, protocol::kPrivateMatchPrefix}, .carriesFriendRequests = true};
+            .idPrefixes = {protocol::kPublicMatchPrefix, protocol::kPrivateMatchPrefix},
+            .carriesFriendRequests = true};
 }
 
 }  // namespace pomvale::server

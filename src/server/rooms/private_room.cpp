@@ -158,7 +158,8 @@ private:
 }  // namespace
 
 RoomType privateRoomType() {
-    return {.name = kRoomType, .make = makeRoom<PrivateRoom>, .idPrefixes = {kRoomIdPrefix}, .carriesFriendRequests = true};
+    return {
+        .name = kRoomType, .make = makeRoom<PrivateRoom>, .idPrefixes = {kRoomIdPrefix}, .carriesFriendRequests = true};
 }
 
 }  // namespace pomvale::server

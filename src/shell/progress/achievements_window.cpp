@@ -66,8 +66,8 @@ public:
 
 private:
     Text count_txt{at("count_txt", 152, barY()), theme::kLabel.right()};
-    ui::ScrollView inner{at("inner", -188, body().y + 7),
-                   {2 * kPitch.width + ui::ScrollView::kBarRoom, 5 * kPitch.height}, "cont"};
+    ui::ScrollView inner{
+        at("inner", -188, body().y + 7), {2 * kPitch.width + ui::ScrollView::kBarRoom, 5 * kPitch.height}, "cont"};
 };
 
 }  // namespace

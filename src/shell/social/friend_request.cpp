@@ -7,8 +7,8 @@ namespace pomvale::shell {
 
 bool isInSharedRoom(const GameRoot& root) {
     const Frame frame = root.frame();
-    return root.features.sendOnRoom &&
-           (frame == Frame::kLobby || frame == Frame::kPrivateRoom || frame == Frame::kMatch || frame == Frame::kTrading);
+    return root.features.sendOnRoom && (frame == Frame::kLobby || frame == Frame::kPrivateRoom ||
+                                        frame == Frame::kMatch || frame == Frame::kTrading);
 }
 
 add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)

@@ -78,8 +78,9 @@ private:
 
     void stateChanged() override {
         const Color plain = state() == State::Rest ? theme::kWhite : theme::kCell;
-        bg.drawing = Drawing().roundRect(Rect::centred(kRow), theme::kSmallRadius,
-                                         {bg.first ? faceColor(theme::kCoin) : plain, theme::kInk, theme::kThinOutline});
+        bg.drawing =
+            Drawing().roundRect(Rect::centred(kRow), theme::kSmallRadius,
+                                {bg.first ? faceColor(theme::kCoin) : plain, theme::kInk, theme::kThinOutline});
     }
 
     /// An account with a user name has no page on the social network, but has its info window.

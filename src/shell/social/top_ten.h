@@ -19,7 +19,6 @@ public:
     /// Loads and shows a tab; without one, the current tab again.
     void init(std::optional<Tab> tab = std::nullopt);
 
-
 private:
     class top10_e_1537;
 

@@ -19,7 +19,9 @@ public:
         Node& card = login_not_content_mc;
         card.setScale(0);
         card.tween({{card.scaleX, 1}, {card.scaleY, 1}}, 500ms, {.ease = easeOutBack});
-        atFrame(kLeavingFrame, [&card] { card.tween({{card.y, card.y + kSinkDepth}, {card.alpha, 0}}, 400ms, {.ease = easeInQuart}); });
+        atFrame(kLeavingFrame, [&card] {
+            card.tween({{card.y, card.y + kSinkDepth}, {card.alpha, 0}}, 400ms, {.ease = easeInQuart});
+        });
         atFrame(kLastFrame, [this] { remove(); });
         play();
     }
