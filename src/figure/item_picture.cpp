@@ -77,11 +77,6 @@ SkinCard::SkinCard(Place place, Size size)
         .roundRect(box, theme::kRadius, {{}, theme::kInk, theme::kPanel.width});
 }
 
-skin_disp_1311::skin_disp_1311(Place place, double size, std::string skin)
-    : outfit_disp(std::move(place), size, std::move(skin)) {
-    cursor = Cursor::Hand;
-}
-
 PerkIcon::PerkIcon(Place place, double size, const catalog::Perk& perk)
     : Picture(std::move(place), perkArt(perk.item), {size, size}), puid(perk.puid) {}
 

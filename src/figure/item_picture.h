@@ -25,14 +25,6 @@ private:
     Text amount_txt;
 };
 
-/// A skin's cell in the outfit editor, which rests a little smaller than the cells of other items.
-class skin_disp_1311 : public outfit_disp {
-public:
-    static constexpr bool is_skindisp = true;
-
-    skin_disp_1311(Place place, double size, std::string skin);
-};
-
 /// The icon of a power-up or a pass, centred in a square.
 class PerkIcon : public Picture {
 public:

@@ -23,6 +23,13 @@ protected:
         seat.game().stage.feedPress(where);
         seat.game().stage.feedRelease(where);
     }
+    void doubleClick(Seat& seat, Point where) {
+        for (int click = 0; click < 2; ++click) {
+            seat.game().stage.feedPress(where);
+            seat.game().stage.feedRelease(where);
+        }
+        backend.play(1s);
+    }
 
     Json record() { return backend.dump("ann")["record"]; }
     int coins() { return backend.dump("ann")["coins"].integer(); }

@@ -62,6 +62,14 @@ TEST_F(Shop, APurchaseOutlivesTheWindowAndALostServerFreesTheRow) {
     EXPECT_FALSE(ann.shows("shop_w"));
 }
 
+TEST_F(Shop, ADoubleClickOnTheSelectorSellsNoXP) {
+    backend.set("ann", "level", 30);
+    Seat& ann = join("ann");
+    open(ann, &Features::openShopSel);
+    doubleClick(ann, ann.centreOf("shopsel_w.sellxp_btn") + Point{-45, 30});
+    EXPECT_TRUE(ann.shows("sellxp_w.sell_xp_btn"));
+}
+
 TEST_F(Shop, XPSellsAtTheHighestLevelOnlyAndOnce) {
     backend.set("ann", "xp", 5010);
     backend.set("ann", "level", 29);

@@ -91,6 +91,19 @@ TEST_F(Wardrobe, WhatIsRemovedStaysWornButCannotBeChosenAgain) {
     EXPECT_EQ(record()["outfit"]["hat"].text(), "millionairehat");
 }
 
+TEST_F(Wardrobe, ADoubleClickMeantForAnotherWindowRemovesNothing) {
+    for (const std::string_view hat : catalog::wardrobeItems(catalog::Slot::Hat).first(60)) own({std::string(hat)});
+    Seat& ann = join("ann");
+    open(ann, &Features::openItemWindow);
+    doubleClick(ann, ann.centreOf("items_window.del_btn") - Point{45, 0});
+    ASSERT_TRUE(ann.shows("cirs"));
+    ann.click("cirs.entergiftcode_btn");
+    backend.play(1s);
+    doubleClick(ann, ann.centreOf("gc_w.close_btn") + Point{0, 6});
+    EXPECT_FALSE(ann.shows("gc_w"));
+    EXPECT_EQ(backend.dump("ann")["items"].members().size(), 60u);
+}
+
 class Picker : public ItemsPlayground {
 protected:
     void show(items::PickerRequest request) {

@@ -28,7 +28,7 @@ sellxp_window::sellxp_window(Place place, shell::GameRoot& root)
     xp_txt.setText(numberText(stats.xp) + " XP");
     coins_get_txt.setText(numberText(shell::coinsForXP(stats.xp)) + " Coins");
     pres_disp.gotoAndStop(std::min(stats.prestige, shell::kMaxPrestige) + 1);
-    sell_xp_btn.visible = stats.level == shell::kMaxLevel;
+    sell_xp_btn.visible = sell_xp_txt.visible = stats.level == shell::kMaxLevel;
     noselli.visible = !sell_xp_btn.visible;
     result.visible = false;
 
@@ -38,6 +38,7 @@ sellxp_window::sellxp_window(Place place, shell::GameRoot& root)
 }
 
 void sellxp_window::sllxp() {
+    if (clicks_.secondPress()) return;
     if (const auto coins = root.progress.sellXP()) sold(*coins);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/common/double_click.h"
 #include "items/common/flourish.h"
 #include "platform/display/clip.h"
 #include "ui/window.h"
@@ -19,6 +20,7 @@ private:
     void sold(double coinsget);
 
     shell::GameRoot& root;
+    DoubleClickWatch clicks_{*this};
 
     Node offer{at("")};
     ui::Panel given{offer.at("", -84, -18), {124, 92}, theme::kCard};
@@ -28,9 +30,10 @@ private:
     ui::Panel gained{offer.at("", 84, -18), {124, 92}, theme::kGoodCard};
     Picture coin{gained.at("", 0, -12), "ui/coin"_art, {44, 44}};
     Text coins_get_txt{gained.at("coins_get_txt", 0, 29), theme::kHeading, "", {.width = 112}};
-    Text terms{offer.at("terms", 0, 48), theme::kCaption, "You start again at level 1, one prestige higher."};
+    Text sell_xp_txt{offer.at("sell_xp_txt", 0, 48), theme::kCaption,
+                     "You start again at level 1, one prestige higher."};
     ui::Button sell_xp_btn{offer.at("sell_xp_btn", 0, 86), "Sell my XP", {.size = {150, 38}}};
-    Text noselli{offer.at("noselli", 0, 86), theme::kBody.colored(theme::kDanger), "Reach level 30 to sell your XP!"};
+    Text noselli{offer.at("noselli", 0, 72), theme::kBody.colored(theme::kDanger), "Reach level 30 to sell your XP!"};
 
     Node result{at("", 0, 20)};
     Sunburst rays{result.at("", 0, -20), 150};

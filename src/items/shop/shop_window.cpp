@@ -6,9 +6,8 @@
 namespace pomvale::items {
 namespace {
 
-constexpr double kRowPitch = 63;
 constexpr Rect kRowBox = Rect::centred({348, 57});
-constexpr Size kListSize{372, 318};
+constexpr Size kListSize{372, 5 * shop_item_disp::kPitch};
 
 }  // namespace
 
@@ -49,16 +48,23 @@ void shop_item_disp::show(State state) {
 }
 
 shopitems_list_1487::shopitems_list_1487(Place place) : ScrollView(std::move(place), kListSize, "cont") {
-    scr.cb = [this](double fraction) { content.tween({{content.y, -fraction * range()}}, 300ms); };
+    bg.drawing.roundRect({0, 0, contentWidth() - 5, kListSize.height}, theme::kSmallRadius,
+                         {.fill = theme::kPaperShade});
+    bg.setDepth(0);
+    scr.cb = [this](double fraction) { scrolled(fraction); };
+}
+
+void shopitems_list_1487::scrolled(double fraction) {
+    content.tween({{content.y, -fraction * range()}}, 300ms);
 }
 
 void shopitems_list_1487::dispItems(shell::GameRoot& root, std::span<const catalog::ShopItem> entries) {
-    Point centre{kRowBox.width / 2 + 2, kRowPitch / 2};
+    double top = 0;
     for (const catalog::ShopItem& entry : entries) {
-        content.add<shop_item_disp>(std::string(entry.n), centre, root, entry);
-        centre.y += kRowPitch;
+        content.add<shop_item_disp>(std::string(entry.n), {0, top}, root, entry);
+        top += shop_item_disp::kPitch;
     }
-    setContentHeight(kRowPitch * entries.size());
+    setContentHeight(top);
 }
 
 shop_window::shop_window(Place place, shell::GameRoot& root) : Node(std::move(place)) {

@@ -13,9 +13,12 @@ class GameRoot;
 
 namespace pomvale::items {
 
-/// One thing for sale: buyable, waiting for its purchase, or owned. `bg` is on frame 2 once it is owned.
+/// One thing for sale: buyable, waiting for its purchase, or owned. `bg` is on frame 2 once it is owned. Its
+/// position is its top left corner.
 class shop_item_disp : public Node {
 public:
+    static constexpr double kPitch = 63;
+
     shop_item_disp(Place place, shell::GameRoot& root, const catalog::ShopItem& entry);
 
 private:
@@ -37,17 +40,18 @@ private:
     const std::string itm;
     const int price;
 
-    Card bg{at("bg")};
-    figure::outfit_disp item_disp{at("item_disp", -143, 0), 38, itm};
-    Text name_txt{at("name_txt", -110, -9), theme::kHeading.left().sized(14.5), "", {.width = 140}};
-    Node i_desc{at("i_desc", -110, 11)};
+    Node middle{at("", 176, kPitch / 2)};
+    Card bg{middle.at("bg")};
+    figure::outfit_disp item_disp{middle.at("item_disp", -143, 0), 38, itm};
+    Text name_txt{middle.at("name_txt", -110, -9), theme::kHeading.left().sized(14.5), "", {.width = 140}};
+    Node i_desc{middle.at("i_desc", -110, 11)};
     Text desc_txt{i_desc.at("desc_txt"), theme::kCaption.left(), "", {.width = 145}};
-    Node price_disp{at("price_disp", 44, 0)};
+    Node price_disp{middle.at("price_disp", 44, 0)};
     Picture coin{price_disp.at(""), "ui/coin"_art, {18, 18}};
     Text price_txt{price_disp.at("price_txt", 12, 0), theme::kBody.left().sized(13.5), "", {.width = 42}};
-    ui::Button buy_btn{at("buy_btn", 133, 0), "Buy", {.size = {64, 32}}};
-    ui::Spinner loadgr{at("loadgr", 133, 0), 10};
-    Text owned_txt{at("owned_txt", 133, 0), theme::kBody.colored(theme::kGood).sized(13.5), "Owned"};
+    ui::Button buy_btn{middle.at("buy_btn", 133, 0), "Buy", {.size = {64, 32}}};
+    ui::Spinner loadgr{middle.at("loadgr", 133, 0), 10};
+    Text owned_txt{middle.at("owned_txt", 133, 0), theme::kBody.colored(theme::kGood).sized(13.5), "Owned"};
 };
 
 /// The shop's rows, each named after its item.
@@ -56,6 +60,11 @@ public:
     explicit shopitems_list_1487(Place place);
 
     void dispItems(shell::GameRoot& root, std::span<const catalog::ShopItem> entries);
+
+private:
+    void scrolled(double fraction);
+
+    Shape bg{at("bg")};
 };
 
 /// The coin shop.

@@ -19,10 +19,15 @@ public:
 private:
     /// Shows what a spin was worth, on frame 2.
     struct Result : Node {
-        using Node::Node;
-        int currentFrame() const override { return inner.visible ? 2 : 1; }
+        struct Figures : Node {
+            using Node::Node;
+            int currentFrame() const override { return visible ? 2 : 1; }
+        };
 
-        Node inner{at("inner")};
+        using Node::Node;
+        int currentFrame() const override { return inner.currentFrame(); }
+
+        Figures inner{at("inner")};
         Text verdict{inner.at("txt", 4, 0), theme::kHeading.right()};
         Picture coin{inner.at("", 24, 0), "ui/coin"_art};
         Text coins_txt{inner.at("coins_txt", 40, 0), theme::kTitle.left().colored(theme::kCoin)};

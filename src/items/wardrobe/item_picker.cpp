@@ -115,6 +115,7 @@ void items_table::dispItems(std::vector<std::string> ids) {
         ++itemCounts[root.itemcats.getCatOfItem(id)];
         if (request_.mode != PickerMode::Bank && !catalog::contains(kNeverClickable, id)) {
             cell.makeClickable(root.sounds, [this, id] { choose(id); });
+            cell.onPress([this] { strayPress_ = clicks_.secondPress(); });
         }
     }
     grid.setContentHeight(cells.empty() ? 0 : centreOf(cells.size() - 1).y + kPitch / 2);
@@ -128,6 +129,7 @@ void items_table::scrollByPointer() {
 }
 
 void items_table::choose(const std::string& id) {
+    if (strayPress_) return;
     root.sounds.play("klicksound1"_sound);
     if (request_.mode == PickerMode::Own && !root.wallet.hasItem(id)) {
         return root.alert("You don't own that item anymore!");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "figure/category_selector.h"
+#include "items/common/double_click.h"
 #include "platform/paint/image.h"
 #include "ui/post_overlay.h"
 #include "ui/scroll_view.h"
@@ -59,6 +60,9 @@ private:
     std::vector<std::string> shown_;
     /// How many distinct ids of each category are shown.
     std::map<std::string, int> itemCounts;
+    DoubleClickWatch clicks_{*this};
+    /// The press on a cell was not meant for it.
+    bool strayPress_ = false;
 
     figure::catselector_1074 catselector{at("catselector", 0, -128),
                                          [this](const auto& cats) { itemcatsUpdate(cats); }};

@@ -15,12 +15,12 @@ constexpr std::pair<const char*, const char*> kPages[] = {
 };
 
 constexpr double kLeftmost = -160;
-constexpr double kHiddenY = 82;
-constexpr double kShownY = 92;
+constexpr double kHiddenY = 100;
+constexpr double kShownY = 110;
 
 }  // namespace
 
-PerkInfo::PerkInfo(Place place) : Panel(std::move(place), {244, 62}, theme::kNightPanel) {
+PerkInfo::PerkInfo(Place place) : Node(std::move(place)) {
     visible = pointerEnabled = false;
 }
 

@@ -6,7 +6,7 @@
 namespace pomvale::items {
 
 /// The panel that explains the perk under the pointer. Its frame is that perk's `puid`.
-class PerkInfo : public ui::Panel {
+class PerkInfo : public Node {
 public:
     explicit PerkInfo(Place place);
 
@@ -16,8 +16,10 @@ public:
 
 private:
     int puid_ = 1;
-    Text name_txt{at("name_txt", 0, -17), theme::kBody.colored(theme::kCoin)};
-    Text desc_txt{at("desc_txt", 0, 8), theme::kSmall.colored(theme::kWhite), "", {.width = 226, .wrap = true}};
+    /// Raised, so that it leaves the badges in view.
+    ui::Panel card{at("", 0, -18), {244, 62}, theme::kNightPanel};
+    Text name_txt{card.at("name_txt", 0, -17), theme::kBody.colored(theme::kCoin)};
+    Text desc_txt{card.at("desc_txt", 0, 8), theme::kSmall.colored(theme::kWhite), "", {.width = 226, .wrap = true}};
 };
 
 }  // namespace pomvale::items

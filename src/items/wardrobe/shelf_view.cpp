@@ -24,7 +24,7 @@ Point centreOf(std::size_t slot) {
 /// One choice. It swells and tilts under the pointer, and ducks when pressed.
 class ShelfView::Cell : public ItemCell {
 public:
-    Cell(Place place, Mixer& sounds, std::string_view itm, double restScale, Action select)
+    Cell(Place place, Mixer& sounds, std::string_view itm, Action select, double restScale = kItemScale)
         : ItemCell(std::move(place), std::string(itm), restScale) {
         cursor = Cursor::Hand;
         item_disp.visible = catalog::namesAnItem(itm);
@@ -53,6 +53,13 @@ public:
 
 private:
     Picture tick_{at("", 11, 11), "wardrobe/worn"_art};
+};
+
+/// A skin's cell, which rests a little smaller than the others.
+class ShelfView::skin_disp_1311 : public Cell {
+public:
+    skin_disp_1311(Place place, Mixer& sounds, std::string_view skin, Action select)
+        : Cell(std::move(place), sounds, skin, std::move(select), kSkinScale) {}
 };
 
 ShelfView::ShelfView(Place place, Mixer& sounds, Shelf shelf, OnChoice onChoice)
@@ -84,11 +91,13 @@ void ShelfView::showPage(std::size_t page) {
     next_.setLabel(fmt::format("{}/{}", page + 1, shelf_.pages.size()));
     removeAdded();
     cells_.clear();
-    const double restScale = kind() == catalog::ItemKind::Skin ? kSkinScale : kItemScale;
+    const bool is_skindisp = kind() == catalog::ItemKind::Skin;
     const auto place = [&](const Choices& choices, std::size_t slot) {
         for (const auto& [name, itm] : choices) {
             const Action select = [this, id = itm] { onChoice_(id); };
-            cells_.emplace_back(add<Cell>(name, centreOf(slot++), sounds_, itm, restScale, select));
+            const Point where = centreOf(slot++);
+            cells_.emplace_back(is_skindisp ? add<skin_disp_1311>(name, where, sounds_, itm, select)
+                                            : add<Cell>(name, where, sounds_, itm, select));
         }
     };
     place(shelf_.before, 0);

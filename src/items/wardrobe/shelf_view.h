@@ -29,6 +29,7 @@ public:
 
 private:
     class Cell;
+    class skin_disp_1311;
 
     std::size_t slotCount() const;
     void showPage(std::size_t page);
