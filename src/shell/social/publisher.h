@@ -25,7 +25,8 @@ struct InventoryCounts {
 /// Posts the player's pictures and feats to the web service. Every new highscore goes out by itself.
 class Publisher {
 public:
-    /// Called with true once the service has taken the post, and otherwise never. Wrap it in the caller's `guard`.
+    /// Called with true once the service has taken the post, and with false when the request fails.
+    /// Wrap it in the caller's `guard`.
     using Callback = std::function<void(bool posted)>;
 
     explicit Publisher(GameRoot& root);
