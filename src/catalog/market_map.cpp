@@ -33,9 +33,11 @@ bool inside(const Polygon& shape, MapPoint point) {
 
 }  // namespace
 
-bool Area::contains(MapPoint point) const {
-    return std::ranges::any_of(shapes,
-                               [point](const Polygon& shape) { return shape.size() >= 3 && inside(shape, point); });
+int Area::shapeAt(MapPoint point) const {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].size() >= 3 && inside(shapes[i], point)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::span<const ObjectKind> objectKinds() {
