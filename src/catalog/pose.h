@@ -19,6 +19,21 @@ enum class Pose {
     Swagger = 17,
     Groove = 18,
     IceSkates = 20,
+    // The market room's avatars and its doorman. A gesture plays once and ends standing, `lengthOf` frames long.
+    Walk = 30,
+    Sit = 31,
+    /// Seated on a chair that is seen from behind, leaning on the table.
+    SitBack = 32,
+    PullLever = 33,
+    /// Holding up a sign with an offered item in the near hand.
+    Offer = 34,
+    WaveGesture = 35,
+    Cheer = 36,
+    Sad = 37,
+    Handshake = 38,
+    DoormanRest = 39,
+    DoormanBlock = 40,
+    DoormanLetIn = 41,
 };
 
 }  // namespace pomvale::catalog

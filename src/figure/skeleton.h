@@ -10,6 +10,8 @@ namespace pomvale::figure {
 inline constexpr double kSoleY = 75;
 /// From figure units to the stage units of a runner, who is 66 tall.
 inline constexpr double kRunnerScale = 0.44;
+/// From figure units to the market room's, where an avatar's feet lie 22 below its position.
+inline constexpr double kMarketScale = 22 / kSoleY;
 
 /// In the order of the markers `p0` to `p10`, which is also that of the ragdoll's nodes. 1 is the near side.
 enum Joint { kHead, kNeck, kHip, kElbow1, kElbow2, kHand1, kHand2, kKnee1, kKnee2, kFoot1, kFoot2, kJointCount };

@@ -10,13 +10,31 @@ Joints jointsAt(Pose pose, int frame) {
 }
 
 TEST(Poses, NothingSinksIntoTheGroundOrLeapsBetweenFrames) {
-    for (int number = 1; number <= 21; ++number) {
+    for (int number = 1; number <= 41; ++number) {
         for (int frame = 1; frame < 120; ++frame) {
             const Joints now = jointsAt(Pose(number), frame);
             const Point step = jointsAt(Pose(number), frame + 1)[kHead] - now[kHead];
             for (Point joint : now) ASSERT_LE(joint.y, kSoleY) << number << " at " << frame;
             ASSERT_LT(std::hypot(step.x, step.y), 36) << number << " at " << frame;
         }
+    }
+}
+
+TEST(Poses, AGestureLastsItsFramesAndEndsWhereItsRestingPoseBegins) {
+    const struct {
+        Pose gesture;
+        int frames;
+        Pose rest;
+    } cases[] = {{Pose::WaveGesture, 44, Pose::Stand},        {Pose::Cheer, 65, Pose::Stand},
+                 {Pose::Sad, 91, Pose::Stand},                {Pose::Handshake, 32, Pose::Stand},
+                 {Pose::DoormanBlock, 39, Pose::DoormanRest}, {Pose::DoormanLetIn, 33, Pose::DoormanRest}};
+    for (const auto& [gesture, frames, rest] : cases) {
+        EXPECT_EQ(lengthOf(gesture), frames) << static_cast<int>(gesture);
+        for (int frame : {frames, frames + 30})
+            for (int joint = 0; joint < kJointCount; ++joint) {
+                const Point gap = jointsAt(gesture, frame)[joint] - jointsAt(rest, 1)[joint];
+                EXPECT_LT(std::hypot(gap.x, gap.y), 0.5) << static_cast<int>(gesture) << " joint " << joint;
+            }
     }
 }
 

@@ -65,6 +65,27 @@ void drawGear(const std::filesystem::path& file) {
     sheet.save(file);
 }
 
+/// The market room's avatars, at every `step`th frame of each pose.
+void drawMarketStrips(const std::string& title, std::initializer_list<std::pair<const char*, Pose>> poses,
+                      const std::filesystem::path& file) {
+    Sheet sheet(title, kCell, kColumns);
+    const catalog::Outfit outfits[] = {
+        {.hat = "cap"}, {.hat = "fez", .shoes = "cowboyboots", .back = "cupidwings"}, {.glasses = "cool"}};
+    int row = 0;
+    for (const auto& [name, pose] : poses) {
+        const int step = std::max(1, figure::lengthOf(pose) / kColumns);
+        for (int column = 0; column < kColumns; ++column) {
+            const int frame = 1 + column * step;
+            auto& avatar = sheet.cell(fmt::format("{} {}", name, frame)).add<figure::Figure>("figure", kMiddle);
+            avatar.setScale(figure::kRunnerScale);
+            avatar.setOutfit(outfits[row % std::size(outfits)], sheet.random);
+            avatar.show(pose, frame);
+        }
+        ++row;
+    }
+    sheet.save(file);
+}
+
 }  // namespace
 
 void drawPoses(const std::filesystem::path& folder) {
@@ -87,6 +108,22 @@ void drawPoses(const std::filesystem::path& folder) {
                 {"groove", Pose::Groove, 3}},
                folder / "poses_menu.png");
     drawGear(folder / "poses_gear.png");
+    drawMarketStrips("The market room's poses",
+                     {{"walk", Pose::Walk},
+                      {"sit", Pose::Sit},
+                      {"sit back", Pose::SitBack},
+                      {"lever", Pose::PullLever},
+                      {"offer", Pose::Offer},
+                      {"wave", Pose::WaveGesture}},
+                     folder / "poses_market.png");
+    drawMarketStrips("The market room's gestures and doorman",
+                     {{"cheer", Pose::Cheer},
+                      {"sad", Pose::Sad},
+                      {"shake", Pose::Handshake},
+                      {"door rest", Pose::DoormanRest},
+                      {"door block", Pose::DoormanBlock},
+                      {"door let", Pose::DoormanLetIn}},
+                     folder / "poses_market_more.png");
 }
 
 }  // namespace pomvale::gallery

@@ -37,5 +37,6 @@ void drawItems(const std::filesystem::path& folder);
 void drawWornItems(const std::filesystem::path& folder);
 void drawPoses(const std::filesystem::path& folder);
 void drawWidgets(const std::filesystem::path& folder);
+void drawMarket(const std::filesystem::path& folder);
 
 }  // namespace pomvale::gallery
