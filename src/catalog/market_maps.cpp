@@ -43,7 +43,7 @@ MarketMap marketRoom() {
     o.push_back(at(RareSlots, 4, 980, 140));
     o.push_back(at(RareSlots, 5, 1070, 140));
     o.push_back(at(RaceTable, 0, 700, 600));
-    RoomObject doorman = at(Doorman, 0, 1010, 430);
+    RoomObject doorman = at(Doorman, 0, 1010, 420);
     doorman.leadsTo = {1010, 330};
     doorman.leadsOut = {1010, 480};
     o.push_back(doorman);

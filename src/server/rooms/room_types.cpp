@@ -1,5 +1,6 @@
 #include "server/rooms/core_room.h"
 #include "server/rooms/lobby_room.h"
+#include "server/rooms/market_room.h"
 #include "server/rooms/match_room.h"
 #include "server/rooms/private_room.h"
 #include "server/rooms/room_type.h"
@@ -17,6 +18,7 @@ std::vector<RoomType> roomTypes() {
         lobbyRoomType(),
         privateRoomType(),
         matchRoomType(),
+        marketRoomType(),
     };
 }
 

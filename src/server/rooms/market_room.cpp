@@ -1,0 +1,208 @@
+#include "server/rooms/market_room.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "catalog/items.h"
+#include "catalog/outfit.h"
+#include "server/backend.h"
+#include "server/rooms/admission.h"
+#include "server/rooms/market_room_actions.h"
+
+namespace pomvale::server {
+namespace market {
+namespace {
+
+using namespace protocol::market;
+using catalog::market::kActReach;
+using catalog::market::kFeetHeight;
+using protocol::Integer;
+using protocol::Message;
+using protocol::Text;
+
+const catalog::market::MarketMap& mapOf(const RoomSetup& setup) {
+    const ListedRoom* listed = listedRoom(setup.id);
+    if (!listed) throw Refusal("Room not found", "Room not found");
+    return *catalog::market::marketMap(listed->map);
+}
+
+const std::map<std::string_view, MarketAction, std::less<>>& actions() {
+    static const auto all = [] {
+        std::map<std::string_view, MarketAction, std::less<>> byType;
+        for (const auto& list : {moveActions(), socialActions()}) {
+            for (const MarketAction& action : list) byType.emplace(action.type, action);
+        }
+        return byType;
+    }();
+    return all;
+}
+
+/// A text that cannot break the records it stands in; the separators make it blank.
+Text recordSafe(Text text) {
+    return isRecordSafe(text) ? text : Text{};
+}
+
+/// "hat=fez&glasses=&...": what the member wears, each id blanked if it could break the record.
+Text outfitOf(const PlayerRecord& stored) {
+    Text text;
+    for (const catalog::Slot slot : catalog::kSlots) {
+        const std::string_view key = catalog::slotName(slot);
+        text.append(text.empty() ? "" : "&").append(key).append("=").append(recordSafe(stored.worn(key)));
+    }
+    return text;
+}
+
+int dealsToday(const PlayerRecord& stored, UnixTime now) {
+    constexpr double kSecondsPerDay = 86400;
+    const auto day = [&](double seconds) { return std::floor(seconds / kSecondsPerDay); };
+    return day(stored.number("last_played")) == day(static_cast<double>(now)) ? stored.integer("deals_today") : 0;
+}
+
+MapPoint feetOf(MapPoint position) {
+    return {position.x, position.y + kFeetHeight};
+}
+
+double distance(MapPoint a, MapPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+MarketRoom::MarketRoom(const RoomSetup& setup) : Room(setup), map_(mapOf(setup)) {}
+
+void MarketRoom::admit(const Applicant& applicant) {
+    refuseIfBanned(applicant);
+    const bool hasPass = applicant.owns(kTradingPass);
+    const std::size_t present = members().size();
+    if (present >= kCapacity && std::ranges::none_of(kFullRoomKeys, [&](auto key) { return applicant.owns(key); }))
+        throw Refusal("Room full", std::string(kRoomFullText));
+    if (!hasPass && present >= kPassMembers) throw Refusal("Pass needed", std::string(kNeedPassCrowded));
+    if (!hasPass && dealsToday(applicant.record, backend().clock.unixTime()) >= kPassDeals)
+        throw Refusal("Pass needed", std::string(kNeedPassDeals));
+}
+
+void MarketRoom::onJoin(Member& member, const Applicant& applicant) {
+    const PlayerRecord& stored = applicant.record;
+    const Text skin = stored.text("skin");
+    const MapPoint spawn = nextSpawn();
+    // Who the member is comes from the login; what the game put in the join data is not read.
+    protocol::market::PlayerRecord record{
+        .id = member.id(),
+        .posX = std::lround(spawn.x),
+        .posY = std::lround(spawn.y),
+        .uid = member.player().userId(),
+        .mp_permissions = stored.permission(),
+        .fbname = member.player().name,
+        .skin = catalog::kindOf(skin) == catalog::ItemKind::Skin ? recordSafe(skin) : Text{},
+        .outfit = outfitOf(stored),
+        .level = stored.integer("level", 1),
+        .prestige = stored.integer("prestige"),
+    };
+
+    std::vector<protocol::market::PlayerRecord> present;
+    for (const auto& [id, visitor] : visitors_) present.push_back(visitor.record);
+    member.send(joined(member.id(), present));
+    member.send(kMap(map_.number));
+    visitors_[member.id()] = Visitor{.record = record};
+    member.send(userJoined(record));
+    replayTo(member);
+    broadcast(userJoined(record), &member);
+}
+
+void MarketRoom::replayTo(Member& joiner) const {
+    for (const auto& [id, visitor] : visitors_) {
+        if (!visitor.object) continue;
+        switch (visitor.object->type) {
+            case ObjectType::Chair: joiner.send(kSeated(id, visitor.object->number)); break;
+            case ObjectType::RareSlots: joiner.send(kAtSlots(id, visitor.object->number)); break;
+            case ObjectType::Banking: joiner.send(kAtBanking(id, visitor.object->number)); break;
+            case ObjectType::ItemsStorage: joiner.send(kAtItemBank(id, visitor.object->number)); break;
+            default: break;
+        }
+    }
+    for (const auto& [id, visitor] : visitors_) {
+        if (visitor.offer) joiner.send(kItemOffered(id, *visitor.offer));
+    }
+    joiner.send(kTradeCash(0));
+    joiner.send(kScreenPicture(screenPicture_));
+}
+
+void MarketRoom::onMessage(Member& sender, const Message& message) {
+    const auto action = actions().find(message.type);
+    const auto visitor = visitors_.find(sender.id());
+    if (action == actions().end() || visitor == visitors_.end()) return;
+    action->second.handle(*this, sender, visitor->second, message);
+}
+
+void MarketRoom::onLeave(Member& member) {
+    if (visitors_.erase(member.id())) broadcast(kUserLeft(member.id()));
+}
+
+Visitor* MarketRoom::visitor(int id) {
+    const auto found = visitors_.find(id);
+    return found == visitors_.end() ? nullptr : &found->second;
+}
+
+MapPoint MarketRoom::nextSpawn() {
+    const auto& spawns = map_.spawnPoints;
+    return spawns[spawns_++ % spawns.size()];
+}
+
+void MarketRoom::standUp(Visitor& visitor) {
+    visitor.activity = Activity::Free;
+    visitor.object = nullptr;
+    toAll(kPut(visitor.id(), visitor.record.posX, visitor.record.posY));
+}
+
+int MarketRoom::partOf(MapPoint position) const {
+    // A reported position is cut to whole units, which may take the feet just over an edge.
+    const MapPoint feet = feetOf(position);
+    for (const MapPoint nudge : {MapPoint{0, 0}, MapPoint{-1, 0}, MapPoint{1, 0}, MapPoint{0, -1}, MapPoint{0, 1}}) {
+        if (const int part = map_.walkArea.shapeAt({feet.x + nudge.x, feet.y + nudge.y}); part >= 0) return part;
+    }
+    return -1;
+}
+
+bool MarketRoom::moveTo(Visitor& visitor, MapPoint position) {
+    const int part = partOf(position);
+    if (part < 0 || part != partOf(visitor.position())) return false;
+    visitor.record.posX = std::lround(position.x);
+    visitor.record.posY = std::lround(position.y);
+    return true;
+}
+
+const RoomObject* MarketRoom::within(const Visitor& visitor, ObjectType type, int number) const {
+    const RoomObject* object = map_.object(type, number);
+    // A little beyond the game's own reach, for positions cut to whole units.
+    constexpr double kSlack = 4;
+    if (!object || distance(feetOf(visitor.position()), object->position) >= kActReach + kSlack) return nullptr;
+    return object;
+}
+
+const RoomObject* MarketRoom::nearest(const Visitor& visitor, ObjectType type) const {
+    const RoomObject* best = nullptr;
+    for (const RoomObject& object : map_.objects) {
+        if (object.type != type || !within(visitor, type, object.number)) continue;
+        if (!best || distance(feetOf(visitor.position()), object.position) <
+                         distance(feetOf(visitor.position()), best->position))
+            best = &object;
+    }
+    return best;
+}
+
+const Visitor* MarketRoom::userOf(const RoomObject& object) const {
+    const auto found =
+        std::ranges::find_if(visitors_, [&](const auto& entry) { return entry.second.object == &object; });
+    return found == visitors_.end() ? nullptr : &found->second;
+}
+
+}  // namespace market
+
+RoomType marketRoomType() {
+    return {.name = protocol::market::kRoomType,
+            .make = makeRoom<market::MarketRoom>,
+            .idPrefixes = {"MarketRoom_", "BankAffiliate_", "BankItem_", "BiddingRoom_"}};
+}
+
+}  // namespace pomvale::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "server/rooms/market_room.h"
+
+// The features of the market room, a file each; market_room.cpp hands each message type to its action.
+namespace pomvale::server::market {
+
+/// Walking, seats, the doorman and the stairs.
+std::vector<MarketAction> moveActions();
+/// Chat, gestures and held-up items.
+std::vector<MarketAction> socialActions();
+
+}  // namespace pomvale::server::market
