@@ -2,6 +2,7 @@
 #include "server/rooms/lobby_room.h"
 #include "server/rooms/market_room.h"
 #include "server/rooms/match_room.h"
+#include "server/rooms/pet_room.h"
 #include "server/rooms/private_room.h"
 #include "server/rooms/room_type.h"
 #include "server/rooms/task_room.h"
@@ -13,6 +14,7 @@ std::vector<RoomType> roomTypes() {
         // Services for one player.
         coreRoomType(),
         taskRoomType(),
+        petRoomType(),
 
         // Rooms where players meet.
         lobbyRoomType(),
