@@ -49,18 +49,4 @@ const std::string& Outfit::operator[](Slot slot) const {
     return this->*entryOf(slot).value;
 }
 
-Outfit decodeOutfit(std::string_view text) {
-    const auto takeUpTo = [](std::string_view& rest, char separator) {
-        const std::string_view field = rest.substr(0, rest.find(separator));
-        rest.remove_prefix(std::min(field.size() + 1, rest.size()));
-        return field;
-    };
-    Outfit outfit;
-    while (!text.empty()) {
-        std::string_view pair = takeUpTo(text, '&');
-        if (const auto slot = slotNamed(takeUpTo(pair, '='))) outfit[*slot] = takeUpTo(pair, '=');
-    }
-    return outfit;
-}
-
 }  // namespace pomvale::catalog

@@ -38,7 +38,4 @@ struct Outfit {
     bool operator==(const Outfit&) const = default;
 };
 
-/// Reads the form "hat=fez&glasses=", in which market rooms carry an outfit. What names no slot is skipped.
-Outfit decodeOutfit(std::string_view text);
-
 }  // namespace pomvale::catalog

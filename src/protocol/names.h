@@ -16,8 +16,6 @@ inline constexpr std::string_view kDefaultScoreSalt = "windfall9";
 inline constexpr std::string_view kSocketPath = "/socket";
 /// The header in which web requests carry the token that the login issued.
 inline constexpr std::string_view kTokenHeader = "X-Pomvale-Token";
-/// Where the server offers the broadcast banner's text.
-inline constexpr std::string_view kBroadcastPath = "/broadcast.txt";
 
 // Tables of the object store and their indexes.
 inline constexpr std::string_view kPlayerObjects = "PlayerObjects";

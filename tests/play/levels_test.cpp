@@ -1,4 +1,4 @@
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "levels/level_text.h"
 #include "platform/io/pump.h"
 #include "play/playground.h"

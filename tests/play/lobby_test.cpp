@@ -1,6 +1,6 @@
-#include "multiplayer/lobby/chat_rules.h"
 #include "platform/text/markup.h"
 #include "play/meeting_place.h"
+#include "shell/chat/chat_rules.h"
 
 namespace pomvale::test {
 namespace {
@@ -145,10 +145,10 @@ TEST(LobbyChatLine, TakesItsColourFromTheRoleBeforeTheSkinAndClosesItsTags) {
     } cases[] = {{3, "red", 0x00CC99},          {1, "helperskin", 0x00FFFF}, {11, "red", 0x00FFFF},
                  {0, "trustedskin2", 0x4AFF00}, {0, "helperskin", 0x00CC99}, {0, "trustedskin", 0xFFFFFF}};
     for (const auto& [permission, skin, color] : cases) {
-        const auto line = multiplayer::chatLineOf({.fb_name = "ann", .skin = skin, .mp_permissions = permission}, "hi");
+        const auto line = shell::chatLineOf({.name = "ann", .skin = skin, .role = permission}, "hi");
         EXPECT_EQ(parseMarkup(line).back().color, color) << permission << skin;
     }
-    const auto open = multiplayer::chatLineOf({.mp_permissions = 11}, "<font size='20'><font size='20'>big");
+    const auto open = shell::chatLineOf({.role = 11}, "<font size='20'><font size='20'>big");
     EXPECT_EQ(parseMarkup(open + "next").back(), TextRun{"next"});
 }
 

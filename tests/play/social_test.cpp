@@ -169,12 +169,6 @@ TEST_F(Social, ARowOpensThePlayersInfoAndTheirItems) {
     EXPECT_FALSE(ann.find("playerinf"));
 }
 
-TEST(OutfitText, OnlyItsKeysAreQuoted) {
-    EXPECT_EQ(shell::parseOutfitText(R"({glasses:"rogerthat", hat :"fez", "back":"wings", shoes:""})"),
-              (catalog::Outfit{.hat = "fez", .glasses = "rogerthat", .back = "wings"}));
-    EXPECT_EQ(shell::parseOutfitText("{hat:fez"), std::nullopt);
-}
-
 TEST_F(Social, TwoPlayersBecomeFriendsInALobby) {
     Seat& ann = inLobby("ann");
     Seat& bob = inLobby("bob");

@@ -138,7 +138,7 @@ TEST(Integrity, ValuesChangedFromOutsideBan) {
     EXPECT_EQ(track.run.score, 0);
 }
 
-TEST(RunLog, IsWrittenInItsFormatAndReadBack) {
+TEST(RunLog, IsWrittenInItsFormat) {
     Track track;
     RunLog& log = track.run.log;
     log.mp_logging = true;
@@ -149,12 +149,6 @@ TEST(RunLog, IsWrittenInItsFormatAndReadBack) {
     log.die(track.run.now, {10.5, -2.5e-7});
     log.respawn(track.run.now);
     EXPECT_EQ(log.mp_log, "33:107+352+2;133:prop+16+1100.25;133:352+0+2;133:die+10.5+-2.5e-7;133:respawn+;");
-
-    using enum LogEntry::Kind;
-    EXPECT_THAT(parseRunLog(log.mp_log + ";x:99999999999999999999+y;7:cut off"),
-                ElementsAre(LogEntry{33, Position, {107, 352}, 2}, LogEntry{133, Prop, {1100, 0}, 16},
-                            LogEntry{133, Position, {352, 0}, 2}, LogEntry{133, Die, {10, -2}}, LogEntry{133, Respawn},
-                            LogEntry{}, LogEntry{}));
 
     log.restart(Millis(0xFFFFFFF0));
     EXPECT_EQ(log.get_log_time(Millis(0x100000010)), 32u);

@@ -27,7 +27,7 @@ TEST(PowerUps, TheSkipBoostChargesThenDashesElevenfoldThroughEverything) {
     EXPECT_EQ(track.framesUntil([&] { return track.run.skipbooststate == SkipBoost::Dashing; }), 16);
     track.run.log.mp_logging = true;
     track.play("!J !P 1");
-    EXPECT_EQ(parseRunLog(track.run.log.mp_log).size(), 11u);
+    EXPECT_EQ(protocol::parseRunLog(track.run.log.mp_log).size(), 11u);
     const auto dashIsOver = [&] {
         EXPECT_LT(getDist(track.run.camera.onStage(track.run.player.pos), kRunnerStart), 15) << "jolts must not add up";
         return track.run.skipbooststate == SkipBoost::Idle;

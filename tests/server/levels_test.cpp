@@ -1,4 +1,4 @@
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/strings.h"
 #include "protocol/rooms/items.h"
+#include "protocol/web/gift_codes.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {
@@ -39,9 +40,11 @@ void giftcode_w::upd_code() {
 }
 
 void giftcode_w::checkGC() {
-    const Form query{{"access_token", root.access_token}, {"code", redeem_disp.code_txt.text()}};
-    root.client.web.get(check_, kGiftCodeCheckPath, query, [this](const std::string& answer) {
-        if (!answer.starts_with(kGiftCodeValid)) return;
+    namespace gift_codes = protocol::gift_codes;
+    const Form query{{protocol::web::kAccessTokenKey, root.access_token},
+                     {gift_codes::kCodeKey, redeem_disp.code_txt.text()}};
+    root.client.web.get(check_, gift_codes::kCheckPath, query, [this](const std::string& answer) {
+        if (!answer.starts_with(gift_codes::kValidAnswer)) return;
         redeem_disp.class_txt.setText(split(answer, ":")[1]);
         popIn(redeem_disp.validgc, 0.8, 200ms);
     });

@@ -1,7 +1,7 @@
 #include "levels/browser/browser_controls.h"
 
 #include "platform/core/strings.h"
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 
 namespace pomvale::levels {
 namespace {

@@ -97,8 +97,11 @@ void levelbrowser::browse() {
     const std::string sort(kSortNames[static_cast<int>(csort.value_or(Sort::Date))]);
     const Form query =
         preset_levelid != 0
-            ? Form{{"id", std::to_string(preset_levelid)}, {"sort", "date"}, {"page", "0"}, {"asc", "1"}}
-            : Form{{"q", name_q}, {"sort", sort}, {"page", std::to_string(cpage)}, {"asc", asc ? "1" : "0"}};
+            ? Form{{kIdKey, std::to_string(preset_levelid)}, {kSortKey, "date"}, {kPageKey, "0"}, {kAscendingKey, "1"}}
+            : Form{{kSearchKey, name_q},
+                   {kSortKey, sort},
+                   {kPageKey, std::to_string(cpage)},
+                   {kAscendingKey, asc ? "1" : "0"}};
     browseloader.restart();
     root_.client.web.get(
         browseloader, kBrowsePath, query, [this](const std::string& answer) { browse_rec(answer); },

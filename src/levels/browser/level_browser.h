@@ -5,7 +5,7 @@
 #include "levels/browser/browser_controls.h"
 #include "levels/browser/level_info.h"
 #include "levels/browser/level_row.h"
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 
 namespace pomvale::levels {
 

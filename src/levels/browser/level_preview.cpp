@@ -3,7 +3,7 @@
 #include "figure/backgrounds.h"
 #include "levels/level_layout.h"
 #include "platform/core/strings.h"
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "run/view/prop_pictures.h"
 #include "run/view/scenery.h"
 #include "shell/game_root.h"

@@ -27,14 +27,14 @@ void publishdisp_968::publishLevel() {
     if (characterCount(name_txt.text()) < kShortestName) return root_.alert(kNameTooShort);
     if (draft_.valid_replay.size() < kShortestReplay) return root_.alert(kNoReplay);
     setBusy(true);
-    const FormField token{"access_token", root_.access_token};
+    const FormField token{protocol::web::kAccessTokenKey, root_.access_token};
     root_.client.web.post(
         *this, withQuery(kPublishPath, {token}),
         {token,
-         {"leveldata", draft_.text()},
-         {"replaydata", draft_.valid_replay},
-         {"levelname", name_txt.text()},
-         {"leveldesc", desc_txt.text()}},
+         {kLevelDataKey, draft_.text()},
+         {kReplayDataKey, draft_.valid_replay},
+         {kLevelNameKey, name_txt.text()},
+         {kDescriptionKey, desc_txt.text()}},
         [this](const std::string& answer) { published_rec(answer); },
         [this](const net::Error&) {
             root_.alert("Could not publish to levelbrowser\nPlease retry");

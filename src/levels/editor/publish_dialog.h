@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "ui/input.h"
 #include "ui/window.h"
 

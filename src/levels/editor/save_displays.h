@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "ui/window.h"
 
 // What the editor shows of the save slots. `SaveSlots` gives it its behaviour.

@@ -35,7 +35,7 @@ SaveSlots::SaveSlots(Place place, shell::GameRoot& root, Draft& draft)
 
 void SaveSlots::loadSaves(std::function<void(bool)> done) {
     root_.client.web.get(
-        *this, kSaveListPath, {{"access_token", root_.access_token}},
+        *this, kSaveListPath, {{protocol::web::kAccessTokenKey, root_.access_token}},
         [this, done](const std::string& list) {
             save_rec(list);
             done(true);
@@ -73,7 +73,7 @@ void SaveSlots::loadSlot(int index, const std::string& id) {
     };
     setBusy(true);
     root_.client.web.get(
-        *this, kLoadPath, {{"access_token", root_.access_token}, {"ids", id}},
+        *this, kLoadPath, {{protocol::web::kAccessTokenKey, root_.access_token}, {kSaveIdKey, id}},
         [this](const std::string& text) {
             draft_.load(text);
             loaddisp.visible = false;
@@ -105,10 +105,10 @@ void SaveSlots::saveToSlot(int index) {
     };
     root_.client.web.post(
         *this, kSavePath,
-        {{"access_token", root_.access_token},
-         {"fbname", root_.account.fbname},
-         {"slot", std::to_string(index)},
-         {"leveldata", draft_.text()}},
+        {{protocol::web::kAccessTokenKey, root_.access_token},
+         {kSaverNameKey, root_.account.fbname},
+         {kSlotKey, std::to_string(index)},
+         {kLevelDataKey, draft_.text()}},
         [this, index, saved_err](const std::string& answer) {
             if (!answer.starts_with("ok")) return saved_err();
             savedisp.slots[index].showSave(index, timeIn(answer));

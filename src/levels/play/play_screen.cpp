@@ -1,7 +1,7 @@
 #include "levels/play/play_screen.h"
 
 #include "levels/level_layout.h"
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "run/run_setup.h"
 #include "shell/game_root.h"
 
@@ -37,10 +37,10 @@ void PlayScreen::levelOver(bool won) {
     levelover_disp.show(won, won ? "Time: " + level_runtime + " sec" : percent, progress);
     root.sounds.play("showpotsound"_sound);
     root.client.web.get(*this, protocol::levels::kPlayPath,
-                        {{"access_token", root.access_token},
-                         {"won", won ? "1" : "0"},
-                         {"id", std::to_string(levelinfo.id)},
-                         {"p", won ? level_runtime + " seconds" : percent}});
+                        {{protocol::web::kAccessTokenKey, root.access_token},
+                         {protocol::levels::kWonKey, won ? "1" : "0"},
+                         {protocol::levels::kIdKey, std::to_string(levelinfo.id)},
+                         {protocol::levels::kProgressKey, won ? level_runtime + " seconds" : percent}});
 }
 
 void PlayScreen::levelover_keydown(const KeyEvent& event) {
@@ -49,9 +49,10 @@ void PlayScreen::levelover_keydown(const KeyEvent& event) {
 }
 
 void PlayScreen::voteLevel(bool liked) {
-    root.client.web.get(
-        *this, protocol::levels::kVotePath,
-        {{"access_token", root.access_token}, {"vote", liked ? "1" : "0"}, {"id", std::to_string(levelinfo.id)}});
+    root.client.web.get(*this, protocol::levels::kVotePath,
+                        {{protocol::web::kAccessTokenKey, root.access_token},
+                         {protocol::levels::kVoteKey, liked ? "1" : "0"},
+                         {protocol::levels::kIdKey, std::to_string(levelinfo.id)}});
 }
 
 void PlayScreen::retryLevel() {

@@ -1,8 +1,8 @@
 #include "multiplayer/lobby/lobby_screen.h"
 
-#include "multiplayer/lobby/chat_rules.h"
 #include "multiplayer/multiplayer.h"
 #include "multiplayer/rooms/zone_art.h"
+#include "shell/chat/chat_rules.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -89,11 +89,11 @@ void LobbyScreen::cue() {
 }
 
 void LobbyScreen::sendChatMessage(const std::string& text) {
-    switch (judgeChatLine(text, root.account.stats->mp_permissions, sendchatok)) {
-        case ChatVerdict::kCommand: return mp_.conn.send(kAdminCommand(text.substr(1)));
-        case ChatVerdict::kSwearing: return root.alert("Stop swearing!");
-        case ChatVerdict::kDropped: return;
-        case ChatVerdict::kSent: break;
+    switch (shell::judgeChatLine(text, root.account.stats->mp_permissions, sendchatok)) {
+        case shell::ChatVerdict::kCommand: return mp_.conn.send(kAdminCommand(text.substr(1)));
+        case shell::ChatVerdict::kSwearing: return root.alert("Stop swearing!");
+        case shell::ChatVerdict::kDropped: return;
+        case shell::ChatVerdict::kSent: break;
     }
     mp_.conn.send(kSendChat(text));
     sendchatok = false;
@@ -105,7 +105,7 @@ void LobbyScreen::addMessage(Integer senderId, std::string_view text) {
     const LobbyPlayer* sender = lobbyPlayers.getDataById(senderId);
     if (!sender || root.chat_mutes[sender->fb_uid] || !mayWrite(sender->mp_permissions, text)) return;
     root.sounds.play("btnclick"_sound);
-    lobby.chat.addLine(chatLineOf(*sender, text));
+    lobby.chat.addLine(shell::chatLineOf({sender->fb_name, sender->skin, sender->mp_permissions}, text));
 }
 
 void LobbyScreen::addChatText(std::string markup) {

@@ -1,6 +1,7 @@
 #include "multiplayer/private_room/invite_window.h"
 
 #include "protocol/rooms/private_room.h"
+#include "protocol/web/service.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -11,7 +12,7 @@ constexpr Millis kConfirmationFades = 500ms;
 
 std::string canvasPageOf(const shell::GameRoot& root) {
     if (!root.settings.canvasPage.empty()) return root.settings.canvasPage;
-    return root.environment.endpoint.server + std::string(protocol::private_room::kInvitePath);
+    return root.environment.endpoint.server + std::string(protocol::web::kInvitePath);
 }
 
 }  // namespace

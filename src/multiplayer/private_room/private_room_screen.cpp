@@ -1,11 +1,11 @@
 #include "multiplayer/private_room/private_room_screen.h"
 
 #include "multiplayer/multiplayer.h"
-#include "multiplayer/name_color.h"
 #include "multiplayer/private_room/invite_window.h"
 #include "platform/core/strings.h"
 #include "platform/text/markup.h"
 #include "protocol/permission.h"
+#include "shell/chat/name_color.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -52,7 +52,7 @@ void PrivateRoomScreen::handlePrivateMessages(const protocol::Message& message) 
     kWannaPlay.match(message, [this](Integer id) { becameReady(id); });
     kChat.match(message, [this](Integer id, const std::string& text) {
         if (const PrivateRoomPlayer* sender = PR_getDataById(id))
-            addChatLine(coloredMarkup(sender->fb_name + ": ", nameColorOf(sender->skin)) + escapeMarkup(text));
+            addChatLine(coloredMarkup(sender->fb_name + ": ", shell::nameColorOf(sender->skin)) + escapeMarkup(text));
     });
     handleStaffMessages(message);
 }
@@ -104,7 +104,7 @@ void PrivateRoomScreen::joined(Integer id, const std::string& gameType) {
 void PrivateRoomScreen::welcome(Integer id, const PlayerData& data) {
     if (id == myLobbyID) return;
     if (!addRoomPlayer(id, data)) return mp_.conn.send(kFull(id));
-    addChatLine(coloredMarkup(data.fb_name + " has joined the room!", nameColorOf(data.skin)));
+    addChatLine(coloredMarkup(data.fb_name + " has joined the room!", shell::nameColorOf(data.skin)));
     mp_.conn.send(withPlayerData(kUserData(id), myMPData()));
     if (countedFor(kNewcomerUndoesAfter)) PR_undoStartGame("A new player joined.");
 }

@@ -9,10 +9,6 @@ namespace pomvale::protocol::core {
 inline constexpr std::size_t kGiftCodeLength = 6;
 inline constexpr std::size_t kChestCodeLength = 12;
 
-/// Looks a gift code up without using it: `?code=...` is answered by "valid:CATEGORY:" or "invalid".
-inline constexpr std::string_view kGiftCodeCheckPath = "/giftcodes/check.php";
-inline constexpr std::string_view kGiftCodeValid = "valid:";
-
 // The statuses of `kChestOutcome`.
 inline constexpr std::string_view kChestOpened = "200";
 inline constexpr std::string_view kNoSuchChestCode = "404";

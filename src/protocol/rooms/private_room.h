@@ -12,8 +12,6 @@ inline constexpr std::string_view kRoomType = "privroom";
 /// Followed by the name that the players chose.
 inline constexpr std::string_view kRoomIdPrefix = "gameroom_private_";
 inline constexpr std::string_view kGameTypeKey = "gametype";
-/// The page that invitations lead to, unless the game is set to another.
-inline constexpr std::string_view kInvitePath = "/pomvale/";
 
 /// From this long into the countdown, a newcomer undoes it.
 inline constexpr std::chrono::seconds kNewcomerUndoesAfter{1};

@@ -1,8 +1,6 @@
 // What the player-info window shows of another player.
 
-#include <fmt/core.h>
-
-#include "catalog/outfit.h"
+#include "catalog/outfit_text.h"
 #include "protocol/rooms/core.h"
 #include "server/rooms/core_room.h"
 #include "server/store/accounts.h"
@@ -14,16 +12,6 @@ namespace {
 
 using namespace protocol::core;
 using protocol::Text;
-
-/// `{hat:"fez",glasses:"",...}`. Only ids of the catalogue get here, so nothing needs escaping.
-Text outfitText(const PlayerRecord& record) {
-    Text text;
-    for (const catalog::Slot slot : catalog::kSlots) {
-        const std::string_view key = catalog::slotName(slot);
-        text += fmt::format("{}{}:\"{}\"", text.empty() ? "{" : ",", key, record.worn(key));
-    }
-    return text + "}";
-}
 
 /// An id for each copy.
 Text inventoryText(const protocol::VaultState& vault) {
@@ -38,8 +26,9 @@ protocol::Message playerInfo(Transaction& tx, const Text& userId) {
     const auto player = accounts::findByUserId(tx, userId);
     if (!player) throw Refusal("There is no such player.");
     const PlayerRecord record = records::load(tx, *player);
-    return kSetPlayerInfo(outfitText(record), player->name, std::to_string(record.integer("level", 1)),
-                          inventoryText(vault::load(tx, player->id)));
+    // Only ids of the catalogue are worn, so nothing needs escaping.
+    return kSetPlayerInfo(catalog::encodeInfoOutfit(record.outfit()), player->name,
+                          std::to_string(record.integer("level", 1)), inventoryText(vault::load(tx, player->id)));
 }
 
 }  // namespace

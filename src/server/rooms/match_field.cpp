@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "catalog/outfit.h"
+#include "catalog/outfit_text.h"
 #include "server/store/player_record.h"
 
 namespace pomvale::server {
@@ -93,9 +93,9 @@ std::string cleanProfile(const Player& player, std::string_view sent) {
 
     std::string skin = stats.text("skin");
     if (skin.find(';') != std::string::npos) skin.clear();
-    json outfit = json::object();
-    for (const catalog::Slot slot : catalog::kSlots) outfit[slotName(slot)] = stats.worn(slotName(slot));
-    return json{{"playername", player.name}, {"stats", {{"skin", skin}, {"outfit", outfit}}}}.dump();
+    return json{{"playername", player.name},
+                {"stats", {{"skin", skin}, {"outfit", catalog::jsonOf(stats.outfit())}}}}
+        .dump();
 }
 
 }  // namespace pomvale::server

@@ -50,6 +50,12 @@ std::string PlayerRecord::worn(std::string_view slot) const {
     return catalog::kindOf(item) ? item : std::string();
 }
 
+catalog::Outfit PlayerRecord::outfit() const {
+    catalog::Outfit outfit;
+    for (const catalog::Slot slot : catalog::kSlots) outfit[slot] = worn(catalog::slotName(slot));
+    return outfit;
+}
+
 bool PlayerRecord::hasAchievement(std::string_view id) const {
     const Json& list = at("achievements");
     return list.is_array() &&

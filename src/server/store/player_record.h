@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/outfit.h"
+
 namespace pomvale::server {
 
 /// A player's stored record, for reading. A game may have saved anything, so a key that is missing or of the wrong
@@ -20,6 +22,8 @@ public:
     int integer(std::string_view key, int fallback = 0) const;
     /// The item worn in a slot of the outfit; empty unless it is an item of the catalogue.
     std::string worn(std::string_view slot) const;
+    /// All that is `worn`.
+    catalog::Outfit outfit() const;
     bool hasAchievement(std::string_view id) const;
     int achievementCount() const;
 

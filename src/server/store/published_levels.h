@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "protocol/levels.h"
+#include "protocol/web/levels.h"
 #include "server/store/transaction.h"
 
 /// The levels that everybody can browse, with their votes and the outcomes of their runs.

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "protocol/web/admin.h"
 #include "server/backend.h"
 #include "server/store/accounts.h"
 #include "server/store/records.h"
@@ -11,7 +12,7 @@ namespace {
 /// Refuses the account's logins until the operator sets its key "suspended" to false.
 void suspend(Call& call) {
     call.backend.store.transact(
-        [admin = call.player(), userId = call.query("uid")](Transaction& tx) {
+        [admin = call.player(), userId = call.query(protocol::admin::kUserIdKey)](Transaction& tx) {
             if (!records::load(tx, admin).isAdmin()) throw Refusal("Only an admin can suspend an account.", 403);
             const auto player = accounts::findByUserId(tx, userId);
             if (!player) notFound();
@@ -29,7 +30,7 @@ void suspend(Call& call) {
 }  // namespace
 
 Routes adminRoutes() {
-    return {{Method::Get, "/suspendAcc.php", suspend}};
+    return {{Method::Get, protocol::admin::kSuspendPath, suspend}};
 }
 
 }  // namespace pomvale::server

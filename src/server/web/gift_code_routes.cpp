@@ -1,6 +1,6 @@
 #include "catalog/item_categories.h"
 #include "catalog/rarities.h"
-#include "protocol/rooms/items.h"
+#include "protocol/web/gift_codes.h"
 #include "server/store/codes.h"
 #include "server/web/routes.h"
 
@@ -17,17 +17,18 @@ std::string categoryOf(std::string_view item) {
 }
 
 void checkGiftCode(Call& call) {
-    call.replyFromStore([account = call.player().id, code = call.query("code")](Transaction& tx) -> HttpResponse {
+    call.replyFromStore([account = call.player().id,
+                         code = call.query(protocol::gift_codes::kCodeKey)](Transaction& tx) -> HttpResponse {
         const auto gift = codes::lookUpGift(tx, account, code);
-        if (!gift || gift->usedBefore) return {"invalid"};
-        return {std::string(protocol::core::kGiftCodeValid) + categoryOf(gift->item) + ":"};
+        if (!gift || gift->usedBefore) return {std::string(protocol::gift_codes::kInvalidAnswer)};
+        return {std::string(protocol::gift_codes::kValidAnswer) + categoryOf(gift->item) + ":"};
     });
 }
 
 }  // namespace
 
 Routes giftCodeRoutes() {
-    return {{Method::Get, protocol::core::kGiftCodeCheckPath, checkGiftCode}};
+    return {{Method::Get, protocol::gift_codes::kCheckPath, checkGiftCode}};
 }
 
 }  // namespace pomvale::server

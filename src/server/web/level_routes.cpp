@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "protocol/web/levels.h"
 #include "server/runtime/unicode.h"
 #include "server/store/level_saves.h"
 #include "server/store/published_levels.h"
@@ -49,7 +50,7 @@ void listSaves(Call& call) {
 }
 
 void loadSave(Call& call) {
-    call.replyFromStore([account = call.player().id, id = numberIn(call.query("ids"))](Transaction& tx) {
+    call.replyFromStore([account = call.player().id, id = numberIn(call.query(kSaveIdKey))](Transaction& tx) {
         return orNotFound(level_saves::load(tx, account, id));
     });
 }
@@ -57,11 +58,11 @@ void loadSave(Call& call) {
 void save(Call& call) {
     const AccountId account = call.player().id;
     Fields form = call.form();
-    const std::int64_t slot = numberIn(form["slot"]);
+    const std::int64_t slot = numberIn(form[kSlotKey]);
     if (slot < 0 || slot >= kSaveSlots) throw Refusal("There is no such slot.");
-    if (!form.contains("leveldata")) throw Refusal("The level is missing.");
-    if (form["leveldata"].size() > kLongestLevel) throw Refusal(kLevelTooLarge, 413);
-    call.replyFromStore([account, slot, level = std::move(form["leveldata"])](Transaction& tx) {
+    if (!form.contains(kLevelDataKey)) throw Refusal("The level is missing.");
+    if (form[kLevelDataKey].size() > kLongestLevel) throw Refusal(kLevelTooLarge, 413);
+    call.replyFromStore([account, slot, level = std::move(form[kLevelDataKey])](Transaction& tx) {
         level_saves::save(tx, account, slot, level);
         return HttpResponse{fmt::format("ok:{}", tx.now)};
     });
@@ -87,10 +88,10 @@ const char* objectionTo(const published_levels::Submission& submission) {
 void publish(Call& call) {
     if (!call.caller) return call.reply({"Log in to publish your level."});
     Fields form = call.form();
-    published_levels::Submission submission{.name = std::move(form["levelname"]),
-                                            .description = std::move(form["leveldesc"]),
-                                            .level = std::move(form["leveldata"]),
-                                            .replay = std::move(form["replaydata"])};
+    published_levels::Submission submission{.name = std::move(form[kLevelNameKey]),
+                                            .description = std::move(form[kDescriptionKey]),
+                                            .level = std::move(form[kLevelDataKey]),
+                                            .replay = std::move(form[kReplayDataKey])};
     if (const char* objection = objectionTo(submission)) return call.reply({objection});
     call.replyFromStore([creator = call.caller->id, submission = std::move(submission)](Transaction& tx) {
         published_levels::publish(tx, creator, submission);
@@ -117,18 +118,18 @@ HttpResponse answerOf(const published_levels::Page& page) {
 }
 
 void browse(Call& call) {
-    if (call.queryFields.contains("id")) {
-        return call.replyFromStore([id = numberIn(call.query("id"))](Transaction& tx) {
+    if (call.queryFields.contains(kIdKey)) {
+        return call.replyFromStore([id = numberIn(call.query(kIdKey))](Transaction& tx) {
             const auto level = published_levels::find(tx, id);
             return answerOf(level ? published_levels::Page{1, {*level}} : published_levels::Page{});
         });
     }
-    const auto sort = std::ranges::find(kSortNames, call.query("sort"));
+    const auto sort = std::ranges::find(kSortNames, call.query(kSortKey));
     const published_levels::Search search{
-        .fragment = call.query("q"),
+        .fragment = call.query(kSearchKey),
         .sort = sort == kSortNames.end() ? Sort::Date : static_cast<Sort>(sort - kSortNames.begin()),
-        .bestFirst = call.query("asc") != "0",
-        .page = std::max<std::int64_t>(0, numberIn(call.query("page")))};
+        .bestFirst = call.query(kAscendingKey) != "0",
+        .page = std::max<std::int64_t>(0, numberIn(call.query(kPageKey)))};
     call.replyFromStore([search](Transaction& tx) { return answerOf(published_levels::browse(tx, search)); });
 }
 
@@ -139,14 +140,14 @@ void serveFile(Call& call) {
 
 void reportRun(Call& call) {
     call.player();  // Only a player's runs count.
-    call.replyFromStore([id = numberIn(call.query("id")), won = flagIn(call.query("won"))](Transaction& tx) {
+    call.replyFromStore([id = numberIn(call.query(kIdKey)), won = flagIn(call.query(kWonKey))](Transaction& tx) {
         return okIfFound(published_levels::countRun(tx, id, won));
     });
 }
 
 void vote(Call& call) {
     const AccountId account = call.player().id;
-    call.replyFromStore([account, id = numberIn(call.query("id")), liked = flagIn(call.query("vote"))](
+    call.replyFromStore([account, id = numberIn(call.query(kIdKey)), liked = flagIn(call.query(kVoteKey))](
                             Transaction& tx) { return okIfFound(published_levels::vote(tx, id, account, liked)); });
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalog/name_colours.h"
+#include "protocol/web/profiles.h"
 #include "server/store/accounts.h"
 #include "server/store/records.h"
 #include "server/web/portrait.h"
@@ -8,6 +9,8 @@
 
 namespace pomvale::server {
 namespace {
+
+using namespace protocol::profiles;
 
 void picture(Call& call) {
     call.replyFromStore([userId = call.wildcard](Transaction& tx) {
@@ -19,7 +22,7 @@ void picture(Call& call) {
 }
 
 void name(Call& call) {
-    const nlohmann::json user{{"id", call.wildcard}, {"name", protocol::nameOf(call.wildcard)}};
+    const nlohmann::json user{{kIdField, call.wildcard}, {kNameField, protocol::nameOf(call.wildcard)}};
     call.reply({.body = user.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                 .contentType = "application/json"});
 }
@@ -28,10 +31,10 @@ void name(Call& call) {
 
 Routes profileRoutes() {
     return {
-        {Method::Get, "/profiles/*.png", picture},
+        {Method::Get, kPicturePath, picture},
         // In place of the social network's graph interface.
-        {Method::Get, "/v2.0/*/picture", picture},
-        {Method::Get, "/v2.0/*", name},
+        {Method::Get, kGraphPicturePath, picture},
+        {Method::Get, kGraphUserPath, name},
     };
 }
 

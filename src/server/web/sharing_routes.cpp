@@ -1,3 +1,4 @@
+#include "protocol/web/sharing.h"
 #include "server/backend.h"
 #include "server/store/accounts.h"
 #include "server/web/routes.h"
@@ -5,6 +6,8 @@
 
 namespace pomvale::server {
 namespace {
+
+using namespace protocol::sharing;
 
 constexpr std::size_t kMaxPictureBytes = 1024 * 1024;
 constexpr std::string_view kPosters = "photos";
@@ -52,7 +55,7 @@ void acknowledge(Call& call) {
 }
 
 void acknowledgeSignedScore(Call& call) {
-    if (call.query("h") != md5Hex(call.query("s") + call.backend.options.scoreSalt))
+    if (call.query(kSignatureKey) != md5Hex(call.query(kScoreKey) + call.backend.options.scoreSalt))
         throw Refusal("Bad signature", 403);
     acknowledge(call);
 }
@@ -61,14 +64,14 @@ void acknowledgeSignedScore(Call& call) {
 
 Routes sharingRoutes() {
     return {
-        {Method::Post, "/og/shareOutfit.php", [](Call& call) { upload(call, kPosters); }},
-        {Method::Post, "/og/shareInventory.php", [](Call& call) { upload(call, kInventories); }},
-        {Method::Get, "/og/photos/*.jpg", [](Call& call) { show(call, kPosters); }},
-        {Method::Get, "/og/inventory/*.jpg", [](Call& call) { show(call, kInventories); }},
-        {Method::Get, "/og/postLevel.php", acknowledge},
-        {Method::Get, "/earnAchievement.php", acknowledge},
-        {Method::Get, "/postScore.php", acknowledgeSignedScore},
-        {Method::Get, "/achieveScore.php", acknowledgeSignedScore},
+        {Method::Post, kShareOutfitPath, [](Call& call) { upload(call, kPosters); }},
+        {Method::Post, kShareInventoryPath, [](Call& call) { upload(call, kInventories); }},
+        {Method::Get, kPosterPath, [](Call& call) { show(call, kPosters); }},
+        {Method::Get, kInventoryPath, [](Call& call) { show(call, kInventories); }},
+        {Method::Get, kPostLevelPath, acknowledge},
+        {Method::Get, kEarnAchievementPath, acknowledge},
+        {Method::Get, kPostScorePath, acknowledgeSignedScore},
+        {Method::Get, kAchieveScorePath, acknowledgeSignedScore},
     };
 }
 

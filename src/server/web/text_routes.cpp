@@ -1,5 +1,5 @@
 #include "catalog/rarities.h"
-#include "protocol/rooms/private_room.h"
+#include "protocol/web/service.h"
 #include "server/backend.h"
 #include "server/web/routes.h"
 
@@ -18,9 +18,10 @@ void invitation(Call& call) {
 
 Routes textRoutes() {
     return {
-        {Method::Get, "/cats.txt", [file = catalog::categoryFile()](Call& call) { call.reply({file}); }},
-        {Method::Get, protocol::kBroadcastPath, [](Call& call) { call.reply({call.backend.options.broadcast}); }},
-        {Method::Get, protocol::private_room::kInvitePath, invitation},
+        {Method::Get, protocol::web::kCategoryFilePath,
+         [file = catalog::categoryFile()](Call& call) { call.reply({file}); }},
+        {Method::Get, protocol::web::kBroadcastPath, [](Call& call) { call.reply({call.backend.options.broadcast}); }},
+        {Method::Get, protocol::web::kInvitePath, invitation},
     };
 }
 

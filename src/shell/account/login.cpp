@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/random.h"
+#include "protocol/web/service.h"
 #include "shell/account/player.h"
 
 namespace pomvale::shell {
@@ -80,7 +81,7 @@ void Login::accountInit() {
 void Login::loadItemCats() {
     // The changing `ver` gets the request past caches.
     player_.client.web.get(
-        scope_, "/cats.txt", {{"ver", random_.next()}},
+        scope_, protocol::web::kCategoryFilePath, {{protocol::web::kVersionKey, random_.next()}},
         [this](const std::string& file) { player_.itemcats.read(file); },
         [this](const net::Error&) { scope_.after(kItemCatsRetryDelay, [this] { loadItemCats(); }); });
 }

@@ -1,5 +1,9 @@
 #include "shell/account/stats.h"
 
+#include <nlohmann/json.hpp>
+
+#include "catalog/outfit_text.h"
+
 namespace pomvale::shell {
 namespace {
 
@@ -128,15 +132,11 @@ Json Stats::toJson() const {
 }
 
 catalog::Outfit outfitFromJson(const Json& json) {
-    catalog::Outfit outfit;
-    for (const catalog::Slot slot : catalog::kSlots) outfit[slot] = json[slotName(slot)].text();
-    return outfit;
+    return catalog::outfitOfJson(json.document());
 }
 
 Json outfitToJson(const catalog::Outfit& outfit) {
-    std::vector<Json::Member> members;
-    for (const catalog::Slot slot : catalog::kSlots) members.emplace_back(slotName(slot), outfit[slot]);
-    return Json::object(members);
+    return Json::fromDocument(catalog::jsonOf(outfit));
 }
 
 }  // namespace pomvale::shell

@@ -1,6 +1,7 @@
 #include "shell/menu/main_menu.h"
 
 #include "protocol/permission.h"
+#include "protocol/web/service.h"
 #include "shell/game_root.h"
 #include "shell/menu/settings_window.h"
 #include "shell/menu/stats_card.h"
@@ -21,7 +22,6 @@ constexpr double kPlayerScale = 1.05;
 constexpr Millis kFirstNoticeDelay = 2200ms;
 constexpr Millis kReturnNoticeDelay = 100ms;
 constexpr Millis kNewsDelay = 3000ms;
-constexpr const char* kForumPath = "/pomvale/forum";
 
 /// A button whose door nobody has filled in is dimmed.
 void wire(ui::Pressable& button, Gesture gesture, Action door) {
@@ -185,7 +185,8 @@ void MainMenu::setClickEvents() {
     invite_kun.onPress([this] { openinvite(root); });
     settings.onPress([this] { root.add<setting1s>("setting1s", kStageCentre); });
     otherstuff_btn.linkTo(root.settings.videoChannel, Gesture::Release);
-    forum_btn.linkTo(root.settings.forumHost.empty() ? "" : root.settings.forumHost + kForumPath);
+    forum_btn.linkTo(
+        root.settings.forumHost.empty() ? "" : root.settings.forumHost + std::string(protocol::web::kForumPath));
 }
 
 void MainMenu::removeAllListeners() {

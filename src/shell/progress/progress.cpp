@@ -1,6 +1,7 @@
 #include "shell/progress/progress.h"
 
 #include "platform/core/numbers.h"
+#include "protocol/web/sharing.h"
 #include "shell/account/player.h"
 
 namespace pomvale::shell {
@@ -94,7 +95,8 @@ void Progress::workAQueue() {
 }
 
 void Progress::opengraph_achievement(std::string_view id) {
-    player_.client.web.get(scope_, "/earnAchievement.php", {{"a", std::string(id)}});
+    player_.client.web.get(scope_, protocol::sharing::kEarnAchievementPath,
+                           {{protocol::sharing::kAchievementKey, std::string(id)}});
 }
 
 }  // namespace pomvale::shell

@@ -1,26 +1,12 @@
 #include "shell/social/player_info.h"
 
+#include "catalog/outfit_text.h"
 #include "platform/core/strings.h"
 #include "protocol/rooms/friends.h"
 #include "shell/game_root.h"
 #include "shell/social/friend_request.h"
 
 namespace pomvale::shell {
-
-std::optional<catalog::Outfit> parseOutfitText(std::string_view text) {
-    std::string json(text);
-    std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
-    for (catalog::Slot slot : catalog::kSlots) {
-        // Only a key is quoted: an item's id may hold a slot's name, as "rogerthat" holds "hat".
-        const std::string key(catalog::slotName(slot));
-        for (char opener : {'{', ','}) {
-            const std::size_t found = json.find(opener + key + ':');
-            if (found != std::string::npos) json.replace(found + 1, key.size(), '"' + key + '"');
-        }
-    }
-    const Json outfit = JSONParse(json);
-    return outfit.isObject() ? std::optional(outfitFromJson(outfit)) : std::nullopt;
-}
 
 playerinf::playerinf(Place place, GameRoot& root)
     : Window(std::move(place), {.size = {360, 232}}),
@@ -40,7 +26,7 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
     level_txt.setText("Level " + level);
     level_disp.setNumber(toInt(parseNumber(level).value_or(1)));
 
-    const auto outfit = parseOutfitText(outfitText);
+    const auto outfit = catalog::decodeInfoOutfit(outfitText);
     if (!outfit) return;
     stickman.setOutfit(*outfit, root_.random);
     profile_pic.load(profileAddress(root_, name));

@@ -7,9 +7,6 @@
 
 namespace pomvale::shell {
 
-/// Reads an outfit that is written as JSON but for its bare keys: `{hat:"fez", back:""}`.
-std::optional<catalog::Outfit> parseOutfitText(std::string_view text);
-
 /// Another player's look and level, with the ways to their items and to their friendship.
 class playerinf : public ui::Window {
 public:

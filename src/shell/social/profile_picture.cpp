@@ -1,6 +1,7 @@
 #include "shell/social/profile_picture.h"
 
 #include "platform/paint/image.h"
+#include "protocol/web/profiles.h"
 #include "shell/game_root.h"
 #include "ui/theme.h"
 
@@ -12,7 +13,7 @@ constexpr double kFrameRadius = 3;
 
 std::string graphAddress(const GameRoot& root, std::string_view uid) {
     const std::string& host = root.settings.graphHost.empty() ? root.client.web.host() : root.settings.graphHost;
-    return host + "/v2.0/" + pathSegment(uid);
+    return host + std::string(protocol::profiles::kGraphFolder) + pathSegment(uid);
 }
 
 }  // namespace
@@ -34,20 +35,23 @@ void profile_pic_811::paint(Canvas& canvas) const {
 }
 
 std::string profileAddress(const GameRoot& root, std::string_view name) {
-    return root.client.web.url("/profiles/" + pathSegment(protocol::userIdOf(name) + ".png"));
+    using namespace protocol::profiles;
+    return root.client.web.url(std::string(kPictureFolder) +
+                               pathSegment(protocol::userIdOf(name) + std::string(kPictureSuffix)));
 }
 
 std::string picByUid(const GameRoot& root, std::string_view uid) {
-    return graphAddress(root, uid) + "/picture";
+    return graphAddress(root, uid) + std::string(protocol::profiles::kGraphPictureSuffix);
 }
 
 void getNameByUid(GameRoot& root, const Scope& scope, std::string_view uid,
                   std::function<void(const std::string& name)> recname) {
-    const Form query{{"fields", "name"}, {"access_token", root.access_token}};
+    using namespace protocol::profiles;
+    const Form query{{kFieldsKey, kNameField}, {protocol::web::kAccessTokenKey, root.access_token}};
     root.client.http.fetch(scope, {.url = withQuery(graphAddress(root, uid), query)},
                            [recname = std::move(recname)](const HttpResponse& answer) {
                                const Json user = JSONParse(answer.body);
-                               if (answer.ok() && user.isObject()) recname(user["name"].text());
+                               if (answer.ok() && user.isObject()) recname(user[kNameField].text());
                            });
 }
 

@@ -1,10 +1,13 @@
 #include "shell/social/publisher.h"
 
 #include "platform/paint/image.h"
+#include "protocol/web/sharing.h"
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
 namespace {
+
+using namespace protocol::sharing;
 
 constexpr int kJpegQuality = 85;
 
@@ -25,52 +28,53 @@ net::OnError tellFailure(Publisher::Callback done) {
 
 Publisher::Publisher(GameRoot& root) : root_(root), scope_(root.scheduler()) {
     root.account.highscoreSet.connect(scope_,
-                                      [this](double score) { publish("/achieveScore.php", signedScore(score), {}); });
+                                      [this](double score) { publish(kAchieveScorePath, signedScore(score), {}); });
 }
 
 void Publisher::publishOutfit(const std::string& headline, const std::string& additional, const Image& image,
                               Callback done) {
-    upload("/og/shareOutfit.php", {{"t", headline}, {"d", additional}}, image, "/og/photos/", std::move(done));
+    upload(kShareOutfitPath, {{kHeadlineKey, headline}, {kDescriptionKey, additional}}, image, kPostersGallery,
+           std::move(done));
 }
 
 void Publisher::publishInventory(const InventoryCounts& counts, const Image& image, Callback done) {
     const auto field = [](const char* key, int count) { return FormField(key, std::to_string(count)); };
-    upload("/og/shareInventory.php",
-           {field("normals", counts.normals), field("prems", counts.prems), field("rares", counts.rares),
-            field("eventrares", counts.eventrares), field("ultrarares", counts.ultrarares)},
-           image, "/og/inventory/", std::move(done));
+    upload(kShareInventoryPath,
+           {field(kNormalsKey, counts.normals), field(kPremsKey, counts.prems), field(kRaresKey, counts.rares),
+            field(kEventRaresKey, counts.eventrares), field(kUltraRaresKey, counts.ultrarares)},
+           image, kInventoriesGallery, std::move(done));
 }
 
 void Publisher::publishLevel(Callback done) {
     const auto& stats = root_.account.stats;
     if (!stats) return;
-    publish("/og/postLevel.php",
-            {{"l", std::to_string(stats->level)},
-             {"p", std::to_string(stats->prestige)},
-             {"r", std::to_string(stats->rounds)},
-             {"n", root_.page.find("first_name").value_or(root_.account.fbname)}},
+    publish(kPostLevelPath,
+            {{kLevelKey, std::to_string(stats->level)},
+             {kPrestigeKey, std::to_string(stats->prestige)},
+             {kRoundsKey, std::to_string(stats->rounds)},
+             {kFirstNameKey, root_.page.find("first_name").value_or(root_.account.fbname)}},
             std::move(done));
 }
 
 void Publisher::publishScore(double score, Callback done) {
-    publish("/postScore.php", signedScore(score), std::move(done));
+    publish(kPostScorePath, signedScore(score), std::move(done));
 }
 
 void Publisher::upload(std::string_view path, Form query, const Image& image, std::string_view gallery, Callback done) {
     const std::string& name = root_.account.fbname;
-    query.emplace_back("access_token", name);
+    query.emplace_back(protocol::web::kAccessTokenKey, name);
     root_.alert(root_.client.web.url(std::string(gallery) + pathSegment(name + ".jpg")));
     root_.client.web.postBody(scope_, withQuery(path, query), "application/octet-stream", image.jpeg(kJpegQuality),
                               publish_rec(done), tellFailure(done));
 }
 
 void Publisher::publish(std::string_view path, Form query, Callback done) {
-    query.emplace_back("access_token", root_.account.fbuid);
+    query.emplace_back(protocol::web::kAccessTokenKey, root_.account.fbuid);
     root_.client.web.get(scope_, path, query, publish_rec(done), tellFailure(done));
 }
 
 Form Publisher::signedScore(double score) const {
-    return {{"s", score}, {"h", md5(numberText(score) + root_.settings.scoreSalt)}};
+    return {{kScoreKey, score}, {kSignatureKey, md5(numberText(score) + root_.settings.scoreSalt)}};
 }
 
 }  // namespace pomvale::shell

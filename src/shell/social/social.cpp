@@ -1,6 +1,7 @@
 #include "shell/social/social.h"
 
 #include "protocol/rooms/core.h"
+#include "protocol/web/admin.h"
 #include "shell/game_root.h"
 #include "shell/social/friend_request.h"
 #include "shell/social/friends_page.h"
@@ -63,7 +64,8 @@ void Social::banForHackedScore(const std::string& key) {
 
 void Social::scoreHackDeleted(std::string_view key) {
     const std::string uid(networkIdOf(key).value_or(key));
-    root_.client.web.get(scope_, "/suspendAcc.php", {{"uid", uid}, {"access_token", root_.access_token}});
+    root_.client.web.get(scope_, protocol::admin::kSuspendPath,
+                         {{protocol::admin::kUserIdKey, uid}, {protocol::web::kAccessTokenKey, root_.access_token}});
     scoreBanning = false;
     afterbanrefresh.cancel();
     afterbanrefresh = scope_.after(kReloadAfterBan, [this] {

@@ -1,6 +1,7 @@
 #include "shell/windows/broadcast_banner.h"
 
 #include "platform/core/strings.h"
+#include "protocol/web/service.h"
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
@@ -24,8 +25,8 @@ mrbroadcast_636::mrbroadcast_636(Place place, GameRoot& root, double width)
     const Settings& settings = root.settings;
     broadcast_hyperlink.linkTo(settings.communityChat);
 
-    const std::string address =
-        settings.broadcastAddress.empty() ? root.client.web.url(protocol::kBroadcastPath) : settings.broadcastAddress;
+    const std::string address = settings.broadcastAddress.empty() ? root.client.web.url(protocol::web::kBroadcastPath)
+                                                                  : settings.broadcastAddress;
     root.client.http.fetch(*this, {.url = withQuery(address, {{"alt", "media"}, {"token", settings.broadcastToken}})},
                            [this](const HttpResponse& response) {
                                if (response.ok()) show(response.body);

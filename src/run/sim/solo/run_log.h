@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "protocol/run_log.h"
 #include "run/sim/core/world.h"
 
 namespace pomvale::sim {
 
-/// The text record of a run, from which a troller watches it and a level proves that it can be won. Each entry is
-/// "TIME:FIELD+FIELD...;", with the time in milliseconds.
+/// Writes the run's log (see `protocol::RunLogEntry`) while `mp_logging` is on.
 struct RunLog {
     bool mp_logging = false;
     /// The entries that nobody has taken yet.
@@ -28,24 +25,7 @@ struct RunLog {
     void respawn(Millis now);
 
 private:
-    void append(Millis now, std::string_view word, std::initializer_list<double> numbers);
+    void append(Millis now, protocol::RunLogEntry entry);
 };
-
-/// One entry as it is read back: every number by its leading integer, or 0 without one.
-struct LogEntry {
-    enum class Kind { Position, Prop, Die, Respawn };
-
-    std::uint32_t time = 0;
-    Kind kind = Kind::Position;
-    /// The runner's position; for `Prop` the group's x; for `Die` the runner's speed.
-    Vec at;
-    /// The number of the runner's `Pose`; for `Prop` the index in `entity_cont`. Not checked against either.
-    int number = 0;
-
-    friend bool operator==(const LogEntry&, const LogEntry&) = default;
-};
-
-/// Reads any text. What follows the last ";" is not a whole entry, and is dropped.
-std::vector<LogEntry> parseRunLog(std::string_view text);
 
 }  // namespace pomvale::sim

@@ -3,7 +3,7 @@
 #include "catalog/name_colours.h"
 #include "ui/theme.h"
 
-namespace pomvale::multiplayer {
+namespace pomvale::shell {
 
 /// The colour of a player's name in a chat: the skin's, paled as far as the night colour needs. A skin without one gets
 /// the chat's own.
@@ -15,4 +15,4 @@ inline Color nameColorOf(std::string_view skin) {
     return color.mixed(theme::kWhite, (kLeastBrightness - brightness) / (kWhiteBrightness - brightness));
 }
 
-}  // namespace pomvale::multiplayer
+}  // namespace pomvale::shell

@@ -1,14 +1,15 @@
-#include "multiplayer/lobby/chat_rules.h"
+#include "shell/chat/chat_rules.h"
 
 #include <algorithm>
 
-#include "multiplayer/name_color.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/text/markup.h"
 #include "protocol/permission.h"
+#include "protocol/rooms/lobby.h"
+#include "shell/chat/name_color.h"
 
-namespace pomvale::multiplayer {
+namespace pomvale::shell {
 namespace {
 
 namespace permission = protocol::permission;
@@ -28,9 +29,9 @@ bool swears(std::string_view text) {
     return std::ranges::any_of(swear_words, [&](std::string_view word) { return lowered.find(word) != lowered.npos; });
 }
 
-Color textColorOf(const protocol::lobby::LobbyPlayer& sender) {
-    if (sender.mp_permissions == permission::kHelper) return kHelperText;
-    if (sender.mp_permissions > 0) return kRoleText;
+Color textColorOf(const ChatSender& sender) {
+    if (sender.role == permission::kHelper) return kHelperText;
+    if (sender.role > 0) return kRoleText;
     if (sender.skin == "trustedskin2") return kTrustedText;
     return sender.skin == "helperskin" ? kHelperText : theme::kWhite;
 }
@@ -43,10 +44,10 @@ ChatVerdict judgeChatLine(std::string_view text, int permission, bool sendchatok
     return swears(text) ? ChatVerdict::kSwearing : ChatVerdict::kSent;
 }
 
-std::string chatLineOf(const protocol::lobby::LobbyPlayer& sender, std::string_view text) {
+std::string chatLineOf(const ChatSender& sender, std::string_view text) {
     const Color color = textColorOf(sender);
-    std::string line = coloredMarkup(sender.fb_name + ": ", nameColorOf(sender.skin));
-    if (sender.mp_permissions == permission::kNormal) return line + coloredMarkup(text, color);
+    std::string line = coloredMarkup(std::string(sender.name) + ": ", nameColorOf(sender.skin));
+    if (sender.role == permission::kNormal) return line + coloredMarkup(text, color);
     // Written out again run by run, so that a tag left open cannot reach the lines of others.
     for (const TextRun& run : parseMarkup(text)) {
         const std::string colored = coloredMarkup(run.text, run.color.value_or(color));
@@ -55,4 +56,4 @@ std::string chatLineOf(const protocol::lobby::LobbyPlayer& sender, std::string_v
     return line;
 }
 
-}  // namespace pomvale::multiplayer
+}  // namespace pomvale::shell

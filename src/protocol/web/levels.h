@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "protocol/web/service.h"
+
 /// What game and server agree on about player-made levels.
 namespace pomvale::protocol::levels {
 
@@ -16,6 +18,24 @@ inline constexpr std::string_view kPlayPath = "/levels/play.php";
 inline constexpr std::string_view kVotePath = "/levels/vote.php";
 /// The "*" stands for the level's id.
 inline constexpr std::string_view kFilePath = "/levels/data/publish_*.txt";
+
+// The keys of queries and forms.
+inline constexpr const char* kSaveIdKey = "ids";
+inline constexpr const char* kSlotKey = "slot";
+inline constexpr const char* kSaverNameKey = "fbname";
+inline constexpr const char* kLevelDataKey = "leveldata";
+inline constexpr const char* kReplayDataKey = "replaydata";
+inline constexpr const char* kLevelNameKey = "levelname";
+inline constexpr const char* kDescriptionKey = "leveldesc";
+inline constexpr const char* kIdKey = "id";
+inline constexpr const char* kSearchKey = "q";
+inline constexpr const char* kSortKey = "sort";
+inline constexpr const char* kAscendingKey = "asc";
+inline constexpr const char* kPageKey = "page";
+inline constexpr const char* kWonKey = "won";
+/// How far a run got: "12.5 seconds" when it was won, else its share of the level.
+inline constexpr const char* kProgressKey = "p";
+inline constexpr const char* kVoteKey = "vote";
 
 inline constexpr int kSaveSlots = 3;
 inline constexpr int kPageSize = 9;
