@@ -16,110 +16,127 @@ RoomObject at(ObjectType type, int number, double x, double y) {
     return {.type = type, .number = number, .position = {x, y}};
 }
 
-/// Four chairs around a table at (x, y): two behind it, two in front seen from behind.
-void addTable(std::vector<RoomObject>& objects, int table, int firstChair, double x, double y) {
-    objects.push_back(chair(firstChair, x - 40, y - 10, table));
-    objects.push_back(chair(firstChair + 1, x + 40, y - 10, table));
-    objects.push_back(chair(firstChair + 2, x - 40, y + 45, table, true));
-    objects.push_back(chair(firstChair + 3, x + 40, y + 45, table, true));
+/// A table for two at (x, y), with a chair to either side: the left one faces right, the right one left.
+void addTable(MarketMap& map, int table, int firstChair, double x, double y) {
+    map.objects.push_back(chair(firstChair, x - 18, y - 5, table));
+    map.objects.push_back(chair(firstChair + 1, x + 18, y - 5, table, true));
+    map.props.push_back({"market/objects/table", {x, y}, true});
 }
 
-/// Map 0: the market hall. Tables in the chillout corner on the left, slot machines on the back wall, the race table
-/// in the middle and a lounge behind the doorman at the back right.
+void addProps(MarketMap& map, std::string_view art, std::initializer_list<MapPoint> places, bool sorted = true) {
+    for (const MapPoint place : places) map.props.push_back({art, place, sorted});
+}
+
+/// Map 0: the market square under the orchard. Tables on the lawn on the left, where players chill; slot machines at
+/// the games booth of the stalls; the race table on the paving; a terrace behind the doorman at the back right.
 MarketMap marketRoom() {
     MarketMap map{.number = 0, .name = "MarketRoom", .width = 1200, .height = 800};
     map.walkArea.shapes = {
-        {{40, 330}, {900, 330}, {900, 420}, {1160, 420}, {1160, 770}, {40, 770}},
-        {{940, 120}, {1160, 120}, {1160, 380}, {940, 380}},  // the lounge
+        {{30, 338}, {925, 338}, {925, 420}, {1175, 420}, {1175, 775}, {30, 775}},
+        {{950, 150}, {1175, 150}, {1175, 392}, {950, 392}},  // the terrace
     };
-    map.chilloutArea.shapes = {{{40, 330}, {460, 330}, {460, 770}, {40, 770}}};
-    map.fallOffArea.shapes = {{{40, 750}, {1160, 750}, {1160, 800}, {40, 800}}};
+    map.chilloutArea.shapes = {{{30, 338}, {470, 338}, {470, 775}, {30, 775}}};
+    map.fallOffArea.shapes = {{{30, 755}, {1175, 755}, {1175, 800}, {30, 800}}};
     auto& o = map.objects;
-    addTable(o, 0, 0, 160, 450);
-    addTable(o, 1, 4, 340, 450);
-    addTable(o, 2, 8, 160, 620);
-    addTable(o, 3, 12, 340, 620);
-    for (int i = 0; i < 4; ++i) o.push_back(at(RareSlots, i, 520 + 80 * i, 340));
-    o.push_back(at(RareSlots, 4, 980, 140));
-    o.push_back(at(RareSlots, 5, 1070, 140));
-    o.push_back(at(RaceTable, 0, 700, 600));
-    RoomObject doorman = at(Doorman, 0, 1010, 420);
-    doorman.leadsTo = {1010, 330};
-    doorman.leadsOut = {1010, 480};
+    int table = 0;
+    for (const double y : {450, 585, 720})
+        for (const double x : {100, 235, 370}) addTable(map, table, 2 * table, x, y), ++table;
+    for (int i = 0; i < 4; ++i) o.push_back(at(RareSlots, i, 540 + 70 * i, 340));
+    o.push_back(at(RareSlots, 4, 985, 156));
+    o.push_back(at(RareSlots, 5, 1075, 156));
+    o.push_back(at(RaceTable, 0, 720, 600));
+    RoomObject doorman = at(Doorman, 0, 1010, 418);
+    doorman.leadsTo = {1010, 340};
+    doorman.leadsOut = {1010, 490};
     o.push_back(doorman);
-    map.spawnPoints = {{250, 560}, {300, 600}, {200, 580}, {360, 700}, {120, 700}, {420, 540}};
-    map.cameraMarks = {{kRaceView, {700, 580}}};
-    map.props = {
-        {kSectorSign, {250, 250}},
-        {kScreen1, {620, 220}, true, true},
-        {kScreen2, {1080, 300}, true, true},
-        {"market/decor/aquarium", {60, 280}, false, true},
-        {"market/decor/lamp", {460, 330}, true},
-        {"market/decor/lamp", {900, 330}, true},
-    };
+    map.spawnPoints = {{170, 520}, {300, 650}, {170, 655}, {300, 520}, {560, 450}, {640, 500}, {860, 480}, {560, 700}};
+    map.cameraMarks = {{kRaceView, {720, 575}}};
+    map.props.insert(map.props.begin(), {
+                                            {kSectorSign, {250, 252}},
+                                            {kScreen1, {680, 222}, true, true},
+                                            {kScreen2, {1062, 74}, true, true},
+                                        });
+    addProps(map, "market/decor/lamp", {{470, 338}, {926, 340}, {1160, 160}});
+    addProps(map, "market/decor/orange_tree", {{500, 770}, {905, 770}, {1175, 560}, {962, 162}});
+    addProps(map, "market/decor/fruit_crate", {{862, 348}, {890, 356}, {20, 345}});
+    addProps(map, "market/decor/railing", {{940, 426}, {975, 426}, {1052, 426}, {1092, 426}, {1135, 426}});
     return map;
 }
 
-/// Map 1: the bank's branch. Banking machines on the ground floor, two more and the lounge on the upper floor, which
-/// the stairs lead to.
+/// Map 1: the bank's branch. Cash machines along the hall's back wall, two more and the banker's machine on the
+/// gallery above, which the lifts join.
 MarketMap bankAffiliate() {
     MarketMap map{.number = 1, .name = "BankAffiliate", .width = 900, .height = 650};
     map.walkArea.shapes = {
-        {{40, 360}, {860, 360}, {860, 620}, {40, 620}},
-        {{120, 120}, {780, 120}, {780, 230}, {120, 230}},  // the upper floor
+        {{30, 400}, {870, 400}, {870, 625}, {30, 625}},
+        {{110, 150}, {790, 150}, {790, 232}, {110, 232}},  // the gallery
     };
     auto& o = map.objects;
-    for (int i = 0; i < 4; ++i) o.push_back(at(Banking, i, 150 + 120 * i, 370));
-    o.push_back(at(Banking, 4, 300, 125));
-    o.push_back(at(Banking, 5, 420, 125));
-    o.push_back(at(Assistant, 0, 640, 430));
-    RoomObject up = at(VipIn, 0, 800, 400);
-    up.leadsTo = {740, 170};
+    for (int i = 0; i < 4; ++i) o.push_back(at(Banking, i, 180 + 105 * i, 372));
+    o.push_back(at(Banking, 4, 300, 122));
+    o.push_back(at(Banking, 5, 420, 122));
+    o.push_back(at(Assistant, 0, 720, 440));
+    RoomObject up = at(VipIn, 0, 830, 405);
+    up.leadsTo = {740, 180};
     o.push_back(up);
-    RoomObject down = at(VipOut, 0, 700, 140);
-    down.leadsTo = {760, 430};
+    RoomObject down = at(VipOut, 0, 700, 150);
+    down.leadsTo = {760, 440};
     o.push_back(down);
-    map.spawnPoints = {{300, 540}, {380, 560}, {460, 540}, {540, 560}};
+    map.spawnPoints = {{300, 520}, {400, 560}, {500, 520}, {600, 560}, {200, 560}};
     map.props = {
-        {kSectorSign, {120, 300}},
-        {kRichestBoard, {600, 290}},
-        {"market/decor/vipmachine", {560, 125}, true},
-        {"market/decor/lamp", {40, 360}, true},
+        {kSectorSign, {110, 282}},
+        {kRichestBoard, {610, 331}},
+        {"market/decor/vipmachine", {560, 152}, true},
+        {"market/decor/aquarium", {85, 396}, false, true},
     };
+    addProps(map, "market/decor/lamp", {{135, 404}, {555, 404}, {240, 154}, {640, 154}});
+    addProps(map, "market/decor/orange_tree", {{870, 630}, {30, 630}});
+    for (double x = 110; x < 790; x += 40) map.props.push_back({"market/decor/railing", {x, 244}, true});
     return map;
 }
 
-/// Map 2: the item bank, one screen wide. Storage machines along the back wall.
+/// Map 2: the item bank, one screen wide: item safes along the back wall beside the vault, two tellers' counters.
 MarketMap bankItem() {
     MarketMap map{.number = 2, .name = "BankItem", .width = 600, .height = 450};
-    map.walkArea.shapes = {{{30, 150}, {570, 150}, {570, 430}, {30, 430}}};
+    map.walkArea.shapes = {{{25, 162}, {575, 162}, {575, 432}, {25, 432}}};
     map.bankingOffset = MapPoint{14, -9};
     auto& o = map.objects;
-    for (int i = 0; i < 4; ++i) o.push_back(at(ItemsStorage, i, 80 + 90 * i, 150));
-    o.push_back(at(Banking, 0, 450, 160));
-    o.push_back(at(Banking, 1, 520, 160));
+    for (int i = 0; i < 4; ++i) o.push_back(at(ItemsStorage, i, 55 + 70 * i, 152));
+    o.push_back(at(Banking, 0, 455, 168));
+    o.push_back(at(Banking, 1, 535, 168));
     o.push_back(at(Assistant, 0, 300, 300));
-    map.spawnPoints = {{200, 360}, {300, 370}, {400, 360}};
-    map.props = {{kSectorSign, {300, 70}}, {"market/decor/lamp", {30, 150}, true}};
+    map.spawnPoints = {{200, 360}, {300, 380}, {420, 360}, {120, 390}};
+    map.props = {{kSectorSign, {370, 40}}};
+    addProps(map, "market/decor/lamp", {{20, 164}, {585, 164}});
+    addProps(map, "market/decor/orange_tree", {{30, 445}, {575, 445}});
     return map;
 }
 
-/// Map 3: the auction hall. The auction stand at the front, seats for the bidders, the board of top bidders.
+/// Map 3: the auction hall. The auction stand on the stage at the back, two blocks of seats facing the aisle, the
+/// board of top bidders.
 MarketMap biddingRoom() {
     MarketMap map{.number = 3, .name = "BiddingRoom", .width = 900, .height = 650};
-    map.walkArea.shapes = {{{40, 330}, {860, 330}, {860, 620}, {40, 620}}};
+    map.walkArea.shapes = {{{30, 338}, {870, 338}, {870, 625}, {30, 625}}};
     auto& o = map.objects;
-    o.push_back(at(BidSpot, 0, 450, 280));
-    for (int i = 0; i < 6; ++i) o.push_back(chair(i, 250 + 80 * i, 440, 0, true));
-    for (int i = 0; i < 6; ++i) o.push_back(chair(6 + i, 250 + 80 * i, 520, 1, true));
-    map.spawnPoints = {{120, 560}, {780, 560}, {150, 400}, {750, 400}};
-    map.cameraMarks = {{kBidView, {450, 320}}};
+    o.push_back(at(BidSpot, 0, 450, 318));
+    int number = 0;
+    for (const double y : {430, 500, 570}) {
+        for (const double x : {180, 240, 300}) o.push_back(chair(number++, x, y, 0));
+        for (const double x : {600, 660, 720}) o.push_back(chair(number++, x, y, 1, true));
+    }
+    map.spawnPoints = {{450, 420}, {450, 540}, {100, 480}, {800, 480}, {450, 600}};
+    map.cameraMarks = {{kBidView, {450, 330}}};
     map.props = {
-        {kSectorSign, {100, 250}},
-        {kTopBiddersBoard, {150, 200}},
-        {kScreen1, {280, 160}, false, true},
-        {kScreen2, {620, 160}, false, true},
+        {kSectorSign, {770, 236}},
+        {kTopBiddersBoard, {130, 258}},
+        {kScreen1, {250, 150}, true, true},
+        {kScreen2, {650, 150}, true, true},
+        {"market/decor/wreath", {366, 302}},
+        {"market/decor/wreath", {534, 302}},
+        {"market/decor/flame", {366, 302}, false, true},
+        {"market/decor/flame", {534, 302}, false, true},
     };
+    addProps(map, "market/decor/lamp", {{30, 340}, {870, 340}});
     return map;
 }
 

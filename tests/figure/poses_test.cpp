@@ -25,9 +25,12 @@ TEST(Poses, AGestureLastsItsFramesAndEndsWhereItsRestingPoseBegins) {
         Pose gesture;
         int frames;
         Pose rest;
-    } cases[] = {{Pose::WaveGesture, 44, Pose::Stand},        {Pose::Cheer, 65, Pose::Stand},
-                 {Pose::Sad, 91, Pose::Stand},                {Pose::Handshake, 32, Pose::Stand},
-                 {Pose::DoormanBlock, 39, Pose::DoormanRest}, {Pose::DoormanLetIn, 33, Pose::DoormanRest}};
+    } cases[] = {{Pose::WaveGesture, 44, Pose::Stand},
+                 {Pose::Cheer, 65, Pose::Stand},
+                 {Pose::Sad, 91, Pose::Stand},
+                 {Pose::Handshake, 32, Pose::Stand},
+                 {Pose::DoormanBlock, 39, Pose::DoormanRest},
+                 {Pose::DoormanLetIn, 33, Pose::DoormanRest}};
     for (const auto& [gesture, frames, rest] : cases) {
         EXPECT_EQ(lengthOf(gesture), frames) << static_cast<int>(gesture);
         for (int frame : {frames, frames + 30})

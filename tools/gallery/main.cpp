@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     try {
         const Application application(Application::Display::None);
         for (auto draw : {gallery::drawItems, gallery::drawWornItems, gallery::drawPoses, gallery::drawWidgets,
-                          gallery::drawMarket})
+                          gallery::drawMarket, gallery::drawMarketMaps})
             draw(argument);
     } catch (const std::exception& error) {
         fmt::print(stderr, "pomvale-gallery: {}\n", error.what());

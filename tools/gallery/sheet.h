@@ -38,5 +38,6 @@ void drawWornItems(const std::filesystem::path& folder);
 void drawPoses(const std::filesystem::path& folder);
 void drawWidgets(const std::filesystem::path& folder);
 void drawMarket(const std::filesystem::path& folder);
+void drawMarketMaps(const std::filesystem::path& folder);
 
 }  // namespace pomvale::gallery

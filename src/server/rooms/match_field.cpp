@@ -93,8 +93,7 @@ std::string cleanProfile(const Player& player, std::string_view sent) {
 
     std::string skin = stats.text("skin");
     if (skin.find(';') != std::string::npos) skin.clear();
-    return json{{"playername", player.name},
-                {"stats", {{"skin", skin}, {"outfit", catalog::jsonOf(stats.outfit())}}}}
+    return json{{"playername", player.name}, {"stats", {{"skin", skin}, {"outfit", catalog::jsonOf(stats.outfit())}}}}
         .dump();
 }
 
