@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "catalog/item_categories.h"
 #include "catalog/packs.h"
 #include "catalog/shop.h"
 #include "catalog/wardrobe.h"
@@ -88,6 +89,15 @@ std::string categoryFile() {
     add("prems", premiums());
     add("ultrarares", wearables());
     return file;
+}
+
+std::string categoryOf(std::string_view id) {
+    static const ItemCategories categories = [] {
+        ItemCategories read;
+        read.read(categoryFile());
+        return read;
+    }();
+    return categories.getCatOfItem(id);
 }
 
 }  // namespace pomvale::catalog

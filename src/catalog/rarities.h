@@ -15,5 +15,8 @@ IdList welcomeSet();
 
 /// The category file that the web service hands out (see ItemCategories). It lists no shop item, and no id twice.
 std::string categoryFile();
+/// The category of an item as that file tells it: "rares", "eventrares", "ultrarares", "prems", "tradecash" or
+/// "normals".
+std::string categoryOf(std::string_view id);
 
 }  // namespace pomvale::catalog

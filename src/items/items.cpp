@@ -22,7 +22,7 @@ using namespace protocol::core;
 /// Clear of the greeting at the foot of the menu.
 constexpr Point kWelcomeSetCentre = kStageCentre - Point{0, 20};
 
-Items::Items(shell::GameRoot& root) : tasks(root), scope_(root.scheduler()), root_(root) {
+Items::Items(shell::GameRoot& root) : tasks(root), lottery(root, tasks), scope_(root.scheduler()), root_(root) {
     fillDoors();
     listenToCoreRoom();
 }
@@ -33,6 +33,7 @@ void Items::fillDoors() {
     doors.openItemWindow = [this] { openItemWindow(); };
     doors.openSuperSlots = [this] { root_.open<superslots>("superslots_window"); };
     doors.openGiftCode = [this] { entergc(); };
+    doors.openLottery = [this] { lottery.openLottery(); };
     doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
     doors.showItemList = [this](std::vector<std::string> ids) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/packs.h"
+#include "items/lottery/lottery.h"
 #include "items/tasks/tasks.h"
 #include "platform/display/node.h"
 
@@ -19,6 +20,7 @@ public:
     explicit Items(shell::GameRoot& root);
 
     Tasks tasks;
+    Lottery lottery;
 
     /// The packs that the player owns, in the catalogue's order.
     std::vector<const catalog::ItemPack*> hasItemPack();

@@ -56,6 +56,13 @@ void TestBackend::frames(int count) {
     }
 }
 
+void TestBackend::leap(Millis time) {
+    settle();
+    elapsed_ += time;
+    frames_ = elapsed_.count() * kFramesPerSecond / 1000;
+    if (parts_->server) settle(parts_->server->advance(time));
+}
+
 void TestBackend::stop() {
     parts_->server.reset();
     settle(true);

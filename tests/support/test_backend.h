@@ -43,6 +43,8 @@ public:
     void settle() { settle(false); }
     void frames(int count);
     void play(Millis time) { frames(static_cast<int>((time.count() * kFramesPerSecond + 999) / 1000)); }
+    /// Moves the server's clock on by days at once, without frames. Games started afterwards start at the new time.
+    void leap(Millis time);
     /// Ends the server, and with it every connection.
     void stop();
 

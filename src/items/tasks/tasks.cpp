@@ -81,7 +81,7 @@ void Tasks::sellItemsForTickets(std::span<const std::string> ids, std::function<
         sold(numberAt(answer, 1));
         root_.wallet.refresh();
     };
-    service_.ask({.joinData = request("sellItems", {{"items", join(ids, ";")}}),
+    service_.ask({.joinData = request(kSellItems, {{std::string(kItemsKey), join(ids, ";")}}),
                   .done = paid,
                   .fail = step(failed),
                   .unanswered = failed});
@@ -89,7 +89,7 @@ void Tasks::sellItemsForTickets(std::span<const std::string> ids, std::function<
 
 void Tasks::requestCalendarDay(int day, std::function<void(bool, const std::string&)> dispatchDoor) {
     const std::string noItem = "Could not get item behind door! Please retry!";
-    service_.ask({.joinData = request("calendar", {{"day", protocol::Integer{day}}}),
+    service_.ask({.joinData = request(kCalendar, {{std::string(kDayKey), protocol::Integer{day}}}),
                   .done = [=](const Message& answer) { dispatchDoor(true, firstText(answer)); },
                   .fail = [=](const Message& answer) { dispatchDoor(false, firstText(answer, noItem)); },
                   .unanswered = [=] { dispatchDoor(false, "Could not open door. please retry!"); }});

@@ -24,10 +24,12 @@ public:
     void claimHalloweenItems(std::string_view item1, std::string_view item2, std::function<void(int)> done,
                              Action failed);
 
-    // The server answers the rest with "fail" for now.
+    /// `ids` has one entry for each copy. A lost connection counts as a failure.
     void sellItemsForTickets(std::span<const std::string> ids, std::function<void(int tickets)> sold, Action failed);
     /// The text is the item's id, or the reason why there is none.
     void requestCalendarDay(int day, std::function<void(bool opened, const std::string& text)> dispatchDoor);
+
+    // The server answers the rest with "fail" for now.
     void exchangeItem(const std::string& given, const std::string& wanted, Outcome update);
     void receiveSentItems(Action doneLoading);
     void sendItemsTo(std::span<const std::string> ids, const std::string& receiver);

@@ -35,4 +35,16 @@ std::string monthDayAndTime(double unixSeconds) {
     return fmt::format("{} {:02}:{:02}", monthAndDay(unixSeconds), date.tm_hour, date.tm_min);
 }
 
+LocalTime localTime(double unixSeconds) {
+    constexpr int kSecondsPerMinute = 60;
+    const std::tm date = localDate(unixSeconds);
+    return {.year = date.tm_year + 1900,
+            .month = date.tm_mon + 1,
+            .day = date.tm_mday,
+            .weekday = date.tm_wday,
+            .hour = date.tm_hour,
+            .minute = date.tm_min,
+            .utcOffsetMinutes = static_cast<int>(date.tm_gmtoff / kSecondsPerMinute)};
+}
+
 }  // namespace pomvale

@@ -11,4 +11,17 @@ std::string monthAndDay(double unixSeconds);
 /// The same with the time: "Dec 20 19:48".
 std::string monthDayAndTime(double unixSeconds);
 
+/// A moment on the local calendar and clock.
+struct LocalTime {
+    int year;
+    int month;    ///< 1 to 12
+    int day;      ///< of the month
+    int weekday;  ///< 0 for Sunday
+    int hour;
+    int minute;
+    /// How far local time is ahead of UTC.
+    int utcOffsetMinutes;
+};
+LocalTime localTime(double unixSeconds);
+
 }  // namespace pomvale

@@ -16,6 +16,14 @@ inline constexpr std::string_view kUnpack = "unpack";  ///< "unpack:PACK"
 inline constexpr std::string_view kWelcomeSet = "welcomeset";
 inline constexpr std::string_view kFirstItemKey = "item1";
 inline constexpr std::string_view kSecondItemKey = "item2";
+/// Rare items for lottery tickets, one ticket a copy.
+inline constexpr std::string_view kSellItems = "sellItems";
+/// The ids, one for each copy, joined by ";".
+inline constexpr std::string_view kItemsKey = "items";
+/// Opens a door of the advent calendar.
+inline constexpr std::string_view kCalendar = "calendar";
+/// The door's number, a whole number.
+inline constexpr std::string_view kDayKey = "day";
 
 inline constexpr std::string_view kDone = "done";
 inline constexpr std::string_view kFail = "fail";
@@ -28,5 +36,19 @@ inline constexpr Shape<Integer, Integer> kWelcomeSetDone{"taskstatus", kDone};
 inline constexpr Integer kBothReceived = 0;
 inline constexpr Integer kOneRefused = 1;
 inline constexpr Integer kNothingToShow = 2;
+
+/// A sale is answered with the tickets it brought.
+inline constexpr Shape<Integer> kSold{"taskstatus", kDone};
+/// A door is answered with the item behind it, a refusal with the reason.
+inline constexpr Shape<Text> kDoorOpened{"taskstatus", kDone};
+inline constexpr Shape<Text> kDoorRefused{"taskstatus", kFail};
+
+/// The advent calendar: its doors open from the 1st of December to the 24th, one a day, once a year.
+inline constexpr int kCalendarDoors = 24;
+inline constexpr unsigned kCalendarMonth = 12;
+/// `?uid=...` answers with a JSON list of 24: entry i - 1 is the item behind door i once it was opened, else null. The
+/// session names the player; the uid is ignored.
+inline constexpr std::string_view kCalendarPath = "/xmas/calendar.php";
+inline constexpr std::string_view kCalendarUserKey = "uid";
 
 }  // namespace pomvale::protocol::tasks

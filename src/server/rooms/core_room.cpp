@@ -34,7 +34,7 @@ bool handleAddCoins(Member& owner, const Message& message) {
 }
 
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
-    handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems, handlePlayerInfo,
+    handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems, handleLottery, handlePlayerInfo,
 };
 
 /// Serves its owner, whom the room's id names. Anybody else is a visitor, who can only announce a troll.
@@ -62,6 +62,7 @@ private:
         owner_ = &member;
         member.send(kVersion(backend().options.gameVersion));
         sendFriendList(backend(), member.player());
+        tellLotteryWins(member);
         countedUntil_ = backend().clock.now();
         countActiveTime();
     }

@@ -4,6 +4,7 @@
 #include "server/rooms/match_room.h"
 #include "server/rooms/pet_room.h"
 #include "server/rooms/private_room.h"
+#include "server/rooms/rare_slot_room.h"
 #include "server/rooms/room_type.h"
 #include "server/rooms/task_room.h"
 
@@ -15,6 +16,7 @@ std::vector<RoomType> roomTypes() {
         coreRoomType(),
         taskRoomType(),
         petRoomType(),
+        rareSlotRoomType(),
 
         // Rooms where players meet.
         lobbyRoomType(),

@@ -1,9 +1,14 @@
 #include "server/rooms/task_room.h"
 
+#include <map>
+
 #include "catalog/packs.h"
 #include "catalog/rarities.h"
 #include "protocol/rooms/tasks.h"
+#include "server/backend.h"
 #include "server/rooms/room.h"
+#include "server/store/calendar.h"
+#include "server/store/lottery.h"
 #include "server/store/vault.h"
 
 namespace pomvale::server {
@@ -20,13 +25,15 @@ struct TaskRequest {
     /// What follows the name's ":".
     Text parameter;
     protocol::RoomData joinData;
+    /// Fresh dice for the task.
+    std::uint64_t seed;
 };
 
-TaskRequest requestOf(const Applicant& applicant) {
+TaskRequest requestOf(const Applicant& applicant, std::uint64_t seed) {
     const Text task = protocol::textOf(applicant.joinData, kTaskKey);
     const std::size_t colon = task.find(':');
     return {applicant.player.id, task.substr(0, colon), colon == Text::npos ? "" : task.substr(colon + 1),
-            applicant.joinData};
+            applicant.joinData, seed};
 }
 
 Message unpack(Transaction& tx, const TaskRequest& request) {
@@ -55,11 +62,44 @@ Message giveWelcomeSet(Transaction& tx, const TaskRequest& request) {
     return kWelcomeSetDone(kBothReceived, kNothingToShow);
 }
 
+/// The most copies that one sale may take.
+constexpr std::int64_t kMaxCopiesSold = 1000;
+constexpr std::string_view kSellableCategories[] = {"rares", "eventrares", "ultrarares"};
+
+/// All or nothing: every copy must be owned and of a rare category, and each brings one lottery ticket.
+Message sellItems(Transaction& tx, const TaskRequest& request) {
+    std::map<Text, std::int64_t> copies;
+    std::int64_t total = 0;
+    const Text list = protocol::textOf(request.joinData, kItemsKey);
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const Text item = list.substr(start, end - start);
+        start = end + 1;
+        if (!catalog::contains(kSellableCategories, catalog::categoryOf(item))) throw Refusal("That cannot be sold.");
+        if (++total > kMaxCopiesSold) throw Refusal("That is too much for one sale.");
+        ++copies[item];
+    }
+    for (const auto& [item, count] : copies) {
+        vault::change(tx, request.account, {.item = item, .count = -count}, "sold for tickets");
+    }
+    lottery::issue(tx, request.account, total, request.seed);
+    return kSold(total);
+}
+
+Message openCalendarDoor(Transaction& tx, const TaskRequest& request) {
+    const auto found = request.joinData.find(kDayKey);
+    const auto* door = found == request.joinData.end() ? nullptr : std::get_if<protocol::Integer>(&found->second);
+    if (!door) throw Refusal("There is no such door!");
+    return kDoorOpened(calendar::open(tx, request.account, *door));
+}
+
 /// Each runs as one transaction and returns its answer; a Refusal is answered by "fail". What a task gives follows
 /// from the server's own tables, never from the word of the game.
 constexpr std::pair<std::string_view, Message (*)(Transaction&, const TaskRequest&)> kTasks[] = {
     {kUnpack, unpack},
     {kWelcomeSet, giveWelcomeSet},
+    {kSellItems, sellItems},
+    {kCalendar, openCalendarDoor},
 };
 
 Message carryOut(Transaction& tx, const TaskRequest& request) {
@@ -77,9 +117,13 @@ public:
 
 private:
     void onJoin(Member& member, const Applicant& applicant) override {
-        member.transact([request = requestOf(applicant)](Transaction& tx) { return carryOut(tx, request); },
-                        [&member](const Message& answer) { member.send(answer); },
-                        [&member](const Refusal&) { member.send(kStatus(Text(kFail))); });
+        member.transact(
+            [request = requestOf(applicant, backend().random())](Transaction& tx) { return carryOut(tx, request); },
+            [&member](const Message& answer) { member.send(answer); },
+            [&member, calendar = requestOf(applicant, 0).name == kCalendar](const Refusal& refusal) {
+                // The calendar shows why a door stays shut.
+                member.send(calendar ? kDoorRefused(refusal.what()) : kStatus(Text(kFail)));
+            });
     }
 
     void onMessage(Member&, const Message&) override {}

@@ -1,4 +1,3 @@
-#include "catalog/item_categories.h"
 #include "catalog/rarities.h"
 #include "protocol/web/gift_codes.h"
 #include "server/store/codes.h"
@@ -7,21 +6,12 @@
 namespace pomvale::server {
 namespace {
 
-std::string categoryOf(std::string_view item) {
-    static const catalog::ItemCategories categories = [] {
-        catalog::ItemCategories read;
-        read.read(catalog::categoryFile());
-        return read;
-    }();
-    return categories.getCatOfItem(item);
-}
-
 void checkGiftCode(Call& call) {
     call.replyFromStore([account = call.player().id,
                          code = call.query(protocol::gift_codes::kCodeKey)](Transaction& tx) -> HttpResponse {
         const auto gift = codes::lookUpGift(tx, account, code);
         if (!gift || gift->usedBefore) return {std::string(protocol::gift_codes::kInvalidAnswer)};
-        return {std::string(protocol::gift_codes::kValidAnswer) + categoryOf(gift->item) + ":"};
+        return {std::string(protocol::gift_codes::kValidAnswer) + catalog::categoryOf(gift->item) + ":"};
     });
 }
 

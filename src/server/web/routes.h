@@ -17,6 +17,8 @@ Routes sharingRoutes();
 Routes profileRoutes();
 /// Looking a gift code up.
 Routes giftCodeRoutes();
+/// The lottery's tickets and prize pictures, and the advent calendar.
+Routes rewardRoutes();
 /// Saving, publishing, browsing and rating player-made levels.
 Routes levelRoutes();
 /// Suspending an account.

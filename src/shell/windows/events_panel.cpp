@@ -21,7 +21,10 @@ public:
             openinvite(root);
         });
         lottery_btn.setEnabled(root.features.openLottery != nullptr);
-        lottery_btn.onPress(root.features.openLottery);
+        lottery_btn.onPress([this, &root] {
+            remove();
+            root.features.openLottery();
+        });
     }
 
 private:
