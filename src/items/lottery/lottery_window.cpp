@@ -8,6 +8,7 @@
 #include "items/lottery/lottery.h"
 #include "platform/core/strings.h"
 #include "protocol/rooms/lottery.h"
+#include "protocol/web/lottery.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {
@@ -205,7 +206,7 @@ void lotteryinner_1346::pot_select(pot_disp_1359& tile) {
 }
 
 void lotteryinner_1346::putTicket(const std::string& pot) {
-    const Form query{{std::string(kAccessTokenKey), root.access_token}, {std::string(kPotKey), pot}};
+    const Form query{{protocol::web::kAccessTokenKey, root.access_token}, {kPotKey, pot}};
     root.client.web.get(
         requests_, kPutTicketPath, query, [this](const std::string& answer) { putTicketAnswered(answer); },
         [this](const net::Error&) { pot_ov.putticket_ov.visible = false; });

@@ -5,7 +5,7 @@
 #include "protocol/shape.h"
 
 /// The lottery: tickets come from selling rare items, and go into one of six pots, each drawn at a fixed hour. The core
-/// room tells tickets and pots; a ticket is put into a pot through the web service.
+/// room tells tickets and pots; a ticket is put into a pot through the web service (protocol/web/lottery.h).
 namespace pomvale::protocol::lottery {
 
 /// Three weekly pots ("w"), drawn on Saturdays, and three monthly ones ("m"), drawn on the 1st.
@@ -27,16 +27,5 @@ inline constexpr Shape<> kGetPots{"get_pots"};
 inline constexpr Shape<Text> kHereIsYourTicket{"here_is_your_ticket"};
 /// A JSON object from each pot id to `{"n": name, "tip": tickets in it, "mtip": the player's tickets in it}`.
 inline constexpr Shape<Text> kHerePots{"here_pots"};
-
-// The web service.
-/// `?access_token=...&pot=ID` puts the player's oldest free ticket into the pot. The session names the player; the
-/// token is ignored. Answered by JSON `{"tip": N, "mtip": N}`, or by `kNotPut`.
-inline constexpr std::string_view kPutTicketPath = "/lottery/putTicket.php";
-inline constexpr std::string_view kAccessTokenKey = "access_token";
-inline constexpr std::string_view kPotKey = "pot";
-inline constexpr std::string_view kNotPut = "x";
-/// The picture of what a pot pays: `kRewardPathStart` + pot id + `kRewardPathEnd`.
-inline constexpr std::string_view kRewardPathStart = "/lottery/pots/";
-inline constexpr std::string_view kRewardPathEnd = "/reward.jpg";
 
 }  // namespace pomvale::protocol::lottery

@@ -46,9 +46,5 @@ inline constexpr Shape<Text> kDoorRefused{"taskstatus", kFail};
 /// The advent calendar: its doors open from the 1st of December to the 24th, one a day, once a year.
 inline constexpr int kCalendarDoors = 24;
 inline constexpr unsigned kCalendarMonth = 12;
-/// `?uid=...` answers with a JSON list of 24: entry i - 1 is the item behind door i once it was opened, else null. The
-/// session names the player; the uid is ignored.
-inline constexpr std::string_view kCalendarPath = "/xmas/calendar.php";
-inline constexpr std::string_view kCalendarUserKey = "uid";
 
 }  // namespace pomvale::protocol::tasks

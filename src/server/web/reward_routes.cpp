@@ -1,7 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/rooms/lottery.h"
-#include "protocol/rooms/tasks.h"
+#include "protocol/web/calendar.h"
+#include "protocol/web/lottery.h"
 #include "server/backend.h"
 #include "server/store/calendar.h"
 #include "server/store/lottery.h"
@@ -47,7 +48,7 @@ Routes rewardRoutes() {
     return {
         {Method::Get, kPutTicketPath, putTicket},
         {Method::Get, rewardPath, showReward},
-        {Method::Get, protocol::tasks::kCalendarPath, showCalendar},
+        {Method::Get, protocol::calendar::kCalendarPath, showCalendar},
     };
 }
 
