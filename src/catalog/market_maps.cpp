@@ -58,7 +58,9 @@ MarketMap marketRoom() {
                                         });
     addProps(map, "market/decor/lamp", {{470, 338}, {926, 340}, {1160, 160}});
     addProps(map, "market/decor/orange_tree", {{500, 770}, {905, 770}, {1175, 560}, {962, 162}});
-    addProps(map, "market/decor/fruit_crate", {{862, 348}, {890, 356}, {20, 345}});
+    addProps(map, "market/decor/fruit_crate", {{862, 348}, {890, 356}, {20, 345}, {1150, 470}});
+    addProps(map, "market/decor/fountain", {{960, 660}});
+    addProps(map, "market/decor/bench", {{620, 760}, {800, 760}, {1100, 760}});
     addProps(map, "market/decor/railing", {{940, 426}, {975, 426}, {1052, 426}, {1092, 426}, {1135, 426}});
     return map;
 }
@@ -90,7 +92,8 @@ MarketMap bankAffiliate() {
         {"market/decor/aquarium", {85, 396}, false, true},
     };
     addProps(map, "market/decor/lamp", {{135, 404}, {555, 404}, {240, 154}, {640, 154}});
-    addProps(map, "market/decor/orange_tree", {{870, 630}, {30, 630}});
+    addProps(map, "market/decor/orange_tree", {{870, 630}, {30, 630}, {130, 154}, {780, 154}});
+    addProps(map, "market/decor/bench", {{190, 236}, {520, 236}});
     for (double x = 110; x < 790; x += 40) map.props.push_back({"market/decor/railing", {x, 244}, true});
     return map;
 }
