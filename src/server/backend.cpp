@@ -9,6 +9,12 @@ std::vector<RoomType> offeredRoomTypes(const Options& options) {
     return types;
 }
 
+std::vector<JobKind> offeredJobKinds(const Options& options) {
+    std::vector<JobKind> kinds = jobKinds();
+    kinds.insert(kinds.end(), options.extraJobKinds.begin(), options.extraJobKinds.end());
+    return kinds;
+}
+
 }  // namespace
 
 Backend::Backend(const Options& options, Transport& transport)
@@ -16,8 +22,15 @@ Backend::Backend(const Options& options, Transport& transport)
       random(options.seed ? *options.seed : std::random_device()()),
       loop(transport),
       clock(options, transport, loop),
-      store(options, loop, clock, [this](AccountId account, const auto& vault) { online.sendVault(account, vault); }),
+      store(
+          options, loop, clock, [this](AccountId account, const auto& vault) { online.sendVault(account, vault); },
+          [this](UnixTime due) { scheduler.jobAdded(due); }),
+      scheduler(*this, offeredJobKinds(options)),
       logins(*this, options),
       rooms(*this, offeredRoomTypes(options)) {}
+
+void Backend::start(Task done) {
+    rooms.openResidentRooms([this, done = std::move(done)] { scheduler.start(done); });
+}
 
 }  // namespace pomvale::server

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "server/jobs/scheduler.h"
 #include "server/logins.h"
 #include "server/online_players.h"
 #include "server/options.h"
@@ -17,6 +18,10 @@ namespace pomvale::server {
 struct Backend {
     Backend(const Options& options, Transport& transport);
 
+    /// Ahead of any login: opens the resident rooms, and runs the jobs that fell due while the server was down. Then
+    /// calls `done`.
+    void start(Task done);
+
     const Options& options;
     /// The dice of the rooms. Anything secret comes from runtime/secrets.h instead.
     std::mt19937_64 random;
@@ -24,6 +29,7 @@ struct Backend {
     Clock clock;
     OnlinePlayers online;
     Store store;
+    Scheduler scheduler;
     Logins logins;
     MatchBookings matches{clock};
     RoomDirectory rooms;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/names.h"
+#include "server/jobs/job_kind.h"
 #include "server/rooms/room_type.h"
 
 namespace pomvale::server {
@@ -48,6 +49,7 @@ struct Options {
     std::chrono::seconds manualClockStart{1'700'000'000};
     /// Offered beside the game's own.
     std::vector<RoomType> extraRoomTypes;
+    std::vector<JobKind> extraJobKinds;
 
     /// Quick and repeatable: seeded, on the manual clock, with cheap hashing and no waiting for the disk.
     static Options forTests(std::filesystem::path dataDir) {

@@ -33,7 +33,11 @@ struct Server::Parts {
     std::thread networkThread{[this] { serve(); }};
 };
 
-Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
+    std::promise<void> started;
+    parts_->transport.post([&] { parts_->backend.start([&] { started.set_value(); }); });
+    started.get_future().wait();
+}
 
 Server::~Server() = default;
 

@@ -30,6 +30,7 @@ public:
 
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();
+    bool isOpen() const { return socket_ != nullptr; }
 
     // The room directory keeps these up to date.
     void addSeat(std::uint32_t channel, Member& member) { seats_[channel] = &member; }

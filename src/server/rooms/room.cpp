@@ -1,6 +1,7 @@
 #include "server/rooms/room.h"
 
 #include "server/backend.h"
+#include "server/store/room_states.h"
 
 namespace pomvale::server {
 
@@ -29,6 +30,26 @@ void Room::broadcast(const protocol::Message& message, const Member* except) con
 
 Timer Room::after(Millis delay, Task task) const {
     return backend_.clock.after(delay, std::move(task));
+}
+
+void Room::saveState(std::string state) const {
+    backend_.store.transact(
+        [id = id_, state = std::move(state)](Transaction& tx) { room_states::save(tx, id, state); });
+}
+
+void Room::stepEvery(Millis interval) {
+    stepInterval_ = interval;
+    stepTimer_.cancel();
+    if (interval <= Millis{0}) return;
+    nextStepAt_ = backend_.clock.now() + interval;
+    stepTimer_ = after(interval, [this] { step(); });
+}
+
+void Room::step() {
+    // From the time the step was due, so that a late step does not put the next one back.
+    nextStepAt_ += stepInterval_;
+    stepTimer_ = after(nextStepAt_ - backend_.clock.now(), [this] { step(); });
+    onStep();
 }
 
 int Room::roll(int lowest, int highest) const {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "server/backend.h"
 #include "server/rooms/friend_requests.h"
 #include "server/rooms/room.h"
 #include "server/runtime/log.h"
 #include "server/runtime/secrets.h"
 #include "server/session.h"
+#include "server/store/room_states.h"
 
 namespace pomvale::server {
 namespace {
@@ -37,7 +39,9 @@ void runHook(const auto& hook) {
 RoomDirectory::RoomDirectory(Backend& backend, std::vector<RoomType> types)
     : backend_(backend), types_(std::move(types)) {}
 
-RoomDirectory::~RoomDirectory() = default;
+RoomDirectory::~RoomDirectory() {
+    for (const auto& [id, room] : rooms_) runHook([&] { room->onDispose(); });
+}
 
 Room* RoomDirectory::find(std::string_view id) const {
     const auto found = rooms_.find(id);
@@ -56,21 +60,37 @@ protocol::RoomList RoomDirectory::list(std::string_view type, std::size_t limit)
 
 void RoomDirectory::join(Session& session, std::uint32_t channel, const protocol::JoinRoom& request,
                          const Applicant& applicant) {
-    Room* room = find(request.roomId);
-    std::unique_ptr<Room> made;
-    if (!room) {
-        made = make(request);
-        room = made.get();
-    } else if (!request.type.empty() && request.type != room->type_.name) {
-        refuseId();
+    if (Room* room = find(request.roomId)) {
+        if (!request.type.empty() && request.type != room->type_.name) refuseId();
+        return seat(session, channel, *room, nullptr, applicant);
     }
-    room->admit(applicant);
-    if (made) rooms_.emplace(room->id_, std::move(made));
+    const RoomType& type = typeOfNew(request);
+    std::string id = idOfNew(type, request);
+    if (!type.resident) {
+        std::unique_ptr<Room> made = type.make({backend_, type, id, request.visible, request.roomData});
+        Room& room = *made;
+        return seat(session, channel, room, std::move(made), applicant);
+    }
+    openResident(type, id, [this, weak = session.weak_from_this(), channel, applicant](Room& room) {
+        const auto session = weak.lock();
+        if (!session || !session->isOpen()) return;
+        try {
+            seat(*session, channel, room, nullptr, applicant);
+        } catch (const Refusal& refusal) {
+            session->answer(channel, protocol::Error{refusal.type, refusal.what()});
+        }
+    });
+}
 
-    const auto member = std::make_shared<Member>(*room, ++room->lastMemberId_, applicant.player, session, channel);
-    room->members_.push_back(member);
-    session.answer(channel, protocol::Joined{room->id_});
-    runHook([&] { room->onJoin(*member, applicant); });
+void RoomDirectory::seat(Session& session, std::uint32_t channel, Room& room, std::unique_ptr<Room> made,
+                         const Applicant& applicant) {
+    room.admit(applicant);
+    if (made) rooms_.emplace(room.id_, std::move(made));
+
+    const auto member = std::make_shared<Member>(room, ++room.lastMemberId_, applicant.player, session, channel);
+    room.members_.push_back(member);
+    session.answer(channel, protocol::Joined{room.id_});
+    runHook([&] { room.onJoin(*member, applicant); });
 }
 
 void RoomDirectory::deliver(Member& sender, const protocol::Message& message) {
@@ -85,17 +105,52 @@ void RoomDirectory::leave(Member& member) {
     member.detach();
     std::erase(room.members_, leaver);
     runHook([&] { room.onLeave(member); });
-    if (room.members_.empty()) rooms_.erase(rooms_.find(room.id_));
+    if (room.members_.empty() && !room.type_.resident) dispose(room);
 }
 
-std::unique_ptr<Room> RoomDirectory::make(const protocol::JoinRoom& request) {
+void RoomDirectory::dispose(Room& room) {
+    runHook([&] { room.onDispose(); });
+    rooms_.erase(rooms_.find(room.id_));
+}
+
+void RoomDirectory::openResidentRooms(Task done) {
+    auto loads = std::make_shared<Backlog>();
+    loads->onCleared = [done = std::move(done), called = false]() mutable {
+        if (!std::exchange(called, true)) done();
+    };
+    backend_.loop.run(loads, [this] {
+        for (const RoomType& type : types_) {
+            if (!type.resident) continue;
+            for (const std::string_view id : type.residentIds) openResident(type, std::string(id), [](Room&) {});
+        }
+    });
+}
+
+void RoomDirectory::openResident(const RoomType& type, const std::string& id, Opened opened) {
+    backend_.store.transact([id](Transaction& tx) { return room_states::load(tx, id).value_or(""); },
+                            [this, &type, id, opened = std::move(opened)](std::string state) {
+                                Room* room = find(id);
+                                if (!room) {
+                                    static const protocol::RoomData kNoData;
+                                    auto made = type.make({backend_, type, id, true, kNoData, std::move(state)});
+                                    room = made.get();
+                                    rooms_.emplace(id, std::move(made));
+                                }
+                                opened(*room);
+                            });
+}
+
+const RoomType& RoomDirectory::typeOfNew(const protocol::JoinRoom& request) const {
     if (request.type.empty()) throw Refusal("Room not found", "Room not found");
-    const RoomType& type = typeNamed(request.type);
+    return typeNamed(request.type);
+}
+
+std::string RoomDirectory::idOfNew(const RoomType& type, const protocol::JoinRoom& request) const {
     std::string id = request.roomId;
     if (id.empty())
         id = std::string(type.idPrefixes.empty() ? "" : type.idPrefixes.front()) + randomCode(kPickedIdLength);
     if (id.size() > kMaxIdBytes || !suits(type, id)) refuseId();
-    return type.make({backend_, type, std::move(id), request.visible, request.roomData});
+    return id;
 }
 
 const RoomType& RoomDirectory::typeNamed(std::string_view name) const {

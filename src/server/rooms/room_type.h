@@ -20,6 +20,11 @@ struct RoomType {
     std::vector<std::string_view> idPrefixes = {};
     /// Whether the members can send and accept friend requests here. The room itself never sees those messages.
     bool carriesFriendRequests = false;
+    /// A resident room is kept while empty and lives until the server stops; any other is destroyed after its last
+    /// member has left. Its lasting state belongs in the store (see `Room::saveState`), so a restart resumes it.
+    bool resident = false;
+    /// The rooms of a resident type that are made when the server starts. Others are made when first asked for.
+    std::vector<std::string_view> residentIds = {};
 };
 
 /// A `RoomType::make` for a room whose constructor takes just the setup.

@@ -14,8 +14,12 @@ Millis Clock::now() const {
 }
 
 UnixTime Clock::unixTime() const {
-    if (manual_) return duration_cast<std::chrono::seconds>(manualStart_ + manualNow_).count();
-    return duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return duration_cast<std::chrono::seconds>(unixMillis()).count();
+}
+
+Millis Clock::unixMillis() const {
+    if (manual_) return manualStart_ + manualNow_;
+    return duration_cast<Millis>(std::chrono::system_clock::now().time_since_epoch());
 }
 
 Timer Clock::after(Millis delay, Task task) {

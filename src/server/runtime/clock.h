@@ -24,6 +24,8 @@ public:
     /// The time since the server started. It never jumps.
     Millis now() const;
     UnixTime unixTime() const;
+    /// The same in milliseconds.
+    Millis unixMillis() const;
 
     /// Runs `task` after `delay`, provided that the returned timer still lives.
     [[nodiscard]] Timer after(Millis delay, Task task);

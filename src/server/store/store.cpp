@@ -31,8 +31,11 @@ struct Job {
 
 class Store::Thread {
 public:
-    Thread(const Options& options, Loop& loop, VaultListener onVaultChanged)
-        : loop_(loop), onVaultChanged_(std::move(onVaultChanged)), database_(options.dataDir, options.waitForDisk) {}
+    Thread(const Options& options, Loop& loop, VaultListener onVaultChanged, JobListener onJobAdded)
+        : loop_(loop),
+          onVaultChanged_(std::move(onVaultChanged)),
+          onJobAdded_(std::move(onJobAdded)),
+          database_(options.dataDir, options.waitForDisk) {}
 
     void add(Job job) { worker_.add(std::move(job)); }
 
@@ -67,20 +70,24 @@ private:
         Task done = job.work(tx);
         std::vector<std::pair<AccountId, protocol::VaultState>> vaults;
         for (const AccountId account : tx.changedVaults) vaults.emplace_back(account, vault::load(tx, account));
-        return [this, vaults = std::move(vaults), done = std::move(done)] {
+        return [this, vaults = std::move(vaults), jobsDue = tx.jobsDueFrom, done = std::move(done)] {
             for (const auto& [account, vault] : vaults) onVaultChanged_(account, vault);
+            if (jobsDue) onJobAdded_(*jobsDue);
             done();
         };
     }
 
     Loop& loop_;
     VaultListener onVaultChanged_;
+    JobListener onJobAdded_;
     Database database_;
     Worker<Job> worker_{kMostPerCommit, [this](std::vector<Job>& jobs) { commit(jobs); }};
 };
 
-Store::Store(const Options& options, Loop& loop, Clock& clock, VaultListener onVaultChanged)
-    : loop_(loop), clock_(clock), thread_(std::make_unique<Thread>(options, loop, std::move(onVaultChanged))) {}
+Store::Store(const Options& options, Loop& loop, Clock& clock, VaultListener onVaultChanged, JobListener onJobAdded)
+    : loop_(loop),
+      clock_(clock),
+      thread_(std::make_unique<Thread>(options, loop, std::move(onVaultChanged), std::move(onJobAdded))) {}
 
 Store::~Store() = default;
 

@@ -22,8 +22,10 @@ class Store {
 public:
     using Failed = std::function<void(const Refusal&)>;
     using VaultListener = std::function<void(AccountId, const protocol::VaultState&)>;
+    /// Told when the earliest of the timed jobs that a transaction added is due (Unix time).
+    using JobListener = std::function<void(std::int64_t due)>;
 
-    Store(const Options& options, Loop& loop, Clock& clock, VaultListener onVaultChanged);
+    Store(const Options& options, Loop& loop, Clock& clock, VaultListener onVaultChanged, JobListener onJobAdded);
     /// Finishes the transactions that are waiting.
     ~Store();
 

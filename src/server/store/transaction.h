@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "server/player.h"
@@ -14,6 +15,8 @@ struct Transaction {
     std::int64_t now;
     /// Kept by vault.h, so that these players can be sent their fresh vault.
     std::set<AccountId> changedVaults = {};
+    /// Kept by scheduled_jobs.h: when the earliest of the jobs added here is due, so that the scheduler can wake.
+    std::optional<std::int64_t> jobsDueFrom = {};
 };
 
 }  // namespace pomvale::server
