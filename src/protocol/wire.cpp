@@ -10,6 +10,20 @@
 namespace pomvale::protocol {
 namespace {
 
+template <class Variant, class T>
+struct PositionIn;
+template <class T, class... Types>
+struct PositionIn<std::variant<Types...>, T> {
+    static constexpr std::size_t value = [] {
+        std::size_t position = 0;
+        ((std::is_same_v<T, Types> ? false : (++position, true)) && ...);
+        return position;
+    }();
+};
+
+/// Where a room message stands among the bodies of a `Response`.
+constexpr auto kMessageTag = static_cast<std::uint8_t>(PositionIn<Response::Body, Message>::value);
+
 /// Bounds the memory that a short message can make its reader allocate.
 constexpr std::uint32_t kMaxElements = 4096;
 
@@ -176,8 +190,17 @@ std::string encode(const Response& response) {
 }
 
 std::string encodeResponse(std::uint32_t channel, const Message& message) {
-    static const auto tag = static_cast<std::uint8_t>(Response::Body(Message{}).index());
-    return Writer::bytesOf(channel, tag, message);
+    return Writer::bytesOf(channel, kMessageTag, message);
+}
+
+std::array<char, sizeof(std::uint32_t)> responseHead(std::uint32_t channel) {
+    std::array<char, sizeof channel> head{};
+    for (std::size_t i = 0; i < head.size(); ++i) head[i] = static_cast<char>(channel >> (8 * i));
+    return head;
+}
+
+std::string responseTail(const Message& message) {
+    return Writer::bytesOf(kMessageTag, message);
 }
 
 std::optional<Request> decodeRequest(std::string_view bytes) {

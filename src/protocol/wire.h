@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -147,6 +148,10 @@ std::string encode(const Request& request);
 std::string encode(const Response& response);
 /// The bytes of a `Response` that carries a room message, without copying the message into one.
 std::string encodeResponse(std::uint32_t channel, const Message& message);
+/// The same in two parts, so that a message for many receivers is encoded once: each receiver's bytes are its own
+/// `responseHead` followed by the shared `responseTail`.
+std::array<char, sizeof(std::uint32_t)> responseHead(std::uint32_t channel);
+std::string responseTail(const Message& message);
 
 /// Nothing, unless the bytes are exactly one well-formed request.
 std::optional<Request> decodeRequest(std::string_view bytes);

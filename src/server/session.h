@@ -27,6 +27,8 @@ public:
     /// These do nothing once the session has ended.
     void answer(std::uint32_t id, protocol::Response::Body body);
     void send(std::uint32_t channel, const protocol::Message& message);
+    /// A message that `protocol::responseTail` has encoded once for all its receivers.
+    void send(std::uint32_t channel, const SharedBytes& tail);
 
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();

@@ -17,6 +17,8 @@ TEST(Wire, ValuesKeepTheirTypes) {
     EXPECT_EQ(request->id, 7u);
     EXPECT_EQ(std::get<Message>(request->body), kMixed);
     EXPECT_EQ(encodeResponse(7, kMixed), encode(Response{7, kMixed}));
+    const auto head = responseHead(0x01020304);
+    EXPECT_EQ(std::string(head.begin(), head.end()) + responseTail(kMixed), encodeResponse(0x01020304, kMixed));
 }
 
 TEST(Wire, OnlyOneWholeRequestDecodes) {

@@ -1,12 +1,15 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
+#include <thread>
+
 #include "server/server_fixture.h"
 
 namespace pomvale::server::test {
 namespace {
 
 using namespace protocol;
+using namespace std::chrono_literals;
 using TransportTest = ServerTest;
 
 template <class T>
@@ -82,6 +85,30 @@ TEST_F(TransportTest, SpeaksHttpAndWebSocketOverTls) {
                         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
                         syncFrame});
     EXPECT_THAT(answers, ElementsAre(HasSubstr("[rares]"), HasSubstr("101"), "\x82\x05" + encode(Response{7, Done{}})));
+}
+
+TEST_F(TransportTest, AnswersPingsAndReadsFramesThatArriveTogetherOrInPieces) {
+    WebSocket socket(server->url());
+    const std::string zeroMask(4, '\0');  // Leaves the payload as it is.
+    const std::string sync = encode(Request{8, Sync{}});
+    socket.stream.write("\x89\x80" + zeroMask + "\x82\x85" + zeroMask + encode(Request{7, Sync{}}) + "\x02\x82" +
+                        zeroMask + sync.substr(0, 2) + "\x80\x83" + zeroMask + sync.substr(2));
+    const std::string expected =
+        std::string("\x8a\0\x82\x05", 4) + encode(Response{7, Done{}}) + "\x82\x05" + encode(Response{8, Done{}});
+    while (socket.stream.input.size() < expected.size() && socket.stream.read()) {
+    }
+    EXPECT_EQ(socket.stream.input, expected);
+}
+
+TEST_F(TransportTest, AReaderThatFallsFarBehindIsDropped) {
+    Client ann = player("ann");
+    ann.expect(SaveOwnRecord{R"({"note":")" + std::string(60'000, 'n') + R"("})"});
+    // Some 14 MB in all, of which the system buffers a few while nobody reads.
+    const LoadRecords bigAnswer{std::string(kPlayerObjects), std::vector<std::string>(30, "simpleann")};
+    for (std::uint32_t id = 100; id < 108; ++id) ann.socket.send(encode(Request{id, bigAnswer}));
+    std::this_thread::sleep_for(1s);  // Reading nothing, while the answers are made.
+    EXPECT_TRUE(ann.isDisconnected());
+    EXPECT_FALSE(player("bob").isDisconnected());
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ void Member::send(const protocol::Message& message) {
     if (session_) session_->send(channel_, message);
 }
 
+void Member::send(const SharedBytes& encoded) {
+    if (session_) session_->send(channel_, encoded);
+}
+
 void Member::expel() {
     if (!session_) return;
     session_->answer(channel_, protocol::RoomClosed{});

@@ -6,6 +6,7 @@
 #include "server/player.h"
 #include "server/store/player_record.h"
 #include "server/store/store.h"
+#include "server/transport/transport.h"
 
 namespace pomvale::server {
 
@@ -37,6 +38,8 @@ public:
     Backend& backend() const;
 
     void send(const protocol::Message& message);
+    /// The same for a message encoded once for many members (`Room::broadcast`).
+    void send(const SharedBytes& encoded);
     /// Puts the member out: the game is told after what was sent so far, and nothing more passes either way.
     /// `Room::onLeave` follows once the current event has ended, so it is safe to do this while going through a room.
     void expel();

@@ -23,8 +23,10 @@ Member* Room::memberNamed(std::string_view name) const {
 }
 
 void Room::broadcast(const protocol::Message& message, const Member* except) const {
+    if (members_.empty() || (members_.size() == 1 && members_.front().get() == except)) return;
+    const auto encoded = std::make_shared<const std::string>(protocol::responseTail(message));
     for (const auto& member : members_) {
-        if (member.get() != except) member->send(message);
+        if (member.get() != except) member->send(encoded);
     }
 }
 

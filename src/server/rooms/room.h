@@ -40,6 +40,7 @@ public:
     Member* memberWithId(std::int64_t id) const;
     Member* memberNamed(std::string_view name) const;
 
+    /// Encodes the message once for all the members.
     void broadcast(const protocol::Message& message, const Member* except = nullptr) const;
 
 protected:

@@ -2,12 +2,13 @@
 
 // For transport.cpp only: Boost compiles slowly.
 
-#include <deque>
 #include <unordered_set>
+#include <vector>
 
 #include "protocol/wire.h"
 #include "server/transport/stream.h"
 #include "server/transport/transport.h"
+#include "server/transport/web_socket_frames.h"
 
 namespace pomvale::server::transport {
 
@@ -19,33 +20,40 @@ struct Site {
     /// Whether a WebSocket that answers no pings is dropped. On a manual clock a game may rest for any length of time.
     bool dropsSilentPeers = true;
     std::unordered_set<SocketConnection*> sockets;
+    /// Counts the rounds of the silence check, which is the only clock that the connections read.
+    std::uint32_t silenceRound = 0;
 };
 
-/// A WebSocket: reads one message at a time for its handler and writes a bounded queue. It owns itself from the
+/// A WebSocket: reads one message at a time for its handler, and writes all that is queued in one go with a bound on
+/// the queue. Beast does the handshake, the framing after it is our own (web_socket_frames.h). It owns itself from the
 /// handshake until `finish`.
 class SocketConnection final : public Socket, public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(Stream stream, Site& site) : stream_(std::move(stream)), site_(site) {
+    /// How often the silence of every socket is checked: pinged after 5 rounds and dropped after 10.
+    static constexpr std::chrono::seconds kSilenceRound{30};
+
+    SocketConnection(Stream stream, Site& site) : stream_(std::move(stream)), site_(site), reader_(kMaxMessageBytes) {
         ErrorCode ignored;
-        peerAddress_ = stream_.next_layer().socket().remote_endpoint(ignored).address().to_string();
+        peerAddress_ = stream_.socket().remote_endpoint(ignored).address().to_string();
     }
 
     void accept(const http::request<http::string_body>& upgrade) {
         using beast::websocket::stream_base;
-        stream_.set_option(stream_base::timeout{
+        handshake_ = std::make_unique<Handshake>(stream_);
+        handshake_->set_option(stream_base::timeout{
             .handshake_timeout = kHandshakeTimeout,
-            .idle_timeout = site_.dropsSilentPeers ? kSilenceTimeout : stream_base::none(),
-            .keep_alive_pings = true,
+            .idle_timeout = stream_base::none(),
+            .keep_alive_pings = false,
         });
-        stream_.binary(true);
-        stream_.auto_fragment(false);
-        stream_.read_message_max(protocol::kMaxRequestBytes);
-        stream_.async_accept(upgrade, [this, self = shared_from_this()](const ErrorCode& error) {
+        handshake_->async_accept(upgrade, [this, self = shared_from_this()](const ErrorCode& error) {
+            // Beast is done with the stream, but not yet with its own state.
+            asio::post(stream_.get_executor(), [self] { self->handshake_.reset(); });
             if (error) return;
             self_ = self;
+            lastHeard_ = site_.silenceRound;
             site_.sockets.insert(this);
             handler_ = site_.handlers.onSocket(*this);
-            read();
+            pump();
         });
     }
 
@@ -54,22 +62,30 @@ public:
         const auto self = std::move(self_);
         if (!self) return;
         closing_ = true;
-        stream_.next_layer().close();
+        stream_.close();
         site_.sockets.erase(this);
         std::exchange(handler_, nullptr)->onClosed();
     }
 
     void send(std::string bytes) override {
-        if (closing_ || writeFailed_) return;
-        queuedBytes_ += bytes.size() + kBytesPerEntry;
-        if (queuedBytes_ > kMaxQueuedBytes && !queue_.empty()) return close();
-        queue_.push_back(std::move(bytes));
-        if (queue_.size() == 1) write();
+        const FrameHeader header(Opcode::Binary, bytes.size());
+        queue({header.view()}, std::move(bytes), nullptr);
+    }
+
+    void send(std::string_view head, SharedBytes tail) override {
+        const FrameHeader header(Opcode::Binary, head.size() + tail->size());
+        queue({header.view(), head.substr(0, kMaxHeadBytes)}, {}, std::move(tail));
     }
 
     void setReading(bool reading) override {
         wantsMessages_ = reading;
-        read();
+        if (!reading || reading_ || pumpPosted_) return;
+        // Not at once: a handler that resumes reading is not called back before it has returned.
+        pumpPosted_ = true;
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            self->pumpPosted_ = false;
+            self->pump();
+        });
     }
 
     void close() override {
@@ -79,49 +95,133 @@ public:
 
     const std::string& peerAddress() const override { return peerAddress_; }
 
-private:
-    static constexpr std::chrono::seconds kHandshakeTimeout{30};
-    static constexpr std::chrono::steady_clock::duration kSilenceTimeout = std::chrono::minutes(5);
-    static constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
-    /// What an entry of the queue costs beside its text.
-    static constexpr std::size_t kBytesPerEntry = 128;
-    static constexpr std::size_t kKeptReadBuffer = 4096;
+    /// One round of the silence check: a peer that has sent nothing for a while is pinged, and dropped later.
+    void checkSilence() {
+        const std::uint32_t rounds = site_.silenceRound - lastHeard_;
+        if (rounds >= kRoundsUntilDropped) return close();
+        if (rounds >= kRoundsUntilPinged && !pinged_) {
+            pinged_ = true;
+            queue({}, controlFrame(Opcode::Ping), nullptr);
+        }
+    }
 
-    void read() {
-        if (reading_ || !wantsMessages_ || closing_) return;
-        reading_ = true;
-        stream_.async_read(buffer_, [this, self = shared_from_this()](const ErrorCode& error, std::size_t size) {
-            if (error || closing_) return finish();
-            handler_->onMessage({static_cast<const char*>(buffer_.data().data()), size});
-            buffer_.clear();
-            if (buffer_.capacity() > kKeptReadBuffer) buffer_.shrink_to_fit();
-            reading_ = false;
-            read();
+private:
+    using Handshake = beast::websocket::stream<Stream&, /*deflateSupported=*/false>;
+
+    static constexpr std::chrono::seconds kHandshakeTimeout{30};
+    static constexpr std::uint32_t kRoundsUntilPinged = 5;
+    static constexpr std::uint32_t kRoundsUntilDropped = 10;
+    static constexpr std::size_t kMaxMessageBytes = protocol::kMaxRequestBytes;
+    static constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+    /// What an entry of the queue costs beside its bytes.
+    static constexpr std::size_t kBytesPerEntry = 128;
+    /// A queue grown by a burst is given back once it has been written.
+    static constexpr std::size_t kKeptEntries = 256;
+
+    /// One message on its way out: a head of its own, then its own bytes or shared ones.
+    struct Outgoing {
+        std::array<char, FrameHeader::kMaxSize + kMaxHeadBytes> head;
+        std::uint8_t headSize = 0;
+        std::string own;
+        SharedBytes shared;
+
+        std::size_t cost() const { return headSize + own.size() + (shared ? shared->size() : 0) + kBytesPerEntry; }
+    };
+
+    void queue(std::initializer_list<std::string_view> heads, std::string own, SharedBytes shared) {
+        if (closing_ || writeFailed_) return;
+        Outgoing& entry = pending_.emplace_back();
+        for (const std::string_view head : heads) {
+            std::copy(head.begin(), head.end(), entry.head.begin() + entry.headSize);
+            entry.headSize = static_cast<std::uint8_t>(entry.headSize + head.size());
+        }
+        entry.own = std::move(own);
+        entry.shared = std::move(shared);
+        queuedBytes_ += entry.cost();
+        if (queuedBytes_ > kMaxQueuedBytes && pending_.size() + inFlight_.size() > 1) return close();
+        if (writing_ || flushPosted_) return;
+        flushPosted_ = true;
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            self->flushPosted_ = false;
+            self->flush();
         });
     }
 
-    void write() {
-        auto written = [this, self = shared_from_this()](const ErrorCode& error, std::size_t) {
-            // The next read ends the connection.
-            if (error) writeFailed_ = true;
-            if (error || closing_) return;
-            queuedBytes_ -= queue_.front().size() + kBytesPerEntry;
-            queue_.pop_front();
-            if (!queue_.empty()) write();
-        };
-        stream_.async_write(asio::buffer(queue_.front()), std::move(written));
+    /// Writes everything that is queued.
+    void flush() {
+        if (writing_ || pending_.empty() || !self_) return;
+        std::swap(pending_, inFlight_);
+        buffers_.clear();
+        for (const Outgoing& entry : inFlight_) {
+            buffers_.emplace_back(entry.head.data(), entry.headSize);
+            if (!entry.own.empty()) buffers_.emplace_back(entry.own.data(), entry.own.size());
+            if (entry.shared) buffers_.emplace_back(entry.shared->data(), entry.shared->size());
+        }
+        writing_ = true;
+        asio::async_write(stream_, buffers_, [this, self = shared_from_this()](const ErrorCode& error, std::size_t) {
+            writing_ = false;
+            if (error) {
+                writeFailed_ = true;
+                return finish();
+            }
+            for (const Outgoing& entry : inFlight_) queuedBytes_ -= entry.cost();
+            inFlight_.clear();
+            if (inFlight_.capacity() > kKeptEntries) inFlight_.shrink_to_fit();
+            flush();
+        });
     }
 
-    beast::websocket::stream<Stream, /*deflateSupported=*/false> stream_;
+    /// Hands on what has arrived, one message at a time while the handler wants them, and reads more.
+    void pump() {
+        while (wantsMessages_ && !closing_) {
+            const FrameReader::Event event = reader_.next();
+            switch (event.kind) {
+                case FrameReader::Kind::NeedMore: return readMore();
+                case FrameReader::Kind::Message: handler_->onMessage(event.payload); break;
+                case FrameReader::Kind::Ping: queue({}, controlFrame(Opcode::Pong, event.payload), nullptr); break;
+                case FrameReader::Kind::Pong: break;
+                case FrameReader::Kind::Close:
+                    queue({}, controlFrame(Opcode::Close, event.payload), nullptr);
+                    return close();
+                case FrameReader::Kind::Fault: return finish();
+            }
+        }
+    }
+
+    void readMore() {
+        if (reading_) return;
+        reading_ = true;
+        const std::span<char> space = reader_.space();
+        stream_.async_read_some(asio::buffer(space.data(), space.size()),
+                                [this, self = shared_from_this()](const ErrorCode& error, std::size_t size) {
+                                    reading_ = false;
+                                    if (error || closing_) return finish();
+                                    reader_.commit(size);
+                                    lastHeard_ = site_.silenceRound;
+                                    pinged_ = false;
+                                    pump();
+                                });
+    }
+
+    Stream stream_;
     Site& site_;
+    /// Only while the handshake lasts.
+    std::unique_ptr<Handshake> handshake_;
     std::string peerAddress_;
     std::shared_ptr<SocketConnection> self_;
     std::shared_ptr<SocketHandler> handler_;
-    beast::flat_buffer buffer_;
-    std::deque<std::string> queue_;
+    FrameReader reader_;
+    /// Queued since the last write began, and being written.
+    std::vector<Outgoing> pending_, inFlight_;
+    std::vector<asio::const_buffer> buffers_;
     std::size_t queuedBytes_ = 0;
+    std::uint32_t lastHeard_ = 0;
+    bool pinged_ = false;
     bool wantsMessages_ = true;
     bool reading_ = false;
+    bool pumpPosted_ = false;
+    bool writing_ = false;
+    bool flushPosted_ = false;
     bool writeFailed_ = false;
     bool closing_ = false;
 };

@@ -69,6 +69,16 @@ struct Transport::State {
         });
     }
 
+    void checkSilence() {
+        silenceCheck.expires_after(SocketConnection::kSilenceRound);
+        silenceCheck.async_wait([this](const ErrorCode& cancelled) {
+            if (cancelled) return;
+            ++site.silenceRound;
+            for (SocketConnection* socket : site.sockets) socket->checkSilence();
+            checkSilence();
+        });
+    }
+
     // Declared ahead of the context, whose unfinished operations own connections that refer to them.
     Site site;
     std::optional<asio::ssl::context> tls;
@@ -76,6 +86,8 @@ struct Transport::State {
     tcp::acceptor acceptor{context};
     asio::steady_timer acceptRetry{context};
     asio::steady_timer alarm{context};
+    /// One timer for the silence of all sockets, rather than one per socket that every message would reset.
+    asio::steady_timer silenceCheck{context};
     std::string url;
 };
 
@@ -90,6 +102,7 @@ const std::string& Transport::url() const {
 void Transport::run(Handlers handlers) {
     state_->site.handlers = std::move(handlers);
     state_->accept();
+    if (state_->site.dropsSilentPeers) state_->checkSilence();
     while (!state_->context.stopped()) {
         try {
             state_->context.run();
