@@ -22,7 +22,8 @@ using namespace protocol::core;
 /// Clear of the greeting at the foot of the menu.
 constexpr Point kWelcomeSetCentre = kStageCentre - Point{0, 20};
 
-Items::Items(shell::GameRoot& root) : tasks(root), lottery(root, tasks), scope_(root.scheduler()), root_(root) {
+Items::Items(shell::GameRoot& root)
+    : tasks(root), lottery(root, tasks), pets(root), scope_(root.scheduler()), root_(root) {
     fillDoors();
     listenToCoreRoom();
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/packs.h"
 #include "items/lottery/lottery.h"
+#include "items/pet/pet_home.h"
 #include "items/tasks/tasks.h"
 #include "platform/display/node.h"
 
@@ -21,6 +22,7 @@ public:
 
     Tasks tasks;
     Lottery lottery;
+    PetHome pets;
 
     /// The packs that the player owns, in the catalogue's order.
     std::vector<const catalog::ItemPack*> hasItemPack();

@@ -6,6 +6,7 @@
 #include "server/runtime/secrets.h"
 #include "server/store/accounts.h"
 #include "server/store/codes.h"
+#include "server/store/pets.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
 
@@ -86,6 +87,14 @@ nlohmann::json Operator::dump(const std::string& name) {
         dump["items"] = nlohmann::json::object();
         for (const auto& [item, count] : vault.items) dump["items"][item] = count;
         dump["ledger"] = ledgerOf(tx, player.id);
+        if (const auto pet = pets::stored(tx, player.id)) {
+            dump["pet"] = {{"name", pet->name},
+                           {"born", pet->born},
+                           {"mood", pet->mood},
+                           {"hunger", pet->hunger},
+                           {"water_ends", pet->waterEnds},
+                           {"last_seen", pet->lastSeen}};
+        }
     });
     return dump;
 }

@@ -26,7 +26,8 @@ public:
     void give(const std::string& name, const std::string& item, int count = 1);
     /// Sets one key of the player's record, also those that the player cannot change.
     void set(const std::string& name, const std::string& key, const nlohmann::json& value);
-    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason"}]}`
+    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason"}]}`,
+    /// and "pet" with the stored dog if there is one.
     nlohmann::json dump(const std::string& name);
     /// Each returns a new code that serves once.
     std::string makeGiftCode(const std::string& item);

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const std::string_view argument = argc == 2 ? argv[1] : "";
     if (argument == "--help" || argument == "-h") {
         fmt::print(
-            "{}\nWrites items/ID.png for every item, and contact sheets of items, worn items, poses and widgets.\n",
+            "{}\nWrites items/ID.png for every item, and contact sheets of items, worn items, poses, widgets and the "
+            "pet.\n",
             kUsage);
         return 0;
     }
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     try {
         const Application application(Application::Display::None);
         for (auto draw : {gallery::drawItems, gallery::drawWornItems, gallery::drawPoses, gallery::drawWidgets,
-                          gallery::drawMarket, gallery::drawMarketMaps})
+                          gallery::drawMarket, gallery::drawMarketMaps, gallery::drawPet})
             draw(argument);
     } catch (const std::exception& error) {
         fmt::print(stderr, "pomvale-gallery: {}\n", error.what());

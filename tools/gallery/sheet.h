@@ -39,5 +39,6 @@ void drawPoses(const std::filesystem::path& folder);
 void drawWidgets(const std::filesystem::path& folder);
 void drawMarket(const std::filesystem::path& folder);
 void drawMarketMaps(const std::filesystem::path& folder);
+void drawPet(const std::filesystem::path& folder);
 
 }  // namespace pomvale::gallery

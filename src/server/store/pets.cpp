@@ -90,6 +90,13 @@ std::optional<Needs> needs(Transaction& tx, AccountId account) {
                  .waterSeconds = std::clamp<std::int64_t>(record->waterEnds - tx.now, 0, protocol::pet::kFullBowl)};
 }
 
+std::optional<Stored> stored(Transaction& tx, AccountId account) {
+    Rows rows =
+        tx.db.query("SELECT name, born, mood, hunger, water_ends, last_seen FROM pets WHERE account = ?", account);
+    if (!rows.next()) return std::nullopt;
+    return Stored{rows.text(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4), rows.integer(5)};
+}
+
 std::int64_t absence(Transaction& tx, AccountId account) {
     const std::optional<Record> record = load(tx, account);
     if (!record || whereabouts(tx, account) != Whereabouts::Out) return 0;

@@ -23,6 +23,13 @@ Whereabouts whereabouts(Transaction& tx, AccountId account);
 /// The needs as of `tx.now`, or none if the account has no named dog. Drops the record of an account that owns no dog.
 /// Absence is left at 0.
 std::optional<protocol::pet::Needs> needs(Transaction& tx, AccountId account);
+/// The record as it lies in the store, for the operator: the needs as they were when last changed.
+struct Stored {
+    std::string name;
+    std::int64_t born, mood, hunger, waterEnds, lastSeen;
+};
+std::optional<Stored> stored(Transaction& tx, AccountId account);
+
 /// Seconds since the owner last looked in on the dog that is out; 0 for a caged one.
 std::int64_t absence(Transaction& tx, AccountId account);
 /// The owner looks in on the dog now.

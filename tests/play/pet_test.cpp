@@ -1,0 +1,157 @@
+#include "play/pet_playground.h"
+#include "ui/button.h"
+
+namespace pomvale::test {
+namespace {
+
+using shell::Features;
+
+constexpr std::int64_t kHour = 3600;
+
+TEST_F(PetRoom, ANewDogIsNamedAndComesOutOfItsCageOnce) {
+    own({"dogcage"});
+    Seat& ann = join("ann");
+    open(ann, &Features::openPet);
+    EXPECT_FALSE(ann.shows("pet_w.petstats")) << "a caged dog shows no needs";
+    for (const char* name : {"R", "a;b", "Re;x;99;9"}) {
+        ann.fill(kNameField, name);
+        ann.click(kFreeButton);
+        EXPECT_FALSE(dynamic_cast<ui::Pressable&>(ann.get(kFreeButton)).enabled()) << name;
+    }
+    EXPECT_EQ(ann.text("pet_w.unpack_w.form.letters_txt"), "9/10");
+    backend.play(1s);
+    EXPECT_TRUE(pet().isNull());
+
+    ann.fill(kNameField, "Rex");
+    ann.click(kFreeButton);
+    backend.play(2s);
+    EXPECT_EQ(pet()["name"].text(), "Rex");
+    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    ann.hover({300, 326});
+    backend.frames(20);
+    ann.release({300, 326});
+    backend.play(3s);
+    EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"doge", 1}}));
+    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "set down gently";
+    EXPECT_TRUE(ann.shows("pet_w.pet") && ann.shows("pet_w.petstats"));
+    EXPECT_EQ(ann.text("pet_w.petstats.name_txt"), "Rex");
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "24 hours");
+    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    EXPECT_EQ(ann.get("pet_w.petcage").currentFrame(), items::dogecage::kOpened) << "a landed cage stays down";
+}
+
+TEST_F(PetRoom, ACageDroppedHardBreaksAndTheDogSulks) {
+    own({"dogcage"});
+    Seat& ann = join("ann");
+    open(ann, &Features::openPet);
+    ann.fill(kNameField, "Rex");
+    ann.click(kFreeButton);
+    backend.play(2s);
+    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    ann.hover({300, 120});
+    backend.frames(15);
+    ann.hover({300, 449});
+    backend.play(3s);
+    EXPECT_EQ(moodAndHunger(), std::pair(30, 25));
+    EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"doge", 1}}));
+}
+
+TEST_F(PetRoom, StoredNeedsReadBackAsTheyStand) {
+    Seat& ann = letOut();
+    reopen(ann, [this] {
+        const std::int64_t at = now();
+        store(
+            "UPDATE pets SET born = ?, mood = 0, mood_at = ?, hunger = 100, hunger_at = ?, water_ends = ?, "
+            "last_seen = ?",
+            at - kDay - 1, at, at, at + 3 * kHour + 60, at - 2 * kDay);
+    });
+    EXPECT_EQ(ann.text("pet_w.petstats.age_txt"), "2 days old");
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "3 hours");
+    EXPECT_EQ(ann.get("pet_w.petstats.hungerbar").scaleX, 1);
+    EXPECT_EQ(ann.get("pet_w.petstats.moodmeter").scaleX, -1);
+    EXPECT_EQ(ann.get("pet_w.petstats.moodmeter").currentFrame(), 2);
+    EXPECT_TRUE(window(ann).longtimenoseen) << "away for two days";
+
+    for (const auto& [left, shown] :
+         std::vector<std::pair<std::int64_t, std::string>>{{0, "EMPTY"}, {4000, ">1 hour"}, {kDay, "24 hours"}}) {
+        reopen(ann, [&, left = left] { store("UPDATE pets SET water_ends = ?", now() + left); });
+        EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), shown) << left;
+    }
+}
+
+TEST_F(PetRoom, EachCareToolChangesOnlyItsOwnFigures) {
+    Seat& ann = letOut();
+    reopen(ann, [this] { store("UPDATE pets SET water_ends = ?", now()); });
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "EMPTY");
+    ann.click("pet_w.water_disp.refill_btn");
+    backend.play(1s);
+    EXPECT_NEAR(pet()["water_ends"].integer(), now() + kDay, 1);
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "24 hours");
+    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "water is only water";
+    EXPECT_FALSE(ann.shows("pet_w.water_disp.refill_btn")) << "one refill an opening";
+    EXPECT_TRUE(window(ann).drinking) << "a refilled bowl is drunk from at once";
+
+    ann.click("pet_w.pet");
+    backend.play(1s);
+    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "one poke does not anger a glad dog";
+
+    ann.click("pet_w.brush_btn");
+    const Point dog = ann.centreOf("pet_w.pet");
+    ann.press(dog);
+    for (int stroke = 0; stroke < 20; ++stroke) {
+        ann.hover(dog + Point{stroke % 2 ? 5.0 : -5.0, 0});
+        backend.frames(1);
+    }
+    ann.release(dog);
+    backend.play(1s);
+    EXPECT_EQ(moodAndHunger(), std::pair(72, 25)) << "nineteen strokes are one brushing";
+
+    ann.hover(ann.get("pet_w.pet").position() + Point{0, 20});
+    ann.click("pet_w.feed_btn");
+    backend.play(20s);
+    EXPECT_FALSE(ann.find("pet_w.foodlayer.dogfood")) << "eaten";
+    EXPECT_EQ(moodAndHunger(), std::pair(82, 5));
+    EXPECT_EQ(window(ann).petOption, "poke");
+}
+
+TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
+    Seat& ann = letOut();
+    ann.click("pet_w.pack_btn");
+    EXPECT_FALSE(ann.shows("pet_w.close_btn"));
+    backend.play(10s);
+    EXPECT_FALSE(ann.find("pet_w"));
+    EXPECT_EQ(ann.takeAlert(), "Your pet is in your inventory now!");
+    EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"dogcage", 1}}));
+
+    open(ann, &Features::openPet);
+    EXPECT_FALSE(ann.shows("pet_w.unpack_w.form")) << "a dog with a name is not named again";
+    EXPECT_EQ(pet()["name"].text(), "Rex");
+}
+
+TEST_F(PetRoom, AGameKilledAsTheDogComesOutLosesNoDog) {
+    own({"dogcage"});
+    Seat& ann = join("ann");
+    open(ann, &Features::openPet);
+    ann.fill(kNameField, "Rex");
+    ann.click(kFreeButton);
+    backend.play(2s);
+    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    ann.hover({300, 449});
+    ann.game().scheduler.advanceFrame();
+    ASSERT_FALSE(window(ann).incage) << "landed, and \"free\" is on its way";
+    kill(ann);
+    backend.play(1s);
+    const Json items = backend.dump("ann")["items"];
+    EXPECT_EQ(items["doge"].integer() + items["dogcage"].integer(), 1);
+}
+
+TEST_F(PetRoom, AGameKilledAsTheDogIsPackedLosesNoDog) {
+    Seat& ann = letOut();
+    clickUnanswered(ann, "pet_w.pack_btn");
+    kill(ann);
+    backend.play(1s);
+    EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"dogcage", 1}}));
+}
+
+}  // namespace
+}  // namespace pomvale::test
