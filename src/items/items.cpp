@@ -23,7 +23,7 @@ using namespace protocol::core;
 constexpr Point kWelcomeSetCentre = kStageCentre - Point{0, 20};
 
 Items::Items(shell::GameRoot& root)
-    : tasks(root), lottery(root, tasks), pets(root), scope_(root.scheduler()), root_(root) {
+    : tasks(root), lottery(root, tasks), rareSlots(root), pets(root), scope_(root.scheduler()), root_(root) {
     fillDoors();
     listenToCoreRoom();
 }
@@ -35,6 +35,7 @@ void Items::fillDoors() {
     doors.openSuperSlots = [this] { root_.open<superslots>("superslots_window"); };
     doors.openGiftCode = [this] { entergc(); };
     doors.openLottery = [this] { lottery.openLottery(); };
+    doors.openRareSlots = [this] { rareSlots.rs_openW(); };
     doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
     doors.showItemList = [this](std::vector<std::string> ids) {

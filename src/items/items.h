@@ -3,6 +3,7 @@
 #include "catalog/packs.h"
 #include "items/lottery/lottery.h"
 #include "items/pet/pet_home.h"
+#include "items/rare_slots/rare_slots.h"
 #include "items/tasks/tasks.h"
 #include "platform/display/node.h"
 
@@ -22,6 +23,7 @@ public:
 
     Tasks tasks;
     Lottery lottery;
+    RareSlots rareSlots;
     PetHome pets;
 
     /// The packs that the player owns, in the catalogue's order.

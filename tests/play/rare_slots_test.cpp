@@ -1,0 +1,127 @@
+#include "protocol/rooms/rare_slots.h"
+#include "items/rare_slots/reels.h"
+#include "play/items_playground.h"
+
+namespace pomvale::test {
+namespace {
+
+using shell::Features;
+
+class RareSlotsTest : public ItemsPlayground {
+protected:
+    void openSlots(Seat& seat) {
+        open(seat, &Features::openRareSlots);
+        backend.play(2s);
+        if (seat.shows("rs_w.hi.close_btn")) seat.click("rs_w.hi.close_btn");
+    }
+    /// Chooses the first two rares and the first four event items, and saves them.
+    void chooseSix(Seat& seat) {
+        for (const char* cell :
+             {"raresel.itm0", "raresel.itm4", "eventsel.itm0", "eventsel.itm1", "eventsel.itm2", "eventsel.itm3"}) {
+            seat.click(std::string("rs_w.") + cell);
+        }
+        seat.click("rs_w.save_btn");
+        backend.play(2s);
+    }
+    /// Spins once and waits for the reels to stop; returns the three stops.
+    std::vector<std::string> spin(Seat& seat) {
+        seat.click("rs_w.wrapper.spin_btn");
+        backend.play(3s);
+        std::vector<std::string> stops;
+        for (const char* reel : {"rs_w.slot0", "rs_w.slot1", "rs_w.slot2"}) {
+            auto& slot = dynamic_cast<items::rs_slot&>(seat.get(reel));
+            stops.push_back(slot.getMiddle().item());
+        }
+        return stops;
+    }
+    std::string ticketsShown(Seat& seat) { return seat.text("rs_w.wrapper.tickets_txt"); }
+};
+
+TEST_F(RareSlotsTest, AFirstVisitGrantsTicketsAndASpinStopsOnTheChosenItems) {
+    Seat& ann = join("ann");
+    open(ann, &Features::openRareSlots);
+    backend.play(2s);
+    EXPECT_EQ(ann.text("rs_w.hi.welcome_txt"), "Nice to see you, ann");
+    EXPECT_EQ(ann.text("rs_w.hi.day_txt"), "Your first visit:");
+    EXPECT_EQ(ann.text("rs_w.hi.ticketsdisp.txt"), "+5 tickets");
+    ann.click("rs_w.hi.close_btn");
+    EXPECT_TRUE(ann.shows("rs_w.raresel")) << "nothing was chosen before";
+
+    ann.click("rs_w.raresel.itm0");
+    ann.click("rs_w.raresel.itm1");
+    EXPECT_EQ(ann.text("rs_w.raresel.tosel"), "(0 from here)");
+    EXPECT_EQ(ann.get("rs_w.raresel.itm2").alpha, 0.5);
+    ann.click("rs_w.raresel.itm2");
+    ann.click("rs_w.raresel.itm1");
+    ann.click("rs_w.raresel.itm4");
+    for (const char* cell : {"itm0", "itm1", "itm2", "itm3"}) ann.click(std::string("rs_w.eventsel.") + cell);
+    ann.click("rs_w.save_btn");
+    backend.play(2s);
+    const std::vector<std::string> chosen{"stash", "afro", "rose", "heart", "bunny", "bluebunny"};
+    EXPECT_EQ(record()["rs_sel"], Json::array({"stash", "afro", "rose", "heart", "bunny", "bluebunny"}));
+    EXPECT_EQ(ticketsShown(ann), "You have 5 tickets");
+
+    const std::vector<std::string> stops = spin(ann);
+    for (const std::string& stop : stops) EXPECT_THAT(chosen, testing::Contains(stop));
+    const bool pair = (stops[0] == stops[1]) + (stops[1] == stops[2]) + (stops[0] == stops[2]) == 1;
+    EXPECT_EQ(ticketsShown(ann), pair ? "You have 5 tickets" : "You have 4 tickets");
+}
+
+TEST_F(RareSlotsTest, VisitsOnFollowingDaysClimbTheLadderAndThreeAlikeGiveTheItem) {
+    for (int day = 0; day < 4; ++day) {
+        Seat& ann = join("ann");
+        openSlots(ann);
+        if (day == 0) chooseSix(ann);
+        kill(ann);
+        backend.leap(std::chrono::days(1));
+    }
+    Seat& ann = join("ann");
+    open(ann, &Features::openRareSlots);
+    backend.play(2s);
+    EXPECT_EQ(ann.text("rs_w.hi.day_txt"), "This is your 5th day in row");
+    EXPECT_EQ(ann.get("rs_w.d5").currentFrame(), 2);
+    EXPECT_EQ(ann.get("rs_w.d6").currentFrame(), 1);
+    ann.click("rs_w.hi.close_btn");
+    EXPECT_EQ(ticketsShown(ann), "You have 80 tickets") << "the saved choice opens the spinner at once";
+
+    int jackpots = 0;
+    for (int spins = 0; spins < 150 && jackpots == 0; ++spins) {
+        const std::vector<std::string> stops = spin(ann);
+        if (stops[0] == stops[1] && stops[1] == stops[2]) {
+            ++jackpots;
+            EXPECT_EQ(copiesOf(stops[0]) + (stops[0] == "mysteryitem" ? 1 : 0), 1) << stops[0];
+            EXPECT_TRUE(ann.shows("rs_w.gz"));
+        }
+    }
+    EXPECT_EQ(jackpots, 1);
+}
+
+TEST_F(RareSlotsTest, ClosingLeavesTheRoomSoALateResultReachesNoWindow) {
+    backend.set("ann", "rs_sel", Json::array({"stash", "afro", "rose", "heart", "bunny", "bluebunny"}));
+    Seat& ann = join("ann");
+    openSlots(ann);
+    backend.play(2s);
+    clickUnanswered(ann, "rs_w.wrapper.spin_btn");
+    ann.click("rs_w.close_btn");
+    backend.play(1s);
+    openSlots(ann);
+    backend.play(2s);
+    // The spin was paid, and a pair would have given its ticket back.
+    EXPECT_THAT(ticketsShown(ann), testing::AnyOf("You have 4 tickets", "You have 5 tickets"));
+    auto& reel = dynamic_cast<items::rs_slot&>(ann.get("rs_w.slot0"));
+    EXPECT_EQ(reel.pos, 300) << "only the opening's turn moved the reel";
+}
+
+TEST_F(RareSlotsTest, AServerLostBeforeTheGreetingLetsTheButtonWorkAgain) {
+    Seat& ann = join("ann");
+    backend.stop();
+    backend.play(1s);
+    ann.takeAlert();
+    open(ann, &Features::openRareSlots);
+    EXPECT_EQ(ann.takeAlert(), "Could not open.\nPlease retry");
+    EXPECT_TRUE(ann.get("rareslots_btn").pointerEnabled);
+    EXPECT_FALSE(ann.shows("rareslots_loadgr"));
+}
+
+}  // namespace
+}  // namespace pomvale::test
