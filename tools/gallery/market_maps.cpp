@@ -151,6 +151,12 @@ void drawMarketMaps(const std::filesystem::path& folder) {
         Node& room = stage.add<Node>("room", Point{});
         RoomBuilder(room, map).build(random);
         save(room, {0, 0, map.width, map.height}, 1, folder / fmt::format("market_map_{}.png", number));
+        // What the camera shows at each of its marks, at the mark's zoom, as a window twice the stage's size would.
+        for (const market::CameraMark& mark : map.cameraMarks) {
+            const double zoom = mark.name == market::kRaceView ? 2.5 : 1.6;
+            const Rect area = Rect::centred({600 / zoom, 450 / zoom}, {mark.position.x + 0.3, mark.position.y + 0.3});
+            save(room, area, zoom * 2, folder / fmt::format("market_map_{}_{}.png", number, mark.name));
+        }
         // The closest zoom, about each spawn point and each object.
         int shot = 0;
         for (const market::RoomObject& object : map.objects) {
