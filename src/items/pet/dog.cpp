@@ -26,6 +26,7 @@ constexpr int kPoseFrames = 40;
 constexpr int kGallopFrames = 8;
 constexpr int kBegRisen = 15;
 constexpr int kWagLast = 9;
+constexpr int kSleepingFrameSteps = 3;
 
 double wave(double frame, double period, double shift = 0) {
     return std::sin(2 * std::numbers::pi * (frame / period + shift));
@@ -257,6 +258,10 @@ void doge_pet::Poses::showFrame(int frame) {
 doge_pet::doge_pet(Place place) : Node(std::move(place)) {
     hitArea = Rect{-kHalfWidth, -kHeight, 2 * kHalfWidth, kHeight};
     cursor = Cursor::Hand;
+}
+
+std::int64_t doge_pet::age() const {
+    return anims.fx.currentFrame() == kSleeping ? age_ - age_ % kSleepingFrameSteps : age_;
 }
 
 void doge_pet::tick() {

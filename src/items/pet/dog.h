@@ -71,7 +71,8 @@ public:
     /// Moves the animation on: the game's frames count for breathing and gallops. The feeding area follows the mouth.
     void tick();
     Point mouthOnStage() const;
-    std::int64_t age() const { return age_; }
+    /// The clock of the drawing. A sleeping dog moves slowly, so it is drawn afresh only every few frames.
+    std::int64_t age() const;
 
 private:
     std::int64_t age_ = 0;
