@@ -1,5 +1,7 @@
 #include "server/backend.h"
 
+#include "server/store/wagers.h"
+
 namespace pomvale::server {
 namespace {
 
@@ -30,6 +32,7 @@ Backend::Backend(const Options& options, Transport& transport)
       rooms(*this, offeredRoomTypes(options)) {}
 
 void Backend::start(Task done) {
+    store.transact(wagers::closeAll);
     rooms.openResidentRooms([this, done = std::move(done)] { scheduler.start(done); });
 }
 

@@ -7,6 +7,7 @@
 #include "server/online_players.h"
 #include "server/options.h"
 #include "server/rooms/match_bookings.h"
+#include "server/rooms/match_wagers.h"
 #include "server/rooms/room_directory.h"
 #include "server/runtime/clock.h"
 #include "server/runtime/loop.h"
@@ -18,8 +19,8 @@ namespace pomvale::server {
 struct Backend {
     Backend(const Options& options, Transport& transport);
 
-    /// Ahead of any login: opens the resident rooms, and runs the jobs that fell due while the server was down. Then
-    /// calls `done`.
+    /// Ahead of any login: ends what a stop cut short, opens the resident rooms, and runs the jobs that fell due while
+    /// the server was down. Then calls `done`.
     void start(Task done);
 
     const Options& options;
@@ -32,6 +33,7 @@ struct Backend {
     Scheduler scheduler;
     Logins logins;
     MatchBookings matches{clock};
+    MatchWagers wagers;
     RoomDirectory rooms;
 };
 

@@ -24,15 +24,37 @@ Player playerNamed(Transaction& tx, const std::string& name) {
 nlohmann::json ledgerOf(Transaction& tx, AccountId account) {
     auto ledger = nlohmann::json::array();
     Rows rows =
-        tx.db.query("SELECT time, coins, item, count, reason FROM ledger WHERE account = ? ORDER BY id", account);
+        tx.db.query("SELECT time, coins, item, count, reason, deal FROM ledger WHERE account = ? ORDER BY id", account);
     while (rows.next()) {
+        const std::int64_t deal = rows.integer(5);
         ledger.push_back({{"time", rows.integer(0)},
                           {"coins", rows.integer(1)},
                           {"item", rows.text(2)},
                           {"count", rows.integer(3)},
-                          {"reason", rows.text(4)}});
+                          {"reason", rows.text(4)},
+                          {"deal", deal ? nlohmann::json(deal) : nlohmann::json()}});
     }
     return ledger;
+}
+
+/// Also those that have ended, with how.
+nlohmann::json holdsOf(Transaction& tx, AccountId account) {
+    auto holds = nlohmann::json::array();
+    Rows rows = tx.db.query(
+        "SELECT id, deal, asset, amount, reason, state, placed, ended FROM holds WHERE account = ? ORDER BY id",
+        account);
+    while (rows.next()) {
+        const std::int64_t ended = rows.integer(7);
+        holds.push_back({{"id", rows.integer(0)},
+                         {"deal", rows.integer(1)},
+                         {"asset", rows.text(2)},
+                         {"amount", rows.integer(3)},
+                         {"reason", rows.text(4)},
+                         {"state", rows.text(5)},
+                         {"placed", rows.integer(6)},
+                         {"ended", ended ? nlohmann::json(ended) : nlohmann::json()}});
+    }
+    return holds;
 }
 
 }  // namespace
@@ -81,11 +103,14 @@ nlohmann::json Operator::dump(const std::string& name) {
     nlohmann::json dump;
     transact([&](Transaction& tx) {
         const Player player = playerNamed(tx, name);
-        const protocol::VaultState vault = vault::load(tx, player.id);
         dump["record"] = records::load(tx, player).json();
-        dump["coins"] = vault.coins;
+        // What the vault holds, like the ledger; "holds" tells what of it is set aside.
+        dump["coins"] = vault::coins(tx, player.id);
         dump["items"] = nlohmann::json::object();
-        for (const auto& [item, count] : vault.items) dump["items"][item] = count;
+        for (Rows rows = tx.db.query("SELECT item, count FROM items WHERE account = ? ORDER BY id", player.id);
+             rows.next();) {
+            dump["items"][rows.text(0)] = rows.integer(1);
+        }
         dump["ledger"] = ledgerOf(tx, player.id);
         if (const auto pet = pets::stored(tx, player.id)) {
             dump["pet"] = {{"name", pet->name},
@@ -95,6 +120,7 @@ nlohmann::json Operator::dump(const std::string& name) {
                            {"water_ends", pet->waterEnds},
                            {"last_seen", pet->lastSeen}};
         }
+        if (auto holds = holdsOf(tx, player.id); !holds.empty()) dump["holds"] = std::move(holds);
     });
     return dump;
 }

@@ -26,8 +26,10 @@ public:
     void give(const std::string& name, const std::string& item, int count = 1);
     /// Sets one key of the player's record, also those that the player cannot change.
     void set(const std::string& name, const std::string& key, const nlohmann::json& value);
-    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason"}]}`,
-    /// and "pet" with the stored dog if there is one.
+    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason",
+    /// "deal"}], "holds": [{"id", "deal", "asset", "amount", "reason", "state", "placed", "ended"}]}`, with "holds" for
+    /// a player who ever had any and "pet" with the stored dog if there is one. Coins and items are what the vault
+    /// holds, also what holds set aside; `deal` is null for a change that belongs to no deal.
     nlohmann::json dump(const std::string& name);
     /// Each returns a new code that serves once.
     std::string makeGiftCode(const std::string& item);

@@ -7,6 +7,7 @@
 #include "server/store/object_store.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
+#include "server/store/wagers.h"
 
 namespace pomvale::server {
 
@@ -152,6 +153,13 @@ void Session::handle(Id id, RefreshVault&) {
 }
 
 void Session::handle(Id id, Debit& request) {
+    // A racer's bet stays in their vault, set aside until the match has a winner.
+    const MatchWagers::Stake* stake = request.reason == wagers::kBetReason ? backend_.wagers.of(player().id) : nullptr;
+    if (stake && request.amount == stake->bet) {
+        return answerFromStore(id, [match = stake->match](Transaction& tx, const Player& player) {
+            wagers::placeBet(tx, match, player.id);
+        });
+    }
     answerFromStore(id, [request](Transaction& tx, const Player& player) {
         vault::change(tx, player.id, {.coins = -std::int64_t{request.amount}}, request.reason);
     });

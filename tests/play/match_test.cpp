@@ -183,6 +183,27 @@ TEST_F(Match, AWagerGoesOnWithoutAKilledPlayerWhoseBetIsGone) {
     EXPECT_EQ(ann().root().account.stats->xp, 0);
 }
 
+TEST_F(Match, AGameThatAsksMoreThanTheMatchOwesItIsRefusedAndTheWinnerIsPaidOnce) {
+    for (const char* name : {"ann", "bob"}) fund(name, 100);
+    meet({"ann", "bob"}, 50);
+    for (int round = 1; round <= kRounds; ++round) {
+        if (round > 1) allReady();
+        playRound({&bob(), &ann()});
+    }
+    awaitResults();
+    backend.frames(10);
+    EXPECT_EQ(booked("ann", "MP wager win"), 100);
+
+    // A loser's game that claims the pot, and the winner's game that claims it again.
+    bob().root().wallet.addCoins(100, "MP wager win");
+    ann().root().wallet.addCoins(100, "MP wager win");
+    backend.frames(10);
+    EXPECT_EQ(bob().takeAlert(), "Couldn't add coins: ");
+    EXPECT_EQ(ann().takeAlert(), "Couldn't add coins: ");
+    EXPECT_EQ(booked("ann", "MP wager win"), 100);
+    EXPECT_THAT((std::vector{coins("ann"), coins("bob")}), testing::ElementsAre(150, 50));
+}
+
 TEST_F(Match, OnlyABetThatWasTakenIsRefundedToTheLastOneLeft) {
     for (const bool canPay : {true, false}) {
         const std::string stays = canPay ? "ann" : "cat", leaves = canPay ? "bob" : "dan";

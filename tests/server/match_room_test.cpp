@@ -2,9 +2,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "protocol/rooms/core.h"
 #include "protocol/rooms/match.h"
 #include "server/harness/booking_desk.h"
 #include "server/server_fixture.h"
+#include "server/store/wagers.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -30,6 +32,8 @@ struct Entrant {
 
     Client client;
     Channel room = 0;
+    Channel desk = 0;
+    Channel core = 0;
 };
 
 class MatchRoomTest : public ServerTest {
@@ -41,9 +45,10 @@ protected:
     }
 
     void book(const std::string& gameType = "battle") {
-        Channel desk = 0;
-        for (Entrant& entrant : all) desk = entrant.client.join({"desk", Text(BookingDesk::kRoomType)});
-        cat().client.send(desk, BookingDesk::kBook(kMatch.roomId, gameType));
+        for (Entrant& entrant : all) {
+            if (!entrant.desk) entrant.desk = entrant.client.join({"desk", Text(BookingDesk::kRoomType)});
+        }
+        cat().client.send(cat().desk, BookingDesk::kBook(kMatch.roomId, gameType));
     }
 
     void startRunning() {
@@ -73,6 +78,53 @@ protected:
         for (std::size_t i = 0; i < all.size(); ++i) all[i].die(scores[i]);
         return exactlyAfter(2500ms);
     }
+
+    /// Everybody starts with 100 coins and bets 50 of them, and `winner` wins every round, up to the match's end.
+    void raceForCoins(Entrant& winner) {
+        for (const char* name : {"ann", "bob", "cat"}) op.setCoins(name, 100);
+        betOnARunningMatch();
+        for (int round = 1; round <= kRounds; ++round) {
+            for (Entrant& entrant : all) entrant.die(&entrant == &winner ? 100 : 10);
+            server->advance(2500ms);
+            if (round == kRounds) break;
+            for (Entrant& entrant : all) entrant.say(kReady.said());
+            server->advance(4s);
+        }
+        server->advance(kBreakLength);
+        ASSERT_TRUE(winner.client.wasExpelled(winner.room));
+    }
+    void betOnARunningMatch() {
+        book("wager50");
+        for (Entrant& entrant : all) entrant.enter();
+        server->advance(6s);
+        for (Entrant& entrant : all) entrant.client.expect(Debit{50, "Wager bet"});
+    }
+
+    /// Whether the core room takes the game's "addcoins".
+    static bool claim(Entrant& entrant, Integer amount, const std::string& reason) {
+        if (!entrant.core) entrant.core = entrant.client.joinCoreRoom();
+        entrant.client.send(entrant.core, protocol::core::kAddCoins(amount, reason));
+        return entrant.client.take(entrant.core) == Messages{protocol::core::kCoinsAdded(true)};
+    }
+    /// Each player's coins as the store has them, and as the ledger adds them up.
+    std::vector<std::int64_t> balances() {
+        std::vector<std::int64_t> coins;
+        for (const char* name : {"ann", "bob", "cat"}) {
+            const nlohmann::json dump = op.dump(name);
+            std::int64_t booked = 0;
+            for (const auto& row : dump["ledger"]) booked += row["coins"].get<std::int64_t>();
+            EXPECT_EQ(dump["coins"], booked) << name;
+            coins.push_back(booked);
+        }
+        return coins;
+    }
+    std::vector<std::string> holdStates(const std::string& name) {
+        std::vector<std::string> states;
+        for (const auto& hold : op.dump(name).value("holds", nlohmann::json::array())) states.push_back(hold["state"]);
+        return states;
+    }
+
+    static constexpr Millis kBreakLength = 1s * kBreakSeconds;
 
     Entrant& ann() { return all[0]; }
     Entrant& bob() { return all[1]; }
@@ -201,6 +253,61 @@ TEST_F(MatchRoomTest, NeitherSilenceNorLeavingStallsAMatch) {
     server->advance(60s);
     EXPECT_THAT(ann().heard(), Not(Contains(kCloseRoom())));
     EXPECT_TRUE(ann().client.wasExpelled(ann().room));
+}
+
+TEST_F(MatchRoomTest, BetsAreHeldUntilTheWinnerClaimsAtMostThePotOnce) {
+    raceForCoins(bob());
+    EXPECT_EQ(ann().client.vault.coins, 50) << "the game sees its bet gone";
+    EXPECT_THAT(holdStates("ann"), ElementsAre("held"));
+    EXPECT_THAT(balances(), ElementsAre(100, 100, 100)) << "and yet the bets are still in the vaults";
+
+    EXPECT_FALSE(claim(ann(), 150, "MP wager win")) << "not the winner by the room's standings";
+    EXPECT_FALSE(claim(bob(), 151, "MP wager win")) << "more than the pot";
+    EXPECT_FALSE(claim(bob(), 50, "Wager refund")) << "the match was not called off";
+    EXPECT_TRUE(claim(bob(), 150, "MP wager win"));
+    EXPECT_FALSE(claim(bob(), 150, "MP wager win")) << "paid once";
+    EXPECT_TRUE(claim(ann(), 0, "MP wager fail"));
+
+    EXPECT_THAT(balances(), ElementsAre(50, 200, 50));
+    EXPECT_EQ(bob().client.vault.coins, 200);
+    for (const char* name : {"ann", "bob", "cat"}) EXPECT_THAT(holdStates(name), ElementsAre("settled")) << name;
+    const nlohmann::json ledger = op.dump("bob")["ledger"];
+    ASSERT_EQ(ledger.size(), 3u);
+    EXPECT_EQ(ledger[1]["reason"].get<std::string>() + " " + ledger[2]["reason"].get<std::string>(),
+              "Wager bet MP wager win");
+    EXPECT_EQ(ledger[1]["deal"], ledger[2]["deal"]);
+    EXPECT_EQ(op.dump("ann")["ledger"][1]["deal"], ledger[1]["deal"]);
+}
+
+TEST_F(MatchRoomTest, BetsThatNobodyWinsGoBackToTheirOwners) {
+    // The players leave a match that has begun.
+    for (const char* name : {"ann", "bob", "cat"}) op.setCoins(name, 100);
+    betOnARunningMatch();
+    EXPECT_EQ(ann().client.errorOf(Debit{50, "Wager bet"}).message, "Your bet on this match is placed already.");
+    for (Entrant& entrant : all) entrant.client.leave(entrant.room);
+    ann().client.sync();
+    EXPECT_EQ(ann().client.vault.coins, 100);
+    EXPECT_FALSE(claim(ann(), 51, "Wager refund"));
+    EXPECT_TRUE(claim(ann(), 50, "Wager refund"));
+    EXPECT_THAT(balances(), ElementsAre(100, 100, 100));
+    EXPECT_THAT(holdStates("ann"), ElementsAre("released"));
+
+    // The winner never claims the pot.
+    raceForCoins(cat());
+    server->advance(wagers::kClaimTime);
+    EXPECT_FALSE(claim(cat(), 150, "MP wager win"));
+    EXPECT_THAT(balances(), ElementsAre(100, 100, 100));
+    EXPECT_THAT(holdStates("cat"), ElementsAre("released", "released"));
+
+    // The server stops during a match.
+    betOnARunningMatch();
+    all.clear();
+    restart();
+    EXPECT_THAT(balances(), ElementsAre(100, 100, 100));
+    EXPECT_THAT(holdStates("bob"), ElementsAre("released", "released", "released"));
+    Client bob = player("bob");
+    bob.expect(RefreshVault{});
+    EXPECT_EQ(bob.vault.coins, 100);
 }
 
 }  // namespace

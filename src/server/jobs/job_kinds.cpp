@@ -1,9 +1,13 @@
 #include "server/jobs/job_kind.h"
 
+#include "server/store/wagers.h"
+
 namespace pomvale::server {
 
 std::vector<JobKind> jobKinds() {
-    return {};
+    return {
+        wagers::unclaimedPotJob(),
+    };
 }
 
 }  // namespace pomvale::server

@@ -7,6 +7,7 @@
 #include "server/store/friends.h"
 #include "server/store/object_store.h"
 #include "server/store/vault.h"
+#include "server/store/wagers.h"
 
 namespace pomvale::server {
 namespace {
@@ -27,6 +28,9 @@ bool handleAddCoins(Member& owner, const Message& message) {
         [account = owner.player().id, request = kAddCoins.read(message)](Transaction& tx) {
             const auto [amount, reason] = request.value_or(std::tuple<Integer, Text>{-1, ""});
             if (amount < 0 || amount > kMaxCoinsAdded) throw Refusal("That amount cannot be added.");
+            // What a match owes is paid from its escrow, and only as much as it owes.
+            if (reason == wagers::kWinReason) return wagers::claimWin(tx, account, amount);
+            if (reason == wagers::kRefundReason) return wagers::refund(tx, account, amount);
             vault::change(tx, account, {.coins = amount}, reason);
         },
         [&owner] { owner.send(kCoinsAdded(true)); }, failed);

@@ -77,10 +77,12 @@ protocol::Message MatchField::scoreRound(int round) {
                             }));
 }
 
+std::vector<Racer*> MatchField::standings() {
+    return ranked(present(), [](const Racer* racer) { return std::pair(racer->gamescore, racer->allscore); });
+}
+
 protocol::Message MatchField::endGame() {
-    const auto rows =
-        ranked(present(), [](const Racer* racer) { return std::pair(racer->gamescore, racer->allscore); });
-    return match::kEndGame(listOf(rows, [](const Racer* racer) {
+    return match::kEndGame(listOf(standings(), [](const Racer* racer) {
         return fmt::format("{}:{}:{}", racer->id, racer->gamescore, racer->allscore);
     }));
 }

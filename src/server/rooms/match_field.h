@@ -46,6 +46,8 @@ public:
     protocol::Message spawnAll(const std::vector<int>& course);
     /// Gives out the round's points by place, and returns the message that tells them.
     protocol::Message scoreRound(int round);
+    /// Those present, best first: the first has won.
+    std::vector<Racer*> standings();
     protocol::Message endGame();
 
 private:

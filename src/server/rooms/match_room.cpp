@@ -8,6 +8,8 @@
 #include "server/rooms/chat_gate.h"
 #include "server/rooms/match_field.h"
 #include "server/rooms/room.h"
+#include "server/runtime/secrets.h"
+#include "server/store/wagers.h"
 
 namespace pomvale::server {
 namespace {
@@ -31,6 +33,7 @@ constexpr Millis kBreakLength = 1s * kBreakSeconds;
 constexpr Millis kLongestSilence = 15s;
 /// Far beyond any run, and small enough that three rounds add up within 32 bits.
 constexpr Integer kMaxScore = 100'000'000;
+constexpr std::size_t kMatchKeyLength = 12;
 
 [[noreturn]] void refuseEntry() {
     throw Refusal("Not expected", "This match has started without you.");
@@ -76,6 +79,12 @@ private:
     }
 
     void onLeave(Member& member) override { drop(*field_.find(member.player())); }
+
+    void onDispose() override {
+        if (!escrowOpen_) return;
+        backend().wagers.end(matchKey_);
+        backend().store.transact([match = matchKey_](Transaction& tx) { wagers::close(tx, match); });
+    }
 
     void drop(Racer& racer) {
         if (racer.presence == Presence::Gone) return;
@@ -175,12 +184,21 @@ private:
             return next(kClosingDelay, &MatchRoom::callOff);
         }
         if (starters < field_.all().size()) announce(PreGameStatus::SomeMissing);
+        openEscrow();
         announce(PreGameStatus::GameOn);
 
         std::vector<int> course(kCourseLength);
         for (int& group : course) group = roll(0, kGroupCount - 1);
         broadcast(field_.spawnAll(course));
         next(kFirstRoundDelay, &MatchRoom::beginRound);
+    }
+
+    /// The games place their bets when they hear that the game is on.
+    void openEscrow() {
+        if (bet_ == 0) return;
+        escrowOpen_ = true;
+        backend().store.transact([match = matchKey_, bet = bet_](Transaction& tx) { wagers::open(tx, match, bet); });
+        for (const Racer* racer : field_.present()) backend().wagers.enter(racer->player.id, {matchKey_, bet_});
     }
 
     void announce(PreGameStatus status) { broadcast(kPreGameStatus(static_cast<Integer>(status))); }
@@ -213,7 +231,17 @@ private:
         next(kBreakLength, round_ < kRounds ? &MatchRoom::beginRound : &MatchRoom::finish);
     }
 
-    void finish() { close(field_.endGame()); }
+    void finish() {
+        if (escrowOpen_) {
+            const std::vector<Racer*> standings = field_.standings();
+            if (!standings.empty()) {
+                backend().store.transact(
+                    [match = matchKey_, winner = standings.front()->player.id,
+                     pot = std::ssize(standings) * bet_](Transaction& tx) { wagers::decide(tx, match, winner, pot); });
+            }
+        }
+        close(field_.endGame());
+    }
     void callOff() { close(kCloseRoom()); }
 
     /// Nobody may stay, or they would hold the room's id against a private room's next match.
@@ -225,6 +253,9 @@ private:
 
     MatchField field_;
     const int bet_;
+    /// Tells this match's escrow apart from those of earlier matches in a room of the same id.
+    const std::string matchKey_ = id() + "#" + randomCode(kMatchKeyLength);
+    bool escrowOpen_ = false;
     Phase phase_ = Phase::Gathering;
     int round_ = 0;
     int countsLeft_ = 0;

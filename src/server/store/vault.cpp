@@ -5,6 +5,7 @@
 #include "catalog/items.h"
 #include "catalog/shop.h"
 #include "server/refusal.h"
+#include "server/store/transfers.h"
 
 namespace pomvale::server::vault {
 namespace {
@@ -15,16 +16,20 @@ constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxCopies = 10'000;
 constexpr std::size_t kMaxReasonBytes = 200;
 
+using transfers::Asset;
+
 void changeCoins(Transaction& tx, AccountId account, std::int64_t amount) {
     const std::int64_t balance = coins(tx, account);
-    if (amount < -balance) throw Refusal("Not enough coins", "You don't have enough coins!");
+    if (amount < 0 && amount < transfers::held(tx, account, Asset::coins()) - balance)
+        throw Refusal("Not enough coins", "You don't have enough coins!");
     if (amount > kMaxCoins - balance) throw Refusal("Too many coins", "Your vault cannot hold that many coins.");
     tx.db.execute("UPDATE accounts SET coins = ? WHERE id = ?", balance + amount, account);
 }
 
 void changeCount(Transaction& tx, AccountId account, std::string_view item, std::int64_t amount) {
     const std::int64_t owned = count(tx, account, item);
-    if (amount < -owned) throw Refusal("Item not owned", "You don't own that item.");
+    if (amount < 0 && amount < transfers::held(tx, account, Asset::item(std::string(item))) - owned)
+        throw Refusal("Item not owned", "You don't own that item.");
     if (amount > 0 && !catalog::kindOf(item)) throw Refusal("Unknown item", "There is no such item.");
     if (amount > kMaxCopies - owned) throw Refusal("Too many items", "Your vault cannot hold more of that item.");
     if (owned + amount == 0) {
@@ -38,11 +43,12 @@ void changeCount(Transaction& tx, AccountId account, std::string_view item, std:
 
 }  // namespace
 
-void change(Transaction& tx, AccountId account, const Change& change, std::string_view reason) {
+void change(Transaction& tx, AccountId account, const Change& change, std::string_view reason,
+            std::optional<std::int64_t> deal) {
     if (change.coins != 0) changeCoins(tx, account, change.coins);
     if (change.count != 0) changeCount(tx, account, change.item, change.count);
-    tx.db.execute("INSERT INTO ledger (account, time, coins, item, count, reason) VALUES (?, ?, ?, ?, ?, ?)", account,
-                  tx.now, change.coins, change.item, change.count, reason.substr(0, kMaxReasonBytes));
+    tx.db.execute("INSERT INTO ledger (account, time, coins, item, count, reason, deal) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  account, tx.now, change.coins, change.item, change.count, reason.substr(0, kMaxReasonBytes), deal);
     tx.changedVaults.insert(account);
 }
 
@@ -61,10 +67,16 @@ std::int64_t count(Transaction& tx, AccountId account, std::string_view item) {
 }
 
 protocol::VaultState load(Transaction& tx, AccountId account) {
-    protocol::VaultState state{.coins = static_cast<std::int32_t>(coins(tx, account))};
+    const std::int64_t spendable = coins(tx, account) - transfers::held(tx, account, Asset::coins());
+    protocol::VaultState state{.coins = static_cast<std::int32_t>(spendable)};
+    // Most vaults hold nothing aside, and need no look-up for each item.
+    const bool anyHeld =
+        tx.db.integer("SELECT 1 FROM holds WHERE account = ? AND state = 'held' LIMIT 1", account).has_value();
     for (Rows rows = tx.db.query("SELECT item, count FROM items WHERE account = ? ORDER BY id", account);
          rows.next();) {
-        state.items.push_back({rows.text(0), static_cast<std::uint32_t>(rows.integer(1))});
+        std::string item = rows.text(0);
+        const std::int64_t free = rows.integer(1) - (anyHeld ? transfers::held(tx, account, Asset::item(item)) : 0);
+        if (free > 0) state.items.push_back({std::move(item), static_cast<std::uint32_t>(free)});
     }
     return state;
 }

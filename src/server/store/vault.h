@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "protocol/wire.h"
@@ -15,13 +16,17 @@ struct Change {
     std::int64_t count = 0;
 };
 
-/// Throws Refusal if coins or count would fall below zero or grow too large, or if the item is unknown.
-void change(Transaction& tx, AccountId account, const Change& change, std::string_view reason);
+/// Throws Refusal if coins or count would fall below what holds set aside (transfers.h) or grow too large, or if the
+/// item is unknown. The ledger row carries the deal, if the change belongs to one.
+void change(Transaction& tx, AccountId account, const Change& change, std::string_view reason,
+            std::optional<std::int64_t> deal = std::nullopt);
 /// Buys one unit at the shop's price, or throws Refusal.
 void buy(Transaction& tx, AccountId account, std::string_view item);
 
+/// What the vault holds, also what holds set aside.
 std::int64_t coins(Transaction& tx, AccountId account);
 std::int64_t count(Transaction& tx, AccountId account, std::string_view item);
+/// What the player can spend, as the game is told it: holds are not counted.
 protocol::VaultState load(Transaction& tx, AccountId account);
 
 }  // namespace pomvale::server::vault
