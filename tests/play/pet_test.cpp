@@ -114,6 +114,23 @@ TEST_F(PetRoom, EachCareToolChangesOnlyItsOwnFigures) {
     EXPECT_EQ(window(ann).petOption, "poke");
 }
 
+TEST_F(PetRoom, ADogBegsWhereItStands) {
+    Seat& ann = letOut();
+    reopen(ann, [this] { store("UPDATE pets SET hunger = 80"); });
+    // Far from the food, which comes in high above at the button.
+    window(ann).pet.x = 150;
+    ann.click("pet_w.feed_btn");
+    backend.frames(2);
+    ann.press(ann.centreOf("pet_w.foodlayer.dogfood"));
+    const items::doge_pet& dog = window(ann).pet;
+    ann.hover({dog.x + 20, 300});
+    backend.frames(2);
+    const double x = dog.x;
+    EXPECT_EQ(dog.pose(), items::doge_pet::kBegging);
+    backend.frames(5);
+    EXPECT_EQ(dog.x, x) << "the food seen high above did not carry it off";
+}
+
 TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
     Seat& ann = letOut();
     ann.click("pet_w.pack_btn");

@@ -223,6 +223,8 @@ void mypet_w::startBegging() {
     standtimer = 0;
     standing = true;
     standinggiveup = false;
+    // A dog that begs stands still: a target left from watching the food would carry it off in its begging pose.
+    ctX = atX = -1;
     pet.anims.gotoAndStop(doge_pet::kBegging);
 }
 

@@ -256,6 +256,7 @@ void doge_pet::Poses::showFrame(int frame) {
 }
 
 doge_pet::doge_pet(Place place) : Node(std::move(place)) {
+    setScale(orgscale);
     hitArea = Rect{-kHalfWidth, -kHeight, 2 * kHalfWidth, kHeight};
     cursor = Cursor::Hand;
 }

@@ -17,6 +17,9 @@ public:
 
     explicit doge_pet(Place place);
 
+    /// Its size in the room, facing right.
+    static constexpr double orgscale = 1.2;
+
     /// Called when the mouth of the eating head closes, and when the head shake ends.
     std::function<void()> onBite, onDoneShaking;
 
@@ -61,10 +64,11 @@ public:
     /// Facing right is +1, left -1.
     int facing() const { return scaleX < 0 ? -1 : 1; }
     void face(int direction) { scaleX = direction * orgscale; }
-    static constexpr double orgscale = 1;
-    /// Half its width and its height, for the walls and for a press.
+    /// Half its width and its height in its own units, for a press.
     static constexpr double kHalfWidth = 38;
     static constexpr double kHeight = 62;
+    /// How near a wall it can come.
+    static constexpr double kHalfWidthOnStage = kHalfWidth * orgscale;
     /// Whether a point of the stage lies on the drawn dog.
     bool covers(Point onStage) const;
 

@@ -130,7 +130,7 @@ void mypet_w::landCage(bool hard) {
 void mypet_w::pack() {
     if (packing_ || sleep) return;
     packing_ = true;
-    cpackcage = &foodlayer.add<packcage>("packcage", kPackCage);
+    cpackcage = &cagelayer.add<packcage>("packcage", kPackCage);
     removeFood();
     send(kPack());
     pack_btn.setEnabled(false);

@@ -18,6 +18,7 @@ constexpr double kMostAnger = 180;
 constexpr int kRageMessageFrames = 12;
 constexpr int kGreetingHopsPerMessage = 5;
 constexpr double kApproachWithin = 100;
+constexpr double kBubbleHalfWidth = 96;
 constexpr double kBowlReach = 38;
 constexpr double kDrinkingY = 390;
 constexpr Millis kSitDownAfter = 100ms;
@@ -239,7 +240,7 @@ void mypet_w::jumpStep() {
         pet.face(1);
         pet.anims.rotation = direction - 90;
     }
-    const double wall = doge_pet::kHalfWidth;
+    const double wall = doge_pet::kHalfWidthOnStage;
     if (pet.x < wall || pet.x > kStageWidth - wall) {
         pet.x = std::clamp(pet.x, wall, kStageWidth - wall);
         jumpX = pet.x, jumpY = pet.y;
@@ -400,7 +401,9 @@ void mypet_w::showThought() {
     std::size_t index = cthought_index;
     while (index == static_cast<std::size_t>(cthought_index)) index = root_.random.below(kThoughts.size());
     cthought_index = static_cast<int>(index);
-    auto& bubble = fxlayer.add<Node>("thought", {pet.x, pet.y - 60});
+    // Kept on the stage, whose edges would cut its words.
+    auto& bubble =
+        fxlayer.add<Node>("thought", {std::clamp(pet.x, kBubbleHalfWidth, kStageWidth - kBubbleHalfWidth), pet.y - 60});
     bubble.add<Picture>("", {}, "pet/thought"_art);
     bubble.add<Text>("txt", {0, -38}, theme::kSmall, std::string(kThoughts[index]),
                      TextBox{.width = 150, .wrap = true});

@@ -276,7 +276,7 @@ void mypet_w::step() {
         pet.x += vX;
         vX *= 0.93;
         vY *= 0.94;
-        if (pet.x < doge_pet::kHalfWidth || pet.x > kStageRect.width - doge_pet::kHalfWidth) vX = 0;
+        if (pet.x < doge_pet::kHalfWidthOnStage || pet.x > kStageRect.width - doge_pet::kHalfWidthOnStage) vX = 0;
         pet.y += vY;
         if (pet.y > 395) pet.y = 395, vY = 0;
         oldMX = stage().pointerPosition().x;

@@ -79,9 +79,10 @@ public:
     /// Particles and the bubble, below the controls.
     Node fxlayer{at("fxlayer")};
     dogecage petcage{at("petcage", 300, 330)};
+    /// The packing cage, behind the dog that jumps in.
+    Node cagelayer{at("cagelayer")};
     doge_pet pet{at("pet", 300, 395)};
     packcage* cpackcage = nullptr;
-    Node foodlayer{at("foodlayer")};
 
     // The controls.
     struct NeedsPanel : ui::Panel {
@@ -125,6 +126,8 @@ public:
     ui::Button petshop_btn{at("petshop_btn", 40, 430), "Pet shop", {.size = {70, 22}}};
     ui::CloseButton close_btn{at("close_btn", 584, 16)};
     Flipbook brush{at("brush", -100, 0), {"pet/brush"_art, "pet/brush_down"_art}};
+    /// Over the tool buttons, for the food comes in at the pointer.
+    Node foodlayer{at("foodlayer")};
 
     // The cage's panels.
     petunpack_w_1258 unpack_w;
