@@ -1,6 +1,7 @@
 #include "items/items.h"
 
 #include "catalog/chests.h"
+#include "items/calendar/calendar_window.h"
 #include "items/rewards/code_chest_window.h"
 #include "items/rewards/gift_code_window.h"
 #include "items/rewards/unpack_overlay.h"
@@ -36,6 +37,7 @@ void Items::fillDoors() {
     doors.openGiftCode = [this] { entergc(); };
     doors.openLottery = [this] { lottery.openLottery(); };
     doors.openRareSlots = [this] { rareSlots.rs_openW(); };
+    doors.openCalendar = [this] { openCalendar(); };
     doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
     doors.showItemList = [this](std::vector<std::string> ids) {
@@ -112,6 +114,18 @@ void Items::itemDeleted(const std::string& id) {
     root_.wallet.itemsUpdated();
     if (cirs) cirs->dropCopy(id);
     root_.alert("Item removed!\n(" + id + ")");
+}
+
+void Items::openCalendar() {
+    if (calendar_w) return;
+    calendar_w = root_.open<calendar>("calendar_w", tasks);
+    calendar_w->close.onPress([this] { closeCalendar(); });
+}
+
+/// What came out of the doors shows in the game from now on.
+void Items::closeCalendar() {
+    calendar_w.remove();
+    root_.wallet.refresh();
 }
 
 void Items::entergc() {

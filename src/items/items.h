@@ -9,6 +9,7 @@
 
 namespace pomvale::items {
 
+class calendar;
 class giftcode_w;
 class items_table;
 class rcode;
@@ -36,6 +37,9 @@ public:
     /// Lets the player pick an item to throw away.
     void itemRemoveSelector();
 
+    void openCalendar();
+    void closeCalendar();
+
 private:
     void fillDoors();
     void listenToCoreRoom();
@@ -55,6 +59,7 @@ private:
     Ref<items_table> cirs;
     Ref<giftcode_w> gc_w;
     Ref<rcode> gcore;
+    Ref<calendar> calendar_w;
 };
 
 }  // namespace pomvale::items

@@ -42,6 +42,8 @@ struct Features {
     Action openCodeChest;
     Action openPet;
     Action openLottery;
+    /// The advent calendar, which the events panel offers in December.
+    Action openCalendar;
     /// Shows items that cannot be chosen, such as another player's.
     std::function<void(std::vector<std::string> ids)> showItemList;
     /// Places the welcome-set window on the menu.

@@ -1,5 +1,6 @@
 #include "shell/windows/events_panel.h"
 
+#include "platform/core/calendar.h"
 #include "protocol/rooms/core.h"
 #include "shell/game_root.h"
 #include "shell/menu/choice_card.h"
@@ -11,10 +12,18 @@ namespace {
 
 namespace core = protocol::core;
 
+constexpr int kDecember = 12;
+constexpr double kCardPitch = 134;
+
+bool isDecember(const GameRoot& root) {
+    return localTime(std::chrono::duration<double>(root.scheduler().unixTime()).count()).month == kDecember;
+}
+
 class events_panel : public ui::Window {
 public:
     events_panel(Place place, GameRoot& root)
-        : Window(std::move(place), {.title = "Events", .size = {286, 228}, .cover = true}) {
+        : Window(std::move(place),
+                 {.title = "Events", .size = {isDecember(root) ? 420.0 : 286.0, 228}, .cover = true}) {
         close.onPress([this] { remove(); });
         invite_btn.onPress([this, &root] {
             remove();
@@ -25,6 +34,17 @@ public:
             remove();
             root.features.openLottery();
         });
+        // The calendar's doors open in December.
+        calendar_btn.visible = isDecember(root);
+        if (calendar_btn.visible) {
+            invite_btn.x -= kCardPitch / 2;
+            lottery_btn.x -= kCardPitch / 2;
+        }
+        calendar_btn.setEnabled(root.features.openCalendar != nullptr);
+        calendar_btn.onPress([this, &root] {
+            remove();
+            root.features.openCalendar();
+        });
     }
 
 private:
@@ -32,6 +52,8 @@ private:
                           "Swap codes to become friends"};
     ChoiceCard lottery_btn{at("lottery_btn", 67, 20), "menu/lottery"_art, theme::kAction, "Lottery",
                            "Buy a ticket and win the pot"};
+    ChoiceCard calendar_btn{at("calendar_btn", 134, 20), "menu/calendar"_art, theme::kDanger, "Advent Calendar",
+                            "A door to open every day"};
 };
 
 class inviter : public ui::Window {
