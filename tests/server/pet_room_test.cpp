@@ -3,6 +3,7 @@
 #include "protocol/rooms/items.h"
 #include "protocol/rooms/pet.h"
 #include "server/server_fixture.h"
+#include "server/store/transfers.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -139,6 +140,33 @@ TEST_F(PetRoomTest, ADogThatHasGoneIsForgotten) {
     ann().send(room, kFree());
     EXPECT_EQ(ann().next(room), kFreeError()) << "the new dog has no name yet";
     EXPECT_EQ(itemsOf("ann"), (json{{"dogcage", 1}}));
+}
+
+TEST_F(PetRoomTest, ACageOfferedInATradeStaysShut) {
+    op.give("ann", "dogcage");
+    const Channel room = enter();
+    ann().send(room, kGiveBirth("Rex"));
+    EXPECT_EQ(ann().next(room), kBorn());
+    statsNext(ann(), room);
+    Database database(folder.path(), false);
+    transfers::HoldId offer = 0;
+    database.transact([&] {
+        Transaction tx{database, 0};
+        const AccountId account = *tx.db.integer("SELECT id FROM accounts WHERE name = 'ann'");
+        offer = transfers::hold(tx, transfers::openDeal(tx, "trade", "test"), account,
+                                transfers::Asset::item("dogcage"), 1, "offer");
+    });
+    ann().send(room, kFree());
+    EXPECT_EQ(ann().next(room), kFreeError());
+    EXPECT_EQ(itemsOf("ann"), (json{{"dogcage", 1}}));
+
+    database.transact([&] {
+        Transaction tx{database, 0};
+        transfers::release(tx, offer);
+    });
+    ann().send(room, kFree());
+    EXPECT_EQ(ann().next(room), kUpdateVault());
+    EXPECT_EQ(itemsOf("ann"), (json{{"doge", 1}}));
 }
 
 TEST_F(PetRoomTest, EachLooksAfterOnlyTheirOwnDog) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/refusal.h"
+#include "server/store/transfers.h"
 #include "server/store/vault.h"
 
 namespace pomvale::server::pets {
@@ -64,7 +65,10 @@ void requireName(std::string_view name) {
     if (!protocol::pet::isPetName(name)) throw Refusal("A name has 2 to 10 letters and no \";\".");
 }
 
+/// One `from` for one `to`. What is held for a deal, such as a cage offered in a trade, stays where it is.
 void swap(Transaction& tx, AccountId account, std::string_view from, std::string_view to, std::string_view reason) {
+    const std::int64_t held = transfers::held(tx, account, transfers::Asset::item(std::string(from)));
+    if (vault::count(tx, account, from) - held < 1) throw Refusal("Your pet is promised in a trade.");
     vault::change(tx, account, {.item = from, .count = -1}, reason);
     vault::change(tx, account, {.item = to, .count = 1}, reason);
 }
