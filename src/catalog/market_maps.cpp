@@ -49,7 +49,8 @@ MarketMap marketRoom() {
     doorman.leadsTo = {1010, 340};
     doorman.leadsOut = {1010, 490};
     o.push_back(doorman);
-    map.spawnPoints = {{170, 520}, {300, 650}, {170, 655}, {300, 520}, {560, 450}, {640, 500}, {860, 480}, {560, 700}};
+    map.spawnPoints = {{167, 495}, {560, 420},  {302, 630}, {860, 470}, {167, 630}, {640, 720}, {302, 495}, {760, 430},
+                       {167, 740}, {1080, 520}, {302, 740}, {560, 690}, {640, 470}, {860, 600}, {1100, 680}};
     map.cameraMarks = {{kRaceView, {720, 575}}};
     map.props.insert(map.props.begin(), {
                                             {kSectorSign, {250, 252}},
@@ -84,7 +85,8 @@ MarketMap bankAffiliate() {
     RoomObject down = at(VipOut, 0, 700, 150);
     down.leadsTo = {760, 440};
     o.push_back(down);
-    map.spawnPoints = {{300, 520}, {400, 560}, {500, 520}, {600, 560}, {200, 560}};
+    map.spawnPoints = {{250, 450}, {450, 450}, {350, 500}, {650, 540}, {550, 500},
+                       {300, 560}, {750, 520}, {500, 560}, {150, 500}, {800, 580}};
     map.props = {
         {kSectorSign, {110, 282}},
         {kRichestBoard, {610, 331}},
@@ -108,7 +110,7 @@ MarketMap bankItem() {
     o.push_back(at(Banking, 0, 455, 168));
     o.push_back(at(Banking, 1, 535, 168));
     o.push_back(at(Assistant, 0, 300, 300));
-    map.spawnPoints = {{200, 360}, {300, 380}, {420, 360}, {120, 390}};
+    map.spawnPoints = {{120, 330}, {420, 330}, {200, 370}, {480, 380}, {300, 400}, {120, 400}, {520, 300}, {80, 250}};
     map.props = {{kSectorSign, {370, 40}}};
     addProps(map, "market/decor/lamp", {{20, 164}, {585, 164}});
     addProps(map, "market/decor/orange_tree", {{30, 445}, {575, 445}});
@@ -127,7 +129,8 @@ MarketMap biddingRoom() {
         for (const double x : {180, 240, 300}) o.push_back(chair(number++, x, y, 0));
         for (const double x : {600, 660, 720}) o.push_back(chair(number++, x, y, 1, true));
     }
-    map.spawnPoints = {{450, 420}, {450, 540}, {100, 480}, {800, 480}, {450, 600}};
+    map.spawnPoints = {{450, 400}, {100, 420}, {800, 420}, {450, 470}, {100, 520},
+                       {800, 520}, {450, 540}, {130, 380}, {770, 380}, {450, 600}};
     map.cameraMarks = {{kBidView, {450, 330}}};
     map.props = {
         {kSectorSign, {770, 236}},
