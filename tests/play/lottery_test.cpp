@@ -1,3 +1,4 @@
+#include "items/lottery/draw_times.h"
 #include "play/items_playground.h"
 
 namespace pomvale::test {
@@ -170,6 +171,31 @@ TEST_F(LotteryTest, AClosedLotteryKeepsNoBusyIndicatorAndHearsNothing) {
         backend.play(1s);
         EXPECT_FALSE(ann.find("lottery_w"));
         EXPECT_FALSE(ann.find("the_loading"));
+    }
+}
+
+TEST(LotteryDrawTimes, TellTheNextDrawInThePlayersOwnTime) {
+    const auto at = [](int month, int day, int weekday, int hour, int offsetMinutes) {
+        return LocalTime{.year = 2026,
+                         .month = month,
+                         .day = day,
+                         .weekday = weekday,
+                         .hour = hour,
+                         .minute = 0,
+                         .utcOffsetMinutes = offsetMinutes};
+    };
+    const struct {
+        LocalTime now;
+        std::string weekly, monthly;
+    } cases[] = {
+        {at(6, 8, 1, 10, 120), "Sa 15:00", "1.7 15:00"}, {at(6, 13, 6, 14, 60), "today 14:00", "1.7 14:00"},
+        {at(6, 13, 6, 15, 60), "Sa 14:00", "1.7 14:00"}, {at(12, 1, 2, 9, 0), "Sa 13:00", "today 13:00"},
+        {at(12, 9, 3, 9, -300), "Sa 8:00", "1.1 8:00"},  {at(3, 9, 1, 9, 330), "Sa 18:30", "1.4 18:30"},
+        {at(3, 9, 1, 9, 720), "Su 1:00", "1.4 1:00"},
+    };
+    for (const auto& [now, weekly, monthly] : cases) {
+        EXPECT_EQ(items::weeklyDrawText(now), weekly) << now.utcOffsetMinutes;
+        EXPECT_EQ(items::monthlyDrawText(now), monthly) << now.utcOffsetMinutes;
     }
 }
 

@@ -6,8 +6,10 @@
 #include "protocol/rooms/lottery.h"
 #include "protocol/rooms/rare_slots.h"
 #include "protocol/rooms/tasks.h"
+#include "server/rooms/room.h"
 #include "server/server_fixture.h"
 #include "server/store/lottery.h"
+#include "server/store/transfers.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -74,6 +76,39 @@ TEST_F(RewardsTest, ASaleTakesEveryCopyOrNone) {
         EXPECT_EQ(ticket["pot"], "");
         EXPECT_EQ(std::to_string(ticket["num"].get<int>()).size(), 5u);
     }
+}
+
+/// Sets one of the joiner's afros aside, as an offer in a trade would.
+class Holder final : public Room {
+public:
+    using Room::Room;
+
+private:
+    void onJoin(Member& member, const Applicant&) override {
+        member.transact(
+            [account = member.player().id](Transaction& tx) {
+                const transfers::DealId deal = transfers::openDeal(tx, "trade", "offer");
+                transfers::hold(tx, deal, account, transfers::Asset::item("afro"), 1, "offered");
+            },
+            [&member] {
+                member.send(Message{"held", {}});
+            },
+            {});
+    }
+    void onMessage(Member&, const Message&) override {}
+};
+
+TEST_F(RewardsTest, AnItemHeldElsewhereIsNotSold) {
+    server.reset();
+    options.extraRoomTypes.push_back({.name = "holder", .make = makeRoom<Holder>});
+    restart();
+    Client ann = player("ann");
+    op.give("ann", "afro", 2);
+    ann.next(ann.join({"", "holder", false}));
+    EXPECT_EQ(sell(ann, "afro;afro"), tasks::kStatus("fail"));
+    EXPECT_EQ(sell(ann, "afro"), tasks::kSold(1));
+    EXPECT_EQ(itemsOf("ann"), (json{{"afro", 1}}));
+    EXPECT_EQ(sell(ann, "afro"), tasks::kStatus("fail")) << "the last copy is still on offer";
 }
 
 TEST_F(RewardsTest, APutTakesTheOldestFreeTicketAndCountsThePot) {
