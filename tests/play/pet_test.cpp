@@ -71,6 +71,9 @@ TEST_F(PetRoom, StoredNeedsReadBackAsTheyStand) {
     EXPECT_EQ(ann.get("pet_w.petstats.moodmeter").scaleX, -1);
     EXPECT_EQ(ann.get("pet_w.petstats.moodmeter").currentFrame(), 2);
     EXPECT_TRUE(window(ann).longtimenoseen) << "away for two days";
+    ASSERT_FALSE(window(ann).sleep);
+    backend.play(5s);
+    EXPECT_FALSE(window(ann).longtimenosee) << "an awake dog's greeting ends too";
 
     for (const auto& [left, shown] :
          std::vector<std::pair<std::int64_t, std::string>>{{0, "EMPTY"}, {4000, ">1 hour"}, {kDay, "24 hours"}}) {

@@ -198,12 +198,13 @@ void mypet_w::startGreeting() {
     ltns_t = 0;
     longtimenosee = longtimenoseen = true;
     // An awake dog has no getting up to end its greeting, so it ends as long after its first hop.
-    if (!sleep) after(kGreetingEnds, [this] { longtimenosee = false; });
+    greetingEndsAfterFirstHop_ = !sleep;
 }
 
 void mypet_w::greetingStep() {
     if (!longtimenosee) return;
     jump(pet.x < kStageWidth / 2 ? 45 : -45, 45 + 25 * r());
+    if (std::exchange(greetingEndsAfterFirstHop_, false)) after(kGreetingEnds, [this] { longtimenosee = false; });
     if (++ltns_t > kGreetingHopsPerMessage) {
         send(kHappy(1));
         addParticle(true);

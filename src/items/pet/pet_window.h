@@ -75,13 +75,14 @@ public:
         Picture front{at("front"), "pet/bowl"_art};
     };
     WaterBowl waterbowl{at("waterbowl", 118, 400)};
-    Picture ball{at("ball", -100, -100), "pet/ball"_art};
     /// Particles and the bubble, below the controls.
     Node fxlayer{at("fxlayer")};
     dogecage petcage{at("petcage", 300, 330)};
     /// The packing cage, behind the dog that jumps in.
     Node cagelayer{at("cagelayer")};
     doge_pet pet{at("pet", 300, 395)};
+    /// In front of the dog, for it bounces nearer the room's front.
+    Picture ball{at("ball", -100, -100), "pet/ball"_art};
     packcage* cpackcage = nullptr;
 
     // The controls.
@@ -233,6 +234,8 @@ private:
     double pissoff = 0;
     int pissoffT = 0;
     int ltns_t = 0;
+    /// The greeting of a dog that was awake ends this long after its first hop.
+    bool greetingEndsAfterFirstHop_ = false;
     std::vector<Ref<Picture>> particles;
     Ref<Node> cthought;
     int cthought_index = 0;

@@ -101,6 +101,13 @@ std::optional<Stored> stored(Transaction& tx, AccountId account) {
     return Stored{rows.text(0), rows.integer(1), rows.integer(2), rows.integer(3), rows.integer(4), rows.integer(5)};
 }
 
+std::optional<std::string> nameOf(Transaction& tx, AccountId account) {
+    if (whereabouts(tx, account) == Whereabouts::None) return std::nullopt;
+    const std::optional<Record> record = load(tx, account);
+    if (!record) return std::nullopt;
+    return record->name;
+}
+
 std::int64_t absence(Transaction& tx, AccountId account) {
     const std::optional<Record> record = load(tx, account);
     if (!record || whereabouts(tx, account) != Whereabouts::Out) return 0;

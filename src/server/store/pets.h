@@ -30,6 +30,9 @@ struct Stored {
 };
 std::optional<Stored> stored(Transaction& tx, AccountId account);
 
+/// The name of the account's dog, out or caged, as other players see it beside the owner in a marketplace.
+std::optional<std::string> nameOf(Transaction& tx, AccountId account);
+
 /// Seconds since the owner last looked in on the dog that is out; 0 for a caged one.
 std::int64_t absence(Transaction& tx, AccountId account);
 /// The owner looks in on the dog now.
