@@ -12,7 +12,7 @@ namespace pomvale::items {
 namespace {
 
 constexpr int kColumns = 6;
-constexpr double kColumnPitch = 82, kRowPitch = 84, kTopRow = -110;
+constexpr double kColumnPitch = 82, kRowPitch = 84, kTopRow = -106;
 constexpr double kShakeReach = 10;
 constexpr Millis kSwingStep = 1000ms / 30;
 /// The doors' colours, in turn.

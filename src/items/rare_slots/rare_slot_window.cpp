@@ -84,6 +84,7 @@ void DayPanel::paint(Canvas& canvas) const {
                     .roundRect(box, theme::kSmallRadius, {reached ? tint_ : theme::kPaperShade, theme::kInk, 1.5})
                     .roundRect({box.x + 3, box.y + 3, box.width - 6, 18}, 5,
                                {.fill = reached ? theme::kWhite.withAlpha(0.35) : tint_.withAlpha(0.55)}));
+    if (reached) canvas.draw(Drawing().circle(tick.position(), 8, {theme::kGood, theme::kInk, 1.5}));
 }
 
 rs_hi_1422::rs_hi_1422(Place place) : Panel(std::move(place), {310, 160}) {

@@ -36,7 +36,7 @@ public:
     Node inner{at("inner")};
     Text day_txt{inner.at("day_txt", 0, -7), theme::kLabel.sized(13)};
     Text tickets_txt{at("tickets_txt", 0, 12), theme::kSmall.sized(9.5)};
-    Picture tick{at("tick", 22, -14), "ui/tick"_art, {12, 12}};
+    Picture tick{at("tick", 29, -19), "ui/tick"_art, {10, 10}};
 
 private:
     Color tint_;
