@@ -134,6 +134,29 @@ TEST_F(PetRoom, ADogBegsWhereItStands) {
     EXPECT_EQ(dog.x, x) << "the food seen high above did not carry it off";
 }
 
+TEST_F(PetRoom, ASwipeOfMoreThanThirtyKnocksTheDogOver) {
+    Seat& ann = letOut();
+    items::mypet_w& room = window(ann);
+    const auto swipe = [&](double from, double by) {
+        room.pet.moveTo({300, 395});
+        ann.press({300 + from, 370});
+        backend.frames(1);
+        ann.hover({300 + from + by, 370});
+        backend.frames(1);
+        ann.release({300 + from + by, 370});
+    };
+    swipe(-80, 30);
+    swipe(-60, 30);
+    EXPECT_FALSE(room.KO);
+    swipe(-60, 31);
+    EXPECT_TRUE(room.KO);
+    backend.play(1500ms);
+    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "nothing is sent while it lies there";
+    backend.play(5s);
+    EXPECT_FALSE(room.KO) << "it shook itself and got up";
+    EXPECT_LT(pet()["mood"].integer(), 70) << "and then it sulks";
+}
+
 TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
     Seat& ann = letOut();
     ann.click("pet_w.pack_btn");
