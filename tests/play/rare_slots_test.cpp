@@ -1,5 +1,5 @@
 #include "protocol/rooms/rare_slots.h"
-#include "items/rare_slots/reels.h"
+#include "items/rare_slots/rare_slot_window.h"
 #include "play/items_playground.h"
 
 namespace pomvale::test {
@@ -110,6 +110,23 @@ TEST_F(RareSlotsTest, ClosingLeavesTheRoomSoALateResultReachesNoWindow) {
     EXPECT_THAT(ticketsShown(ann), testing::AnyOf("You have 4 tickets", "You have 5 tickets"));
     auto& reel = dynamic_cast<items::rs_slot&>(ann.get("rs_w.slot0"));
     EXPECT_EQ(reel.pos, 300) << "only the opening's turn moved the reel";
+}
+
+TEST_F(RareSlotsTest, AResultDuringTheOpeningTurnStopsEachReelOnItsItem) {
+    backend.set("ann", "rs_sel", Json::array({"stash", "afro", "rose", "heart", "bunny", "bluebunny"}));
+    Seat& ann = join("ann");
+    ann.game().scheduler.dispatch(ann.root().features.openRareSlots);
+    // The button comes alive a second after the spinner opens, while the reels still make their opening turn.
+    backend.play(1200ms);
+    auto& slots = dynamic_cast<items::rareslots_w&>(ann.get("rs_w"));
+    ASSERT_TRUE(slots.slots[2]->pos > 0 && slots.slots[2]->pos < 300) << slots.slots[2]->pos;
+    ann.click("rs_w.wrapper.spin_btn");
+    backend.play(4s);
+    ASSERT_EQ(slots.currentspin.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(slots.slots[i]->getMiddle().item(), slots.currentspin[i]) << "reel " << i;
+        EXPECT_EQ(std::fmod(slots.slots[i]->pos, 50), 0);
+    }
 }
 
 TEST_F(RareSlotsTest, AServerLostBeforeTheGreetingLetsTheButtonWorkAgain) {
