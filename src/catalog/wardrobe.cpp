@@ -122,7 +122,7 @@ std::string_view shoeBonusText(std::string_view shoes) {
 }
 
 bool isFreeChoice(std::string_view id, const Privileges& privileges) {
-    if (id == "uniqueskin") return privileges.mp_permissions > 0;
+    if (id == "uniqueskin") return privileges.role > 0;
     if (id == "matrixskin") return privileges.grantedMatrixSkin;
     return contains(kFreeChoices, id);
 }

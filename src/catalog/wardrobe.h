@@ -61,7 +61,8 @@ std::string_view shoeBonusText(std::string_view shoes);
 
 /// What lets a player choose a skin that others must own.
 struct Privileges {
-    int mp_permissions = 0;
+    /// The record's `mp_permissions`.
+    int role = 0;
     /// The player is the one whom the configuration grants "matrixskin".
     bool grantedMatrixSkin = false;
 };

@@ -30,7 +30,7 @@ Items::Items(shell::GameRoot& root)
 }
 
 void Items::fillDoors() {
-    shell::Features& doors = root_.features;
+    shell::ItemDoors& doors = root_.features.items;
     doors.openShopSel = [this] { shopsel_w = root_.open<shop_sel_w>("shopsel_w", *this); };
     doors.openItemWindow = [this] { openItemWindow(); };
     doors.openSuperSlots = [this] { root_.open<superslots>("superslots_window"); };
@@ -97,7 +97,7 @@ void Items::unpackCancel(Node& overlay) {
 }
 
 void Items::showWelcomeSet() {
-    if (root_.account.isGuest() || root_.account.stats->summer23) return;
+    if (root_.account.isGuest() || root_.account.stats->items.summer23) return;
     root_.screen()->add<halloween_w_383>("halloween_w", kWelcomeSetCentre, root_, tasks);
 }
 

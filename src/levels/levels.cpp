@@ -8,8 +8,8 @@
 namespace pomvale::levels {
 
 Levels::Levels(shell::GameRoot& root) : root_(root) {
-    root.features.openLevelEditor = [&root] { root.show<EditorScreen>(shell::Frame::kRun); };
-    root.features.openLevelBrowser = [this](const std::optional<std::string>& presetLevelId) {
+    root.features.levels.openLevelEditor = [&root] { root.show<EditorScreen>(shell::Frame::kRun); };
+    root.features.levels.openLevelBrowser = [this](const std::optional<std::string>& presetLevelId) {
         openLevelBrowser(toInt(parseLeadingInteger(presetLevelId.value_or("")).value_or(0)));
     };
 }

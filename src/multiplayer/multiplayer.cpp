@@ -6,9 +6,11 @@
 namespace pomvale::multiplayer {
 
 Multiplayer::Multiplayer(shell::GameRoot& root) : Scope(root.scheduler()), root(root) {
-    root.features.listMPRooms = [this] { joins.listMPRooms(); };
-    root.features.connectToPrivateRoom = [this](const std::string& name) { joins.connectToPrivateRoom(name); };
-    root.features.sendOnRoom = [this](protocol::Message message) { conn.send(std::move(message)); };
+    root.features.multiplayer.listMPRooms = [this] { joins.listMPRooms(); };
+    root.features.multiplayer.connectToPrivateRoom = [this](const std::string& name) {
+        joins.connectToPrivateRoom(name);
+    };
+    root.features.multiplayer.sendOnRoom = [this](protocol::Message message) { conn.send(std::move(message)); };
 }
 
 void Multiplayer::hold(net::RoomConnection room) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-/// The values of `mp_permissions`. Anything below 0 bars a player from multiplayer.
+/// The roles that a player's record keeps under `mp_permissions`, and that rooms tell of their members. Anything below
+/// 0 bars a player from multiplayer. Only the backend sets a role. Apart from it, a game bars its player from
+/// multiplayer for the rest of its run after a ban in a room (`GameRoot::multiplayerBanned`).
 namespace pomvale::protocol::permission {
 
 inline constexpr int kBanned = -1;

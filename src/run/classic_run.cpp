@@ -17,9 +17,9 @@ constexpr double kMourningVolume = 0.5;
 
 ClassicRun::ClassicRun(Place place, shell::GameRoot& root) : RunScreen(std::move(place), root, endlessSetup(root)) {
     if (auto& stats = root.account.stats; stats && body.run().can().football) {
-        body.apply([&](sim::Run& run) { run.football.fbbest = toInt(stats->fbbest); });
+        body.apply([&](sim::Run& run) { run.football.fbbest = toInt(stats->run.fbbest); });
         body.changed.connect(*this, [this, &stats] {
-            if (stats && body.run().football.newBest) stats->fbbest = body.run().football.fbbest;
+            if (stats && body.run().football.newBest) stats->run.fbbest = body.run().football.fbbest;
         });
     }
     body.happened.connect(*this, &ClassicRun::book);
@@ -93,7 +93,7 @@ void ClassicRun::do_rank_update() {
 }
 
 SoloRun::SoloRun(shell::GameRoot& root) {
-    root.features.startSoloRun = [&root] { root.show<ClassicRun>(shell::Frame::kRun); };
+    root.features.run.startSoloRun = [&root] { root.show<ClassicRun>(shell::Frame::kRun); };
 }
 
 }  // namespace pomvale::run

@@ -59,8 +59,9 @@ public:
     std::string access_token = "null";
     /// The main menu has had its first start; every later entry is a return.
     bool already_loggedin = false;
-    /// Below 0 after a ban from multiplayer, until the game is started again.
-    int mp_permissions = 0;
+    /// Set by a ban in a room, which bars multiplayer until the game is started again. The record's `role` stays as
+    /// the backend keeps it.
+    bool multiplayerBanned = false;
     bool ctrl_pressed = false;
     /// The players whose chat lines are skipped, by user id.
     std::map<std::string, bool> chat_mutes;

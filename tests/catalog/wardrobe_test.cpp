@@ -62,8 +62,8 @@ TEST(Wardrobe, SomeSkinsDependOnThePlayer) {
     EXPECT_EQ(offeredTrustSkin(owning({"trustedskin", "trustedskin2"})), "trustedskin2");
     EXPECT_EQ(offeredTrustSkin(owning({"trustedskin"})), "trustedskin");
     EXPECT_FALSE(isFreeChoice("uniqueskin"));
-    EXPECT_TRUE(isFreeChoice("uniqueskin", {.mp_permissions = 1}));
-    EXPECT_FALSE(isFreeChoice("matrixskin", {.mp_permissions = 1}));
+    EXPECT_TRUE(isFreeChoice("uniqueskin", {.role = 1}));
+    EXPECT_FALSE(isFreeChoice("matrixskin", {.role = 1}));
 }
 
 }  // namespace

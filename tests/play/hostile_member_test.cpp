@@ -25,7 +25,7 @@ protected:
             protocol::Message message{any(std::vector<std::string>{"pubmsg", "privmsg", "sysmsg"}), {any(kinds)}};
             if (dice() % 2) message.values.insert(message.values.begin(), Integer{1});
             for (auto count = dice() % 4; count > 0; --count) message.values.push_back(any(values));
-            eve.root().features.sendOnRoom(message);
+            eve.root().features.multiplayer.sendOnRoom(message);
             if (sent % 10 == 0) backend.frames(1);
         }
         backend.frames(1);
@@ -47,7 +47,7 @@ TEST_F(HostileMember, CannotDisturbAPrivateRoom) {
     babble(eve);
     for (const char* outfit : {"{", "[1]", R"({"hat":{"a":1},"back":"../ui/coin"})"}) {
         const PlayerData data{"simpleann", "ann", "", "<b>", INT64_MAX, 1, INT64_MIN, true, outfit, INT64_MIN};
-        eve.root().features.sendOnRoom(withPlayerData(kUserData(1), data));
+        eve.root().features.multiplayer.sendOnRoom(withPlayerData(kUserData(1), data));
         backend.frames(1);
         ann.shot();
     }

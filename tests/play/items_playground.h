@@ -7,14 +7,14 @@ namespace pomvale::test {
 /// For tests in which ann spends, wears and opens things.
 class ItemsPlayground : public Playground {
 protected:
-    using Door = Action shell::Features::*;
+    using Door = Action shell::ItemDoors::*;
 
     void own(std::initializer_list<std::string> items) {
         for (const std::string& item : items) backend.give("ann", item);
     }
     /// Opens a window as the menu does, and waits until it has come in.
     void open(Seat& seat, Door door) {
-        seat.game().scheduler.dispatch(seat.root().features.*door);
+        seat.game().scheduler.dispatch(seat.root().features.items.*door);
         backend.play(1s);
     }
     /// A click whose requests are still on their way when this returns.

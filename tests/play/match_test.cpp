@@ -250,7 +250,7 @@ TEST_F(Match, AHostilePlayerNeitherBreaksTheOthersGamesNorStallsThem) {
              {kPosition.said(x, -x, x, x), kShockwave.said(x, x), kNinjaKick.said(x, x), kLand.said(-x, x),
               kMove.said(std::numeric_limits<protocol::Integer>::min()), kJump.said(x, x), kPowerBoost.said(),
               kChat.said("ann", "\xff<br>\n"), kHeyThere(1, "simplezed", "zed"), kEndGame("3:9:9"), kCloseRoom()}) {
-            eve.root().features.sendOnRoom(message);
+            eve.root().features.multiplayer.sendOnRoom(message);
         }
         backend.frames(2);
         ann().shot();

@@ -16,7 +16,7 @@ bool enabled(const Seat& seat, std::string_view button) {
 
 TEST_F(Menu, ANewPlayerPicksAColourAndIsWelcomed) {
     Seat& ann = start();
-    ann.root().features.showWelcomeSet = {};
+    ann.root().features.items.showWelcomeSet = {};
     ann.logIn("ann");
     EXPECT_EQ(ann.text("firstjoin_mc.hey_txt"), "Hey, ann!");
     ann.click("settings");
@@ -67,18 +67,19 @@ TEST_F(Menu, TheStatsCardFollowsTheAccountAndNeverOutlivesTheMenu) {
 
 TEST_F(Menu, EveryButtonOpensItsOwnDoorAndIsDimmedWithoutOne) {
     using shell::Features;
-    const std::pair<const char*, Action Features::*> doors[] = {
-        {"shop_btn", &Features::openShopSel},
-        {"items_btn", &Features::openItemWindow},
-        {"c_btn", &Features::openCH},
-        {"dailychallenges_btn", &Features::openDCH},
-        {"troll_btn", &Features::openTroll},
-        {"mypet_btn", &Features::openPet},
-        {"superslots_btn", &Features::openSuperSlots},
-        {"rareslots_btn", &Features::openRareSlots},
-        {"gc_btn", &Features::openGiftCode},
-        {"rg_btn", &Features::openCodeChest},
-        {"multiplayer_btn", &Features::listMPRooms},
+    using DoorOf = Action& (*)(Features&);
+    const std::pair<const char*, DoorOf> doors[] = {
+        {"shop_btn", [](Features& doors) -> Action& { return doors.items.openShopSel; }},
+        {"items_btn", [](Features& doors) -> Action& { return doors.items.openItemWindow; }},
+        {"c_btn", [](Features& doors) -> Action& { return doors.levels.openCH; }},
+        {"dailychallenges_btn", [](Features& doors) -> Action& { return doors.levels.openDCH; }},
+        {"troll_btn", [](Features& doors) -> Action& { return doors.levels.openTroll; }},
+        {"mypet_btn", [](Features& doors) -> Action& { return doors.items.openPet; }},
+        {"superslots_btn", [](Features& doors) -> Action& { return doors.items.openSuperSlots; }},
+        {"rareslots_btn", [](Features& doors) -> Action& { return doors.items.openRareSlots; }},
+        {"gc_btn", [](Features& doors) -> Action& { return doors.items.openGiftCode; }},
+        {"rg_btn", [](Features& doors) -> Action& { return doors.items.openCodeChest; }},
+        {"multiplayer_btn", [](Features& doors) -> Action& { return doors.multiplayer.listMPRooms; }},
     };
     Seat& ann = join("ann");
     for (const auto& [button, door] : doors) {
@@ -86,7 +87,7 @@ TEST_F(Menu, EveryButtonOpensItsOwnDoorAndIsDimmedWithoutOne) {
         ann.root().showMenu();
         EXPECT_FALSE(enabled(ann, button)) << button;
         int opened = 0;
-        ann.root().features.*door = [&opened] { ++opened; };
+        door(ann.root().features) = [&opened] { ++opened; };
         ann.root().showMenu();
         ann.click(button);
         EXPECT_EQ(opened, 1) << button;
@@ -116,9 +117,9 @@ TEST_F(Menu, LinksOpenTheAddressesThatAreSet) {
 TEST_F(Menu, APlayerBannedFromMultiplayerStaysOnTheMenu) {
     backend.set("bob", "mp_permissions", -1);
     Seat& ann = join("ann");
-    ann.root().mp_permissions = -1;
+    ann.root().multiplayerBanned = true;
     for (Seat* seat : {&ann, &join("bob")}) {
-        seat->root().features.listMPRooms = [] { ADD_FAILURE(); };
+        seat->root().features.multiplayer.listMPRooms = [] { ADD_FAILURE(); };
         seat->root().showMenu();
         seat->click("multiplayer_btn");
         EXPECT_EQ(seat->takeAlert(), "You are banned from multiplayer!");
@@ -147,7 +148,7 @@ TEST_F(Menu, MusicThatWasSwitchedOffStaysOffInARunAndInTheNextGame) {
     Seat& ann = join("ann", keepData);
     backend.play(1s);
     ann.click("music_switch");
-    ann.root().features.startSoloRun();
+    ann.root().features.run.startSoloRun();
     EXPECT_FALSE(ann.root().sounds.musicChannel().playing());
     ann.root().showMenu();
     EXPECT_FALSE(ann.root().sounds.musicChannel().playing());
@@ -181,8 +182,8 @@ TEST_F(Menu, PageParametersActOnTheFirstStartOnly) {
         setup.page.values = {{"join_room", "den"}, {"playlevel", ""}, {"donations", "100"}};
     });
     std::vector<std::string> opened;
-    ann.root().features.connectToPrivateRoom = [&](const std::string& room) { opened.push_back(room); };
-    ann.root().features.openLevelBrowser = [&](std::optional<std::string> id) {
+    ann.root().features.multiplayer.connectToPrivateRoom = [&](const std::string& room) { opened.push_back(room); };
+    ann.root().features.levels.openLevelBrowser = [&](std::optional<std::string> id) {
         opened.push_back(id.value_or("none"));
     };
     ann.logIn("ann");

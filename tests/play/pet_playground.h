@@ -16,7 +16,7 @@ protected:
     Seat& letOut(const std::string& name = "Rex") {
         own({"dogcage"});
         Seat& ann = join("ann");
-        open(ann, &shell::Features::openPet);
+        open(ann, &shell::ItemDoors::openPet);
         ann.fill(kNameField, name);
         ann.click(kFreeButton);
         backend.play(2s);
@@ -42,7 +42,7 @@ protected:
         seat.click("pet_w.close_btn");
         backend.play(1s);
         if (between) between();
-        open(seat, &shell::Features::openPet);
+        open(seat, &shell::ItemDoors::openPet);
     }
 
     static constexpr std::string_view kNameField = "pet_w.unpack_w.form.name_txt";

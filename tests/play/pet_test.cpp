@@ -4,14 +4,14 @@
 namespace pomvale::test {
 namespace {
 
-using shell::Features;
+using shell::ItemDoors;
 
 constexpr std::int64_t kHour = 3600;
 
 TEST_F(PetRoom, ANewDogIsNamedAndComesOutOfItsCageOnce) {
     own({"dogcage"});
     Seat& ann = join("ann");
-    open(ann, &Features::openPet);
+    open(ann, &ItemDoors::openPet);
     EXPECT_FALSE(ann.shows("pet_w.petstats")) << "a caged dog shows no needs";
     for (const char* name : {"R", "a;b", "Re;x;99;9"}) {
         ann.fill(kNameField, name);
@@ -43,7 +43,7 @@ TEST_F(PetRoom, ANewDogIsNamedAndComesOutOfItsCageOnce) {
 TEST_F(PetRoom, ACageDroppedHardBreaksAndTheDogSulks) {
     own({"dogcage"});
     Seat& ann = join("ann");
-    open(ann, &Features::openPet);
+    open(ann, &ItemDoors::openPet);
     ann.fill(kNameField, "Rex");
     ann.click(kFreeButton);
     backend.play(2s);
@@ -166,7 +166,7 @@ TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
     EXPECT_EQ(ann.takeAlert(), "Your pet is in your inventory now!");
     EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"dogcage", 1}}));
 
-    open(ann, &Features::openPet);
+    open(ann, &ItemDoors::openPet);
     EXPECT_FALSE(ann.shows("pet_w.unpack_w.form")) << "a dog with a name is not named again";
     EXPECT_EQ(pet()["name"].text(), "Rex");
 }
@@ -174,7 +174,7 @@ TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
 TEST_F(PetRoom, AGameKilledAsTheDogComesOutLosesNoDog) {
     own({"dogcage"});
     Seat& ann = join("ann");
-    open(ann, &Features::openPet);
+    open(ann, &ItemDoors::openPet);
     ann.fill(kNameField, "Rex");
     ann.click(kFreeButton);
     backend.play(2s);

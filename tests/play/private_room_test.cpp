@@ -89,7 +89,7 @@ TEST_F(PrivateRoom, AModeratorsBanHoldsUntilTheGameEnds) {
     Seat &ann = inPrivateRoom("ann", "our den"), &bob = invited("bob");
     backend.set("mod", "mp_permissions", 2);
     Seat& mod = invited("mod");
-    mod.root().features.sendOnRoom({"pubmsg", {"got_ban_mp", "bob"}});
+    mod.root().features.multiplayer.sendOnRoom({"pubmsg", {"got_ban_mp", "bob"}});
     backend.frames(1);
     EXPECT_EQ(bob.takeAlert(), "You got banned from multiplayer!");
     bob.click("multiplayer_btn");

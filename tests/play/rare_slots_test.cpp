@@ -5,12 +5,12 @@
 namespace pomvale::test {
 namespace {
 
-using shell::Features;
+using shell::ItemDoors;
 
 class RareSlotsTest : public ItemsPlayground {
 protected:
     void openSlots(Seat& seat) {
-        open(seat, &Features::openRareSlots);
+        open(seat, &ItemDoors::openRareSlots);
         backend.play(2s);
         if (seat.shows("rs_w.hi.close_btn")) seat.click("rs_w.hi.close_btn");
     }
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(RareSlotsTest, AFirstVisitGrantsTicketsAndASpinStopsOnTheChosenItems) {
     Seat& ann = join("ann");
-    open(ann, &Features::openRareSlots);
+    open(ann, &ItemDoors::openRareSlots);
     backend.play(2s);
     EXPECT_EQ(ann.text("rs_w.hi.welcome_txt"), "Nice to see you, ann");
     EXPECT_EQ(ann.text("rs_w.hi.day_txt"), "Your first visit:");
@@ -76,7 +76,7 @@ TEST_F(RareSlotsTest, VisitsOnFollowingDaysClimbTheLadderAndThreeAlikeGiveTheIte
         backend.leap(std::chrono::days(1));
     }
     Seat& ann = join("ann");
-    open(ann, &Features::openRareSlots);
+    open(ann, &ItemDoors::openRareSlots);
     backend.play(2s);
     EXPECT_EQ(ann.text("rs_w.hi.day_txt"), "This is your 5th day in row");
     EXPECT_EQ(ann.get("rs_w.d5").currentFrame(), 2);
@@ -134,7 +134,7 @@ TEST_F(RareSlotsTest, AServerLostBeforeTheGreetingLetsTheButtonWorkAgain) {
     backend.stop();
     backend.play(1s);
     ann.takeAlert();
-    open(ann, &Features::openRareSlots);
+    open(ann, &ItemDoors::openRareSlots);
     EXPECT_EQ(ann.takeAlert(), "Could not open.\nPlease retry");
     EXPECT_TRUE(ann.get("rareslots_btn").pointerEnabled);
     EXPECT_FALSE(ann.shows("rareslots_loadgr"));

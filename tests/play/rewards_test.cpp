@@ -5,7 +5,7 @@
 namespace pomvale::test {
 namespace {
 
-using shell::Features;
+using shell::ItemDoors;
 using testing::StartsWith;
 
 class Rewards : public ItemsPlayground {
@@ -25,7 +25,7 @@ protected:
 TEST_F(Rewards, APackOpensIntoItsItems) {
     own({"blvl1", "blvl1", "blvl2", "blvl3", "neonpack", "angelpack"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     EXPECT_EQ(ann.text("unpack_w.u0.name_txt"), "Angel Pack");
     EXPECT_EQ(ann.text("unpack_w.u3.contains_txt"), "contains 3 items");
     EXPECT_FALSE(ann.find("unpack_w.u4"));
@@ -46,11 +46,11 @@ TEST_F(Rewards, APackOpensIntoItsItems) {
 TEST_F(Rewards, ALateUnpackAnswerLeavesAnotherOverlayAlone) {
     own({"angelpack", "blvl1"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     for (const char* path : {"unpack_w.u0.unpack_btn", "unpack_w.cancel_btn", "items_window.close_btn"}) {
         clickUnanswered(ann, path);
     }
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     EXPECT_TRUE(ann.shows("unpack_w.u1.unpack_btn"));
     EXPECT_FALSE(ann.find("unpack_w.item0"));
     EXPECT_THAT(ann.root().wallet.items(), testing::Contains("halo"));
@@ -59,7 +59,7 @@ TEST_F(Rewards, ALateUnpackAnswerLeavesAnotherOverlayAlone) {
 TEST_F(Rewards, UnpackingWithoutAServerEndsInTheEditor) {
     own({"angelpack"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     backend.stop();
     backend.play(1s);
     ann.takeAlert();
@@ -74,7 +74,7 @@ TEST_F(Rewards, UnpackingWithoutAServerEndsInTheEditor) {
 TEST_F(Rewards, AServerThatEndsInTheMiddleOfUnpackingLosesNothing) {
     own({"angelpack"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     clickUnanswered(ann, "unpack_w.u0.unpack_btn");
     backend.stop();
     backend.play(2s);
@@ -122,13 +122,13 @@ TEST_F(Rewards, AFailedWelcomeClaimHidesTheWindow) {
     backend.play(1s);
     EXPECT_EQ(ann.takeAlert(), "Could not give items.\nPlease refresh and retry!");
     EXPECT_FALSE(ann.shows("halloween_w"));
-    EXPECT_FALSE(ann.root().account.stats->summer23);
+    EXPECT_FALSE(ann.root().account.stats->items.summer23);
 }
 
 TEST_F(Rewards, AGiftCodeIsLookedUpAndRedeemed) {
     const std::string code = backend.op().makeGiftCode("afro"), entry = "gc_w.redeem_disp.";
     Seat& ann = join("ann");
-    open(ann, &Features::openGiftCode);
+    open(ann, &ItemDoors::openGiftCode);
     for (const auto& [typed, alert] : {std::pair{"", "Empty Giftcode!"}, {"NOPE", "Invalid Giftcode"}}) {
         ann.fill(entry + "code_txt", typed);
         ann.click(entry + "ok_btn");
@@ -154,7 +154,7 @@ TEST_F(Rewards, AGiftCodeIsLookedUpAndRedeemed) {
 
 TEST_F(Rewards, TheGiftCodeWindowCanAlwaysBeClosedInTheEnd) {
     Seat& ann = join("ann");
-    open(ann, &Features::openGiftCode);
+    open(ann, &ItemDoors::openGiftCode);
     ann.type("ABCDE");
     backend.stop();
     clickUnanswered(ann, "gc_w.redeem_disp.ok_btn");
@@ -170,7 +170,7 @@ TEST_F(Rewards, TheGiftCodeWindowCanAlwaysBeClosedInTheEnd) {
 TEST_F(Rewards, AChestCodeOpensItsKindOfChest) {
     const std::string code = backend.op().makeChestCode("epic");
     Seat& ann = join("ann");
-    open(ann, &Features::openCodeChest);
+    open(ann, &ItemDoors::openCodeChest);
     ann.type(code);
     EXPECT_EQ(ann.text("gcore.code3"), code.substr(8));
     ann.click("gcore.leftsd");

@@ -53,7 +53,7 @@ TEST_F(ShellWindows, TheAchievementsWindowShowsEveryAwardWithItsProgress) {
 TEST_F(ShellWindows, NewsOpenOverAnyScreenAndAreClearedByTheirButton) {
     backend.set("ann", "news", Json::array({"You won<br>50 coins", "<img src='/etc/passwd'>"}));
     Seat& ann = join("ann");
-    ann.root().features.startSoloRun();
+    ann.root().features.run.startSoloRun();
     backend.play(3700ms);
     EXPECT_EQ(ann.text("news_window.txt"), "You won\n50 coins\n<img src='/etc/passwd'>");
     ann.click("news_window.ok_btn");

@@ -4,12 +4,12 @@
 namespace pomvale::test {
 namespace {
 
-using shell::Features;
+using shell::ItemDoors;
 
 class Shop : public ItemsPlayground {
 protected:
     void enter(Seat& seat, const std::string& button) {
-        open(seat, &Features::openShopSel);
+        open(seat, &ItemDoors::openShopSel);
         seat.click("shopsel_w." + button);
         backend.play(1s);
     }
@@ -65,7 +65,7 @@ TEST_F(Shop, APurchaseOutlivesTheWindowAndALostServerFreesTheRow) {
 TEST_F(Shop, ADoubleClickOnTheSelectorSellsNoXP) {
     backend.set("ann", "level", 30);
     Seat& ann = join("ann");
-    open(ann, &Features::openShopSel);
+    open(ann, &ItemDoors::openShopSel);
     doubleClick(ann, ann.centreOf("shopsel_w.sellxp_btn") + Point{-45, 30});
     EXPECT_TRUE(ann.shows("sellxp_w.sell_xp_btn"));
 }
@@ -104,7 +104,7 @@ TEST_F(Shop, TheSlotsPayWhatTheReelsShow) {
     Seat& ann = join("ann");
     // Awards would add coins of their own.
     ann.root().account.stats->achievements = {"luck", "half_luck", "rich", "mega_rich"};
-    open(ann, &Features::openSuperSlots);
+    open(ann, &ItemDoors::openSuperSlots);
     ann.click("superslots_window.c10");
 
     std::set<int> outcomes;
@@ -132,7 +132,7 @@ TEST_F(Shop, TheSlotsPayWhatTheReelsShow) {
 TEST_F(Shop, TheSlotsNeedTheBet) {
     backend.setCoins("ann", 5);
     Seat& ann = join("ann");
-    open(ann, &Features::openSuperSlots);
+    open(ann, &ItemDoors::openSuperSlots);
     ann.click("superslots_window.c10");
     ann.click("superslots_window.spin_btn");
     EXPECT_EQ(ann.takeAlert(), "not enough coins!");

@@ -157,7 +157,7 @@ TEST_F(Social, ARowOpensThePlayersInfoAndTheirItems) {
     backend.give("bob", "fez", 2);
     Seat& ann = join("ann");
     std::vector<std::string> listed;
-    ann.root().features.showItemList = [&](std::vector<std::string> ids) { listed = std::move(ids); };
+    ann.root().features.items.showItemList = [&](std::vector<std::string> ids) { listed = std::move(ids); };
     openTop10(ann);
     ann.click("top10_window.e0");
     ann.frames(2);

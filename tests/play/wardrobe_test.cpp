@@ -6,7 +6,7 @@ namespace pomvale::test {
 namespace {
 
 using items::Choice;
-using shell::Features;
+using shell::ItemDoors;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -41,7 +41,7 @@ using Wardrobe = ItemsPlayground;
 TEST_F(Wardrobe, ChoicesAreSavedOnClosing) {
     own({"fez", "cool", "mustache", "gskates", "japanbg", "citybg", "industrybg", "desertbg"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     for (const char* cell : {"of0", "og0", "om0", "sh0", "sk2", "bgs_next_btn", "bg0"}) {
         ann.click(std::string("items_window.") + cell);
     }
@@ -62,7 +62,7 @@ TEST_F(Wardrobe, ChoicesAreSavedOnClosing) {
 TEST_F(Wardrobe, WhatIsRemovedStaysWornButCannotBeChosenAgain) {
     own({"vip", "millionairehat", "millionaireglasses", "millionairecase"});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     ann.click("items_window.sk5");
     EXPECT_EQ(ann.takeAlert(), "You are no VIP!");
     for (const char* cell : {"mskin", "of0", "del_btn"}) ann.click(std::string("items_window.") + cell);
@@ -85,7 +85,7 @@ TEST_F(Wardrobe, WhatIsRemovedStaysWornButCannotBeChosenAgain) {
     ann.click("items_window.close_btn");
     EXPECT_EQ(record()["skin"].text(), "millionaireskin");
 
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     ann.click("items_window.close_btn");
     EXPECT_EQ(record()["skin"].text(), "red");
     EXPECT_EQ(record()["outfit"]["hat"].text(), "millionairehat");
@@ -94,7 +94,7 @@ TEST_F(Wardrobe, WhatIsRemovedStaysWornButCannotBeChosenAgain) {
 TEST_F(Wardrobe, ADoubleClickMeantForAnotherWindowRemovesNothing) {
     for (const std::string_view hat : catalog::wardrobeItems(catalog::Slot::Hat).first(60)) own({std::string(hat)});
     Seat& ann = join("ann");
-    open(ann, &Features::openItemWindow);
+    open(ann, &ItemDoors::openItemWindow);
     doubleClick(ann, ann.centreOf("items_window.del_btn") - Point{45, 0});
     ASSERT_TRUE(ann.shows("cirs"));
     ann.click("cirs.entergiftcode_btn");

@@ -70,7 +70,7 @@ TEST_F(AccountTest, ALoginOnTheSameDayKeepsTheDeals) {
     backend.set("ann", "last_played", now - 60);
     backend.set("ann", "deals_today", 4);
     game.logIn();
-    EXPECT_EQ(account.stats->deals_today, 4);
+    EXPECT_EQ(account.stats->market.deals_today, 4);
 }
 
 TEST_F(AccountTest, CoinsJustEarnedCanBeSpentAtOnce) {

@@ -35,7 +35,7 @@ public:
         paint();
     }
 
-    void openEditor() { game_.scheduler.dispatch(game_.root.features.openItemWindow); }
+    void openEditor() { game_.scheduler.dispatch(game_.root.features.items.openItemWindow); }
     void openPicker() { driver.click("items_window.del_btn"); }
     void close(std::string_view window) {
         game_.scheduler.dispatch([&] { driver.get(window).remove(); });

@@ -37,7 +37,7 @@ public:
         driver().fill("login_panel.password", test::kPassword);
         driver().click("login_panel.login");
         backend_.play(5s);
-        seat_->game.scheduler.dispatch(seat_->game.root.features.openPet);
+        seat_->game.scheduler.dispatch(seat_->game.root.features.items.openPet);
         backend_.play(2s);
     }
     void play(int frames) {

@@ -13,7 +13,7 @@ namespace pomvale::items {
 using namespace protocol::pet;
 
 PetHome::PetHome(shell::GameRoot& root) : root_(root), scope_(root.scheduler()), room_(root.scheduler()) {
-    root.features.openPet = [this] { mypet_click(); };
+    root.features.items.openPet = [this] { mypet_click(); };
 }
 
 std::int64_t PetHome::nowInSeconds() const {

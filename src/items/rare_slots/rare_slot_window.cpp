@@ -299,7 +299,7 @@ void rareslots_w::updateTotalSelection() {
 void rareslots_w::saveSelection() {
     if (totallist_.size() != kChosen) return;
     if (root.account.stats) {
-        root.account.stats->rs_sel = totallist_;
+        root.account.stats->items.rs_sel = totallist_;
         root.account.save();
     }
     save_btn->setEnabled(false);

@@ -71,7 +71,7 @@ void RareSlots::rs_loaded(const std::string& text) {
         return root_.alert("Parsing error. please retry...");
     }
     RareSlotState state = RareSlotState::fromJson(parsed);
-    if (root_.account.stats) state.sel = root_.account.stats->rs_sel;
+    if (root_.account.stats) state.sel = root_.account.stats->items.rs_sel;
     rs_w = root_.open<rareslots_w>("rs_w", std::move(state),
                                    [this](std::string ids) { rconn.send(kSpin(std::move(ids))); });
     rs_w->close.onPress([this] { closeRareSlots(); });

@@ -65,7 +65,7 @@ void Tasks::claimHalloweenItems(std::string_view item1, std::string_view item2, 
         root_.wallet.refresh();
         done(numberAt(answer, 1));
         done(numberAt(answer, 2));
-        root_.account.stats.value().summer23 = true;
+        root_.account.stats.value().items.summer23 = true;
         root_.account.save();
     };
     const Action refused = refusal("Could not give items.\nPlease refresh and retry!", [failed](bool) { failed(); });
@@ -105,7 +105,7 @@ void Tasks::exchangeItem(const std::string& given, const std::string& wanted, Ou
 void Tasks::receiveSentItems(Action doneLoading) {
     const auto received = [this, doneLoading](const Message& answer) {
         shell::Stats& stats = root_.account.stats.value();
-        stats.rec_items = false;
+        stats.items.rec_items = false;
         root_.account.save();
         stats.news.push_back("got items: " + firstText(answer));
         doneLoading();
@@ -130,7 +130,7 @@ void Tasks::getInviteToken(Action initFirstJoinStats) {
 
 void Tasks::giveGreenHair() {
     const Action given = [this] {
-        root_.account.stats.value().iwd16 = true;
+        root_.account.stats.value().items.iwd16 = true;
         root_.account.save();
         root_.wallet.refresh();
     };

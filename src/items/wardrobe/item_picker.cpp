@@ -72,7 +72,7 @@ items_table::items_table(Place place, shell::GameRoot& root, PickerRequest reque
 
     close.onPress([this] { finish(std::nullopt); });
     post_btn.onClick([this] { post(); });
-    entergiftcode_btn.onClick(root.features.openGiftCode);
+    entergiftcode_btn.onClick(root.features.items.openGiftCode);
     eachFrame([this] { scrollByPointer(); });
 
     if (request_.categories) catselector.setEnabledCats(*request_.categories);

@@ -91,7 +91,7 @@ std::string& items_mc::worn(ItemKind kind) {
 
 void items_mc::selectItem(ItemKind kind, std::string_view itm) {
     const std::string& granted = root.settings.matrixSkinUser;
-    const catalog::Privileges privileges{stats.mp_permissions, !granted.empty() && root.account.fbuid == granted};
+    const catalog::Privileges privileges{stats.role, !granted.empty() && root.account.fbuid == granted};
     if (const std::string_view refusal = refusalOf(itm, kind, owns, privileges); !refusal.empty()) {
         return root.alert(std::string(refusal));
     }

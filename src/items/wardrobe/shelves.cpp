@@ -123,7 +123,7 @@ std::string_view refusalOf(std::string_view id, ItemKind kind, const Owns& owns,
                            const catalog::Privileges& privileges) {
     if (!catalog::isFreeChoice(id, privileges) && !owns(id)) return "You do not own that item anymore!";
     if (kind != ItemKind::Skin) return "";
-    if (id == "vip" && privileges.mp_permissions < 1) return "You are no VIP!";
+    if (id == "vip" && privileges.role < 1) return "You are no VIP!";
     const catalog::SetSkin* set = catalog::findSetSkin(id);
     return set && set->testedOnChoice && !set->complete(owns) ? incompleteSetText(id) : "";
 }

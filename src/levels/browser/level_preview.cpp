@@ -56,7 +56,7 @@ void replay_disp_1337::user_rec(const Json& udata, int levelId) {
     creatordisp.setup({.fb_name = creator.fbname,
                        .skin = creator.skin,
                        .level = creator.level,
-                       .mp_permissions = creator.mp_permissions,
+                       .mp_permissions = creator.role,
                        .outfit = creator.outfit,
                        .prestige = creator.prestige});
     creatordisp.visible = creatorLabel_.visible = true;

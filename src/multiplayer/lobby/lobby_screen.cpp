@@ -89,7 +89,7 @@ void LobbyScreen::cue() {
 }
 
 void LobbyScreen::sendChatMessage(const std::string& text) {
-    switch (shell::judgeChatLine(text, root.account.stats->mp_permissions, sendchatok)) {
+    switch (shell::judgeChatLine(text, root.account.stats->role, sendchatok)) {
         case shell::ChatVerdict::kCommand: return mp_.conn.send(kAdminCommand(text.substr(1)));
         case shell::ChatVerdict::kSwearing: return root.alert("Stop swearing!");
         case shell::ChatVerdict::kDropped: return;

@@ -24,7 +24,7 @@ struct Standing {
 };
 
 void count(shell::GameRoot& root, const Standing& standing) {
-    ++(standing.won() ? root.account.stats->mp_won : root.account.stats->mp_lost);
+    ++(standing.won() ? root.account.stats->multiplayer.mp_won : root.account.stats->multiplayer.mp_lost);
     root.progress.addAchievement(standing.won() ? "winner" : "loser");
     if (standing.won() && standing.wonEveryRound()) root.progress.addAchievement("pwned");
 }

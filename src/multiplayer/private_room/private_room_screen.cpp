@@ -64,7 +64,7 @@ void PrivateRoomScreen::handleStaffMessages(const protocol::Message& message) {
     };
     if (namesMe(kKick)) putOut("You were kicked!");
     if (namesMe(kBanFromMultiplayer)) {
-        root.mp_permissions = protocol::permission::kBanned;
+        root.multiplayerBanned = true;
         putOut("You got banned from multiplayer!");
     }
     if (namesMe(kBan)) {
@@ -86,7 +86,7 @@ PlayerData PrivateRoomScreen::myMPData() const {
             .fb_name = root.account.fbname,
             .skin = stats.skin,
             .level = stats.level,
-            .mp_permissions = stats.mp_permissions,
+            .mp_permissions = stats.role,
             .a_num = std::ssize(stats.achievements),
             .wannaPlay = IWannaPlay,
             .outfit_en = JSONEncode(shell::outfitToJson(stats.outfit)),

@@ -67,7 +67,7 @@ void connecting_mc::got_gamerooms(const std::vector<net::RoomInfo>& rooms) {
 }
 
 void connecting_mc::selectGameRoom(const Zone& zone) {
-    const int permission = root_.account.stats ? root_.account.stats->mp_permissions : 0;
+    const int permission = root_.account.stats ? root_.account.stats->role : 0;
     if (const auto why = zone.refusal(permission, root_.progress.gotAchievement(kProAchievement)); !why.empty())
         return root_.alert(std::string(why));
     loadgr.moveTo(gamerooms.at(&zone)->position());

@@ -11,16 +11,16 @@ std::string tagOf(const shell::AccountRecord& account, int count) {
 }
 
 void setCount(shell::AccountRecord& account, int count) {
-    account.stats->scchips = count;
-    account.stats->sccs = tagOf(account, count);
+    account.stats->items.scchips = count;
+    account.stats->items.sccs = tagOf(account, count);
 }
 
 }  // namespace
 
 int get2ndChanceNum(const shell::AccountRecord& account) {
     if (!account.stats) return 0;
-    const int count = account.stats->scchips;
-    return count > 0 && account.stats->sccs == tagOf(account, count) ? count : 0;
+    const int count = account.stats->items.scchips;
+    return count > 0 && account.stats->items.sccs == tagOf(account, count) ? count : 0;
 }
 
 void giveSingle2ndChanceChip(shell::AccountRecord& account) {

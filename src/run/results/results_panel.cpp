@@ -88,7 +88,7 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
 
 void score_disp_925::pay() {
     const shell::Stats& stats = root_.account.stats.value();
-    best_txt.setText(verdictOn(run_.score, stats.highscore));
+    best_txt.setText(verdictOn(run_.score, stats.run.highscore));
     springIn(best_txt);
 
     paid_ = payOut(root_, run_);

@@ -35,9 +35,9 @@ void AccountRecord::accountLoaded(const Json& stored) {
 
 void AccountRecord::initStats() {
     const double now = getUnixTimestamp();
-    if (dayOf(stats->last_played) != dayOf(now)) stats->deals_today = 0;
+    if (dayOf(stats->last_played) != dayOf(now)) stats->market.deals_today = 0;
     stats->last_played = now;
-    totals = stats->progress_stats.all_meters > 0 ? stats->progress_stats : LifetimeTotals{};
+    totals = stats->run.progress_stats.all_meters > 0 ? stats->run.progress_stats : LifetimeTotals{};
     if (stats->fbname != fbname) {
         stats->fbname = fbname;
         save();
@@ -47,9 +47,9 @@ void AccountRecord::initStats() {
 
 void AccountRecord::newHighscore(double score, double jumps) {
     if (!stats) return;
-    stats->highscore = score;
-    stats->highscore_jumps = jumps;
-    stats->hs_ts = timestampToDate(getUnixTimestamp());
+    stats->run.highscore = score;
+    stats->run.highscore_jumps = jumps;
+    stats->run.hs_ts = timestampToDate(getUnixTimestamp());
     save();
     highscoreSet.emit(score);
 }

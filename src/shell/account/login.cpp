@@ -94,7 +94,7 @@ void Login::vaultLoaded() {
 
 void Login::allDone() {
     scope_.after(kSecondRefreshDelay, [this] { player_.wallet.refresh(); });
-    if (int& permission = player_.account.stats->mp_permissions; permission == kLapsingPermission) permission = 0;
+    if (int& permission = player_.account.stats->role; permission == kLapsingPermission) permission = 0;
     finished.emit();
     player_.core.join(
         player_.account.fbname, [this] { setBusy(false); }, failWithMessage());

@@ -17,36 +17,42 @@ void forEachKey(AnyStats& stats, Visit visit) {
     visit("fbname", stats.fbname, kAlways);
     visit("locale", stats.locale, kAlways);
     visit("last_played", stats.last_played, kAlways);
-    visit("highscore", stats.highscore, kAlways);
-    visit("highscore_jumps", stats.highscore_jumps, kOnceSet);
-    visit("hs_ts", stats.hs_ts, kOnceSet);
-    visit("combo_highscore", stats.combo_highscore, kAlways);
-    visit("cs_ts", stats.cs_ts, kOnceSet);
-    visit("fbbest", stats.fbbest, kOnceSet);
-    visit("rounds", stats.rounds, kAlways);
-    visit("progress_stats", stats.progress_stats, kAlways);
     visit("level", stats.level, kAlways);
     visit("xp", stats.xp, kAlways);
     visit("prestige", stats.prestige, kAlways);
     visit("achievements", stats.achievements, kAlways);
-    visit("mp_won", stats.mp_won, kAlways);
-    visit("mp_lost", stats.mp_lost, kAlways);
-    visit("mp_permissions", stats.mp_permissions, kAlways);
     visit("skin", stats.skin, kAlways);
     visit("bg", stats.bg, kOnceSet);
     visit("outfit", stats.outfit, kAlways);
-    visit("borrows", stats.borrows, kOnceSet);
-    visit("scchips", stats.scchips, kOnceSet);
-    visit("sccs", stats.sccs, kOnceSet);
-    visit("rs_sel", stats.rs_sel, kOnceSet);
-    visit("deals_today", stats.deals_today, kAlways);
-    visit("summer23", stats.summer23, kOnceSet);
-    visit("iwd16", stats.iwd16, kOnceSet);
-    visit("rec_items", stats.rec_items, kOnceSet);
     visit("news", stats.news, kAlways);
+    visit("mp_permissions", stats.role, kAlways);
     visit("banned", stats.banned, kOnceSet);
     visit("ban_reason", stats.ban_reason, kOnceSet);
     visit("ban_date", stats.ban_date, kOnceSet);
+
+    auto& run = stats.run;
+    visit("highscore", run.highscore, kAlways);
+    visit("highscore_jumps", run.highscore_jumps, kOnceSet);
+    visit("hs_ts", run.hs_ts, kOnceSet);
+    visit("combo_highscore", run.combo_highscore, kAlways);
+    visit("cs_ts", run.cs_ts, kOnceSet);
+    visit("fbbest", run.fbbest, kOnceSet);
+    visit("rounds", run.rounds, kAlways);
+    visit("progress_stats", run.progress_stats, kAlways);
+
+    visit("mp_won", stats.multiplayer.mp_won, kAlways);
+    visit("mp_lost", stats.multiplayer.mp_lost, kAlways);
+
+    auto& items = stats.items;
+    visit("borrows", items.borrows, kOnceSet);
+    visit("scchips", items.scchips, kOnceSet);
+    visit("sccs", items.sccs, kOnceSet);
+    visit("rs_sel", items.rs_sel, kOnceSet);
+    visit("summer23", items.summer23, kOnceSet);
+    visit("iwd16", items.iwd16, kOnceSet);
+    visit("rec_items", items.rec_items, kOnceSet);
+
+    visit("deals_today", stats.market.deals_today, kAlways);
 }
 
 void read(const Json& json, std::string& text) {

@@ -30,7 +30,7 @@ Wallet::Wallet(Scheduler& scheduler, net::Vault& vault, AccountRecord& account, 
 bool Wallet::hasItem(std::string_view id) {
     if (account_.isGuest()) return false;
     const double now = std::chrono::duration<double>(scope_.scheduler().unixTime()).count();
-    auto& borrows = account_.stats->borrows;
+    auto& borrows = account_.stats->items.borrows;
     for (auto borrow = borrows.begin(); borrow != borrows.end();) {
         if (borrow->expiry < now) {
             borrow = borrows.erase(borrow);

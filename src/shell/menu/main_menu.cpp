@@ -88,19 +88,19 @@ void MainMenu::loggedIn() {
     stage().focusGame();
     setClickEvents();
 
-    if (root.page.present("join_room") && features.connectToPrivateRoom) {
-        features.connectToPrivateRoom(root.page.text("join_room"));
+    if (root.page.present("join_room") && features.multiplayer.connectToPrivateRoom) {
+        features.multiplayer.connectToPrivateRoom(root.page.text("join_room"));
     } else {
         after(kFirstNoticeDelay, [this] { showCNotif(); });
         root.after(kNewsDelay, [&root = root] { showNews(root); });
     }
     root.progress.checkRareAch();
-    if (features.processPassive) features.processPassive();
+    if (features.levels.processPassive) features.levels.processPassive();
     root.progress.checkForShopLooter();
     root.progress.checkForDonator();
-    if (const auto level = root.page.find("playlevel"); level && features.openLevelBrowser)
-        features.openLevelBrowser(level);
-    if (features.showWelcomeSet) features.showWelcomeSet();
+    if (const auto level = root.page.find("playlevel"); level && features.levels.openLevelBrowser)
+        features.levels.openLevelBrowser(level);
+    if (features.items.showWelcomeSet) features.items.showWelcomeSet();
 }
 
 void MainMenu::cameBack() {
@@ -143,7 +143,7 @@ void MainMenu::refreshStats(bool delayed) {
 }
 
 void MainMenu::showCNotif() {
-    const int count = root.features.countChallenges ? root.features.countChallenges() : 0;
+    const int count = root.features.levels.countChallenges ? root.features.levels.countChallenges() : 0;
     if (count <= 0) return;
     c_notif.show(count);
     c_mc.show(count);
@@ -156,9 +156,9 @@ void MainMenu::wireForEverybody() {
     music_switch.onPress([this] { root.music.turnmusiconoff(root.music.all_sound_muted()); });
 
     singleplayer_btn.onPress([this] { sp_select.open(); });
-    wire(mypet_btn, Gesture::Click, root.features.openPet);
-    wire(troll_btn, Gesture::Click, root.features.openTroll);
-    wire(gc_btn, Gesture::Click, root.features.openGiftCode);
+    wire(mypet_btn, Gesture::Click, root.features.items.openPet);
+    wire(troll_btn, Gesture::Click, root.features.levels.openTroll);
+    wire(gc_btn, Gesture::Click, root.features.items.openGiftCode);
     likeorvin.linkTo(root.settings.personPage);
     pv_btn.linkTo(root.settings.communityChat, Gesture::Press);
     q_btn.onPress([this] { q_dwn(); });
@@ -170,17 +170,17 @@ void MainMenu::wireForEverybody() {
 void MainMenu::setClickEvents() {
     const Features& features = root.features;
     singleplayer_btn.setEnabled(true);
-    wire(multiplayer_btn, Gesture::Press, features.listMPRooms ? Action([this] { mp_click(); }) : nullptr);
-    wire(shop_btn, Gesture::Press, features.openShopSel);
-    wire(items_btn, Gesture::Press, features.openItemWindow);
+    wire(multiplayer_btn, Gesture::Press, features.multiplayer.listMPRooms ? Action([this] { mp_click(); }) : nullptr);
+    wire(shop_btn, Gesture::Press, features.items.openShopSel);
+    wire(items_btn, Gesture::Press, features.items.openItemWindow);
     wire(friends_btn, Gesture::Click, [this] { root.social.friends_down(); });
     wire(top10_btn, Gesture::Click, [this] { root.social.openTop10(); });
     wire(a_btn, Gesture::Click, [this] { openAW(root); });
-    wire(dailychallenges_btn, Gesture::Click, features.openDCH);
-    wire(c_btn, Gesture::Click, features.openCH);
-    wire(superslots_btn, Gesture::Click, features.openSuperSlots);
-    wire(rareslots_btn, Gesture::Click, features.openRareSlots);
-    wire(rg_btn, Gesture::Press, features.openCodeChest);
+    wire(dailychallenges_btn, Gesture::Click, features.levels.openDCH);
+    wire(c_btn, Gesture::Click, features.levels.openCH);
+    wire(superslots_btn, Gesture::Click, features.items.openSuperSlots);
+    wire(rareslots_btn, Gesture::Click, features.items.openRareSlots);
+    wire(rg_btn, Gesture::Press, features.items.openCodeChest);
     events_btn.onPress([this] { openevents(root); });
     invite_kun.onPress([this] { openinvite(root); });
     settings.onPress([this] { root.add<setting1s>("setting1s", kStageCentre); });
@@ -197,7 +197,7 @@ void MainMenu::removeAllListeners() {
 void MainMenu::mp_click() {
     if (bannedFromMultiplayer(root)) return root.alert(std::string(protocol::permission::kBannedText));
     prepareToLeave();
-    root.features.listMPRooms();
+    root.features.multiplayer.listMPRooms();
 }
 
 void MainMenu::q_dwn() {

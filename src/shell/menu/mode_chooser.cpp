@@ -14,9 +14,10 @@ sp_select_477::sp_select_477(Place place, const Features& features)
     : Window(std::move(place), {.title = "Singleplayer", .size = {420, 228}, .closeName = "close_btn", .cover = true}) {
     visible = false;
     close.onClick([this] { visible = false; });
-    offer(classic_btn, features.startSoloRun);
-    offer(editor_btn, features.openLevelEditor);
-    offer(browser_btn, features.openLevelBrowser ? Action([&features] { features.openLevelBrowser({}); }) : nullptr);
+    offer(classic_btn, features.run.startSoloRun);
+    offer(editor_btn, features.levels.openLevelEditor);
+    offer(browser_btn,
+          features.levels.openLevelBrowser ? Action([&features] { features.levels.openLevelBrowser({}); }) : nullptr);
 }
 
 void sp_select_477::open() {

@@ -31,11 +31,11 @@ void stats_mc::setup(const Stats& stats, int coins, bool is_delayed) {
     // A new `ver` gets past every cache, as the picture follows the outfit.
     profile_pic.load(withQuery(profileAddress(root_, root_.account.fbname), {{"ver", root_.random.next()}}));
 
-    highscore_txt.setNumber(stats.highscore);
-    combohighscore_txt.setNumber(stats.combo_highscore);
-    rounds_txt.setNumber(stats.rounds);
-    rounds_won_txt.setNumber(stats.mp_won);
-    rounds_lost_txt.setNumber(stats.mp_lost);
+    highscore_txt.setNumber(stats.run.highscore);
+    combohighscore_txt.setNumber(stats.run.combo_highscore);
+    rounds_txt.setNumber(stats.run.rounds);
+    rounds_won_txt.setNumber(stats.multiplayer.mp_won);
+    rounds_lost_txt.setNumber(stats.multiplayer.mp_lost);
     xp_txt.setNumber(stats.xp);
     coins_txt.setNumber(coins);
 

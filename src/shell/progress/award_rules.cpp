@@ -20,7 +20,7 @@ constexpr int kCollection = 3;
 void Progress::flushProgressStats() {
     auto& stats = player_.account.stats;
     if (!stats) return;
-    const LifetimeTotals& totals = stats->progress_stats = player_.account.totals;
+    const LifetimeTotals& totals = stats->run.progress_stats = player_.account.totals;
     if (totals.all_meters > kMarathon) addAchievement("marathon");
     if (totals.all_meters > kBigMarathon) addAchievement("big_marathon");
     if (totals.all_jumps > kJumperJumps) addAchievement("jumper");
@@ -55,7 +55,7 @@ void Progress::checkForShopLooter() {
 
 void Progress::checkForPro() {
     const auto& stats = player_.account.stats;
-    if (stats && stats->highscore > 3499 && stats->rounds > 99 && stats->level > 19) addAchievement("pro");
+    if (stats && stats->run.highscore > 3499 && stats->run.rounds > 99 && stats->level > 19) addAchievement("pro");
 }
 
 void Progress::checkForDonator() {
@@ -74,8 +74,8 @@ std::optional<double> Progress::percentOf(std::string_view id) const {
         {"level_30", count(stats->level), kMaxLevel},        {"shop_looter", count(player_.wallet.items().size()), 28},
         {"rich", count(player_.wallet.coins()), 250},        {"mega_rich", count(player_.wallet.coins()), 500},
         {"marathon", totals.all_meters, kMarathon},          {"big_marathon", totals.all_meters, kBigMarathon},
-        {"jumper", totals.all_jumps, kJumperJumps},          {"addicted", count(stats->rounds), 1000},
-        {"ninjapro", totals.all_ninjakicks, kNinjaProKicks}, {"dealer", count(stats->deals_today), 10},
+        {"jumper", totals.all_jumps, kJumperJumps},          {"addicted", count(stats->run.rounds), 1000},
+        {"ninjapro", totals.all_ninjakicks, kNinjaProKicks}, {"dealer", count(stats->market.deals_today), 10},
         {"donator", donations, kDonatorDonations},
     };
     for (const auto& counter : counters) {

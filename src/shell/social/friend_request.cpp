@@ -7,8 +7,8 @@ namespace pomvale::shell {
 
 bool isInSharedRoom(const GameRoot& root) {
     const Frame frame = root.frame();
-    return root.features.sendOnRoom && (frame == Frame::kLobby || frame == Frame::kPrivateRoom ||
-                                        frame == Frame::kMatch || frame == Frame::kTrading);
+    return root.features.multiplayer.sendOnRoom && (frame == Frame::kLobby || frame == Frame::kPrivateRoom ||
+                                                    frame == Frame::kMatch || frame == Frame::kTrading);
 }
 
 add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)
@@ -25,7 +25,7 @@ void add_friend_panel::add_myfriend() {
     const protocol::Message acceptance = protocol::friends::kAccept(protocol::userIdOf(userid_));
     // The panel outlasts the room that brought the request.
     if (isInSharedRoom(root_))
-        root_.features.sendOnRoom(acceptance);
+        root_.features.multiplayer.sendOnRoom(acceptance);
     else
         root_.core.send(acceptance);
     remove();

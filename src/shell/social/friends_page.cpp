@@ -96,7 +96,7 @@ void FriendsPage::enter() {
 void FriendsPage::friendsDataLoaded(const std::vector<net::Record>& rows) {
     for (const net::Record& row : rows)
         if (Stats stats = Stats::fromJson(row.fields); !stats.fbname.empty()) friendsData.push_back(std::move(stats));
-    std::ranges::stable_sort(friendsData, std::greater(), &Stats::highscore);
+    std::ranges::stable_sort(friendsData, std::greater(), [](const Stats& stats) { return stats.run.highscore; });
     friends_stat_txt.setText(fmt::format("{} of your friends play Pomvale", rows.size()));
     dispFriends();
 }

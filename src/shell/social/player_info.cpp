@@ -33,15 +33,15 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
 
     std::vector<std::string> inve = split(inventory, ";");
     std::erase(inve, "");
-    inventory_btn.setEnabled(static_cast<bool>(root_.features.showItemList));
-    inventory_btn.onClick([this, inve] { root_.features.showItemList(inve); });
+    inventory_btn.setEnabled(static_cast<bool>(root_.features.items.showItemList));
+    inventory_btn.onClick([this, inve] { root_.features.items.showItemList(inve); });
 
     // The window stays open while the player enters and leaves rooms.
     const auto followRoom = [this] { addfriend_btn.setEnabled(isInSharedRoom(root_)); };
     followRoom();
     eachFrame(followRoom);
     addfriend_btn.onClick([this, name] {
-        root_.features.sendOnRoom(protocol::friends::kSendRequest(name));
+        root_.features.multiplayer.sendOnRoom(protocol::friends::kSendRequest(name));
         addfriend_btn.setLabel("Request sent");
     });
 }

@@ -51,7 +51,7 @@ void Publisher::publishLevel(Callback done) {
     publish(kPostLevelPath,
             {{kLevelKey, std::to_string(stats->level)},
              {kPrestigeKey, std::to_string(stats->prestige)},
-             {kRoundsKey, std::to_string(stats->rounds)},
+             {kRoundsKey, std::to_string(stats->run.rounds)},
              {kFirstNameKey, root_.page.find("first_name").value_or(root_.account.fbname)}},
             std::move(done));
 }

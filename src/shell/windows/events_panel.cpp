@@ -29,10 +29,10 @@ public:
             remove();
             openinvite(root);
         });
-        lottery_btn.setEnabled(root.features.openLottery != nullptr);
+        lottery_btn.setEnabled(root.features.items.openLottery != nullptr);
         lottery_btn.onPress([this, &root] {
             remove();
-            root.features.openLottery();
+            root.features.items.openLottery();
         });
         // The calendar's doors open in December.
         calendar_btn.visible = isDecember(root);
@@ -40,10 +40,10 @@ public:
             invite_btn.x -= kCardPitch / 2;
             lottery_btn.x -= kCardPitch / 2;
         }
-        calendar_btn.setEnabled(root.features.openCalendar != nullptr);
+        calendar_btn.setEnabled(root.features.items.openCalendar != nullptr);
         calendar_btn.onPress([this, &root] {
             remove();
-            root.features.openCalendar();
+            root.features.items.openCalendar();
         });
     }
 

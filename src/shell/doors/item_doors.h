@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/scheduler.h"
+
+namespace pomvale::shell {
+
+/// What the shell opens of the items, the shop and the rewards. `items::Items` fills it in.
+struct ItemDoors {
+    Action openShopSel;
+    Action openItemWindow;
+    Action openSuperSlots;
+    Action openRareSlots;
+    Action openGiftCode;
+    Action openCodeChest;
+    Action openPet;
+    Action openLottery;
+    /// The advent calendar, which the events panel offers in December.
+    Action openCalendar;
+    /// Shows items that cannot be chosen, such as another player's.
+    std::function<void(std::vector<std::string> ids)> showItemList;
+    /// Places the welcome-set window on the menu.
+    Action showWelcomeSet;
+};
+
+}  // namespace pomvale::shell
