@@ -115,7 +115,7 @@ TEST_F(RareSlotsTest, ClosingLeavesTheRoomSoALateResultReachesNoWindow) {
 TEST_F(RareSlotsTest, AResultDuringTheOpeningTurnStopsEachReelOnItsItem) {
     backend.set("ann", "rs_sel", Json::array({"stash", "afro", "rose", "heart", "bunny", "bluebunny"}));
     Seat& ann = join("ann");
-    ann.game().scheduler.dispatch(ann.root().features.openRareSlots);
+    ann.game().scheduler.dispatch(ann.root().features.items.openRareSlots);
     // The button comes alive a second after the spinner opens, while the reels still make their opening turn.
     backend.play(1200ms);
     auto& slots = dynamic_cast<items::rareslots_w&>(ann.get("rs_w"));
