@@ -224,7 +224,6 @@ void lotteryinner_1346::putTicketAnswered(const std::string& answer) {
 
 lottery_window::lottery_window(Place place, shell::GameRoot& root, Lottery& lottery) : Node(std::move(place)) {
     inner = board.add<lotteryinner_1346>("inner", {}, root, lottery);
-    title.toFront();
     visible = false;
     afterEvent([this] {
         visible = true;

@@ -62,7 +62,7 @@ public:
     std::map<std::string, PotRecord> potdata;
 
     // The tickets page.
-    Text tickets_txt{at("tickets_txt", 0, -150), theme::kHeading.sized(17), "Your Tickets"};
+    Text tickets_txt{at("tickets_txt", 0, -146), theme::kHeading.sized(17), "Your Tickets"};
     ticketlist_1347 ticketlist{at("ticketlist", 0, -18)};
     ui::Button pots_btn{at("pots_btn", -90, 168), "See the Pots", {.size = {150, 36}, .color = theme::kSecond}};
     ui::Spinner potsload{at("potsload", -190, 168)};
@@ -70,19 +70,19 @@ public:
         at("buyticket_btn", 90, 168), "Get Tickets", {.size = {150, 36}, .icon = "lottery/ticket_stack"_art}};
 
     // The pots page.
-    Text weekly_txt{at("", -246, -160), theme::kHeading.left(), "Weekly pots"};
-    Text wdraw_txt{at("wdraw_txt", 246, -160), theme::kBody.right().colored(theme::kMuted)};
+    Text weekly_txt{at("", -246, -152), theme::kHeading.left(), "Weekly pots"};
+    Text wdraw_txt{at("wdraw_txt", 246, -152), theme::kBody.right().colored(theme::kMuted)};
     Text monthly_txt{at("", -246, 2), theme::kHeading.left(), "Monthly pots"};
     Text mdraw_txt{at("mdraw_txt", 246, 2), theme::kBody.right().colored(theme::kMuted)};
-    pot_disp_1359 pot_aw{at("pot_aw", -172, -92), "aw"};
-    pot_disp_1359 pot_bw{at("pot_bw", 0, -92), "bw"};
-    pot_disp_1359 pot_cw{at("pot_cw", 172, -92), "cw"};
+    pot_disp_1359 pot_aw{at("pot_aw", -172, -86), "aw"};
+    pot_disp_1359 pot_bw{at("pot_bw", 0, -86), "bw"};
+    pot_disp_1359 pot_cw{at("pot_cw", 172, -86), "cw"};
     pot_disp_1359 pot_am{at("pot_am", -172, 70), "am"};
     pot_disp_1359 pot_bm{at("pot_bm", 0, 70), "bm"};
     pot_disp_1359 pot_cm{at("pot_cm", 172, 70), "cm"};
     ui::Button back_btn{at("back_btn", 0, 176), "Back to Tickets", {.size = {150, 30}, .color = theme::kPaper}};
     pot_ov_1367 pot_ov;
-    ui::CloseButton close_w{at("close_w", 270, -190)};
+    ui::CloseButton close_w{at("close_w", 266, -190)};
 
 private:
     void showTicketsPage();
@@ -116,9 +116,8 @@ public:
     void close();
 
     ui::Cover bg{at("bg")};
-    ui::Panel board{at("board"), kBoardSize};
+    ui::Window board{at("board"), {.title = "Lottery", .size = kBoardSize, .color = theme::kAction, .closeName = ""}};
     Ref<lotteryinner_1346> inner;
-    Text title{at("title", 0, -188), theme::kTitle, "Lottery"};
 
 private:
     bool closing_ = false;
