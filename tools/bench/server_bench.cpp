@@ -1,10 +1,17 @@
-// The server under load, as a process of its own on one core. Its database lies in the temporary folder: point TMPDIR
-// at a real disk if that is in memory.
+// The server under load, as a process of its own held to one core, with the clients on the other cores. Its database
+// lies in the temporary folder: point TMPDIR at a real disk if that is in memory. `--clients=N` sets the number of
+// clients of each of these benchmarks; a run that delivers less than every message in time fails.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "protocol/rooms/core.h"
@@ -20,21 +27,34 @@ namespace {
 using namespace protocol;
 using namespace std::chrono_literals;
 
-constexpr int kRoomSize = 4;
+constexpr int kMatchSize = 4;
+/// The market's rooms hold up to this many.
+constexpr int kMarketRoomSize = 40;
+/// In the mixed case: as many racers as in 500 matches, and everybody else in the market.
+constexpr int kMixedRacers = 2000;
+/// Clients are logged in and seated by this many threads at once, which lets the store commit them together.
+constexpr int kSetupThreads = 8;
+
 /// About what a runner sends in a race.
 constexpr Shape<Integer, Number, Number, Integer> kMove{"pubmsg", "move"};
 
-const RoomTraffic kTraffic{
-    .duration = 5s,
-    .messagesPerSecond = 10,
-    .stamped = [](Integer stamp) { return kMove(stamp, 1234.5, 352, 3); },
-    .stampOf = [](const Message& message) { return valueAt<Integer>(message, 1); },
-};
+RoomTraffic relayTraffic(double messagesPerSecond, int roomSize) {
+    return {
+        .messagesPerSecond = messagesPerSecond,
+        .receivers = roomSize,
+        .stamped = [](Integer stamp) { return kMove(stamp, 1234.5, 352, 3); },
+        .stampOf = [](const Message& message) { return valueAt<Integer>(message, 1); },
+    };
+}
+
+const RoomTraffic kTraffic = relayTraffic(10, kMatchSize);
+/// A walk in the market: one step every five seconds from each member.
+const RoomTraffic kWalkTraffic = relayTraffic(0.2, kMarketRoomSize);
 
 /// The same as position reports in real matches. The stamp, which a number holds to a few nanoseconds, rides as the x.
 const RoomTraffic kRaceTraffic{
-    .duration = 5s,
     .messagesPerSecond = 10,
+    .receivers = kMatchSize,
     .stamped = [](Integer stamp) { return match::kPosition.said(static_cast<Number>(stamp), 352, 10.07, 0.35); },
     .stampOf = [](const Message& message) -> std::optional<Integer> {
         const auto values = match::kPosition.heard.read(message);
@@ -42,40 +62,123 @@ const RoomTraffic kRaceTraffic{
     },
 };
 
+cpu_set_t allowedCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    return cores;
+}
+
+/// The idle time of each core so far, in clock ticks, from /proc/stat.
+std::vector<double> idleTicks() {
+    std::ifstream stat("/proc/stat");
+    std::vector<double> idle;
+    for (std::string line; std::getline(stat, line);) {
+        if (!line.starts_with("cpu") || line.starts_with("cpu ")) continue;
+        std::istringstream fields(line.substr(3));
+        std::size_t core = 0;
+        double user = 0, nice = 0, system = 0, idleNow = 0;
+        fields >> core >> user >> nice >> system >> idleNow;
+        idle.resize(std::max(idle.size(), core + 1));
+        idle[core] = idleNow;
+    }
+    return idle;
+}
+
+/// The core that has been idle the longest in a short look, so that the server shares its core with as little else as
+/// this machine allows.
+int quietestCore(const cpu_set_t& cores) {
+    const std::vector<double> before = idleTicks();
+    std::this_thread::sleep_for(500ms);
+    const std::vector<double> after = idleTicks();
+    int quietest = -1;
+    for (int core = 0; core < std::ssize(after) && core < std::ssize(before); ++core) {
+        if (!CPU_ISSET(core, &cores)) continue;
+        if (quietest < 0 || after[core] - before[core] > after[quietest] - before[quietest]) quietest = core;
+    }
+    return std::max(quietest, 0);
+}
+
+/// The CPU time that a process or thread has used, from its `stat` file.
+double cpuSecondsIn(const std::filesystem::path& statFile) {
+    std::ifstream in(statFile);
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto afterName = line.rfind(')');
+    if (afterName == std::string::npos) return 0;
+    std::istringstream fields(line.substr(afterName + 2));
+    // The fields from the state on; user and system time are the 12th and 13th of them.
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The server's process on a core of its own. While it lives, this process keeps off that core.
 class MeasuredServer {
 public:
+    MeasuredServer() {
+        CPU_CLR(serverCore_, &clientCores_);
+        if (CPU_COUNT(&clientCores_) == 0) clientCores_ = allowedCores();
+        pthread_setaffinity_np(pthread_self(), sizeof clientCores_, &clientCores_);
+    }
+    MeasuredServer(const MeasuredServer&) = delete;
+    ~MeasuredServer() { pthread_setaffinity_np(pthread_self(), sizeof allCores_, &allCores_); }
+
+    const cpu_set_t& clientCores() const { return clientCores_; }
+
     Client player(const std::string& name) const {
         Client client(url_);
         client.logIn(name);
         return client;
     }
 
-    /// Players who hold their core rooms, as games do, and share rooms by fours.
-    std::vector<Talker> talkers(int count, std::string_view roomType = "relay") const {
-        std::vector<Talker> talkers;
-        for (int i = 0; i < count; ++i) {
-            Client client = player("talker" + std::to_string(i));
-            client.joinCoreRoom();
-            const Channel room = client.join({"room" + std::to_string(i / kRoomSize), std::string(roomType)});
-            talkers.push_back({std::move(client), room});
-        }
-        return talkers;
+    /// Players who hold their core rooms, as games do, and share rooms of `roomSize`. A count that does not fill the
+    /// last room is rounded down.
+    std::vector<Talker> talkers(int count, int roomSize, std::string_view prefix = "relay") const {
+        return inParallel(count / roomSize, [&](int room, std::vector<Talker>& made) {
+            for (int seat = 0; seat < roomSize; ++seat) {
+                Client client = player(fmt::format("{}{}_{}", prefix, room, seat));
+                client.joinCoreRoom();
+                const Channel channel = client.join({fmt::format("{}{}", prefix, room), "relay"});
+                made.push_back({std::move(client), channel});
+            }
+        });
     }
 
     /// Players in full matches, all of whose first rounds are running on return.
     std::vector<Talker> racers(int matches) const {
-        std::vector<Talker> racers = talkers(matches * kRoomSize, BookingDesk::kRoomType);
-        for (int i = 0; i < std::ssize(racers); ++i) {
-            auto& [client, room] = racers[i];
-            const std::string matchId = "publicgame_" + std::to_string(i / kRoomSize);
-            if (i % kRoomSize == 0) client.send(room, BookingDesk::kBook(matchId, "battle"));
-            room = client.join({matchId, std::string(match::kRoomType)});
-            client.send(room, match::kMyAccount("{}", match::kGroupCount));
-        }
+        std::vector<Talker> racers = inParallel(matches, [&](int match, std::vector<Talker>& made) {
+            const std::string matchId = fmt::format("publicgame_{}", match);
+            const std::size_t first = made.size();
+            for (int seat = 0; seat < kMatchSize; ++seat) {
+                Client client = player(fmt::format("racer{}_{}", match, seat));
+                client.joinCoreRoom();
+                const Channel desk = client.join({fmt::format("desk{}", match), std::string(BookingDesk::kRoomType)});
+                made.push_back({std::move(client), desk});
+            }
+            made[first].client.send(made[first].room, BookingDesk::kBook(matchId, "battle"));
+            for (std::size_t i = first; i < made.size(); ++i) {
+                auto& [client, room] = made[i];
+                room = client.join({matchId, std::string(match::kRoomType)});
+                client.send(room, match::kMyAccount("{}", match::kGroupCount));
+            }
+        });
+        // Only now: a round that started early might end before the traffic does.
         for (auto& [client, room] : racers) {
             while (client.next(room) != match::kStartRoundRun()) continue;
         }
         return racers;
+    }
+
+    /// The server's CPU time so far: of the whole process, and of its busiest thread.
+    std::pair<double, double> cpuSeconds() const {
+        const std::filesystem::path process = "/proc/" + std::to_string(process_.id());
+        double busiest = 0;
+        for (const auto& thread : std::filesystem::directory_iterator(process / "task")) {
+            busiest = std::max(busiest, cpuSecondsIn(thread.path() / "stat"));
+        }
+        return {cpuSecondsIn(process / "stat"), busiest};
     }
 
     double peakMemoryMiB() const {
@@ -88,42 +191,88 @@ public:
     }
 
 private:
+    /// Makes `count` groups of talkers with `make(index, into)` on several threads, and keeps them in order.
+    template <class Make>
+    std::vector<Talker> inParallel(int count, const Make& make) const {
+        std::vector<std::vector<Talker>> parts(kSetupThreads);
+        {
+            std::vector<std::jthread> threads;
+            for (int t = 0; t < kSetupThreads; ++t) {
+                threads.emplace_back([&, t] {
+                    for (int i = count * t / kSetupThreads; i < count * (t + 1) / kSetupThreads; ++i) make(i, parts[t]);
+                });
+            }
+        }
+        std::vector<Talker> all;
+        for (auto& part : parts) std::move(part.begin(), part.end(), std::back_inserter(all));
+        return all;
+    }
+
+    cpu_set_t allCores_ = allowedCores();
+    int serverCore_ = quietestCore(allCores_);
+    cpu_set_t clientCores_ = allCores_;
     TempFolder folder_;
-    ChildProcess process_{RELAY_SERVER_PROGRAM, {folder_.path()}};
+    ChildProcess process_{RELAY_SERVER_PROGRAM, {folder_.path(), std::to_string(serverCore_)}};
     std::string url_ = process_.awaitUrl();
 };
 
-void report(benchmark::State& state, const RoomTraffic::Delays& delays) {
-    state.counters["median_ms"] = delays.medianMs;
-    state.counters["p99_ms"] = delays.p99Ms;
-    state.counters["deliveries"] = static_cast<double>(delays.deliveries);
+/// Plays the loads and reports what the clients saw and what the server spent; fails unless every message arrived.
+void playAndReport(benchmark::State& state, const MeasuredServer& server, std::span<const Load> loads,
+                   std::chrono::milliseconds duration) {
+    for (auto _ : state) {
+        const auto [cpuBefore, threadBefore] = server.cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const Delays delays = play(loads, duration, server.clientCores());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto [cpuAfter, threadAfter] = server.cpuSeconds();
+        state.counters["median_ms"] = delays.medianMs;
+        state.counters["p99_ms"] = delays.p99Ms;
+        state.counters["deliveries"] = static_cast<double>(delays.deliveries);
+        state.counters["delivered"] = delays.deliveredShare;
+        state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
+        state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+        if (delays.deliveredShare < 1) {
+            state.SkipWithError(
+                fmt::format("only {:.2f}% of the messages arrived in time", 100 * delays.deliveredShare).c_str());
+        }
+    }
+    state.counters["server_MiB"] = server.peakMemoryMiB();
 }
 
 /// Goal: with 2,000 clients, p99 under 2 ms and under 60 MiB.
 void serverRoomTraffic(benchmark::State& state) {
     allowManySockets();
     const MeasuredServer server;
-    std::vector<Talker> talkers = server.talkers(static_cast<int>(state.range(0)));
-    for (auto _ : state) report(state, kTraffic.play(talkers));
-    state.counters["server_MiB"] = server.peakMemoryMiB();
+    std::vector<Talker> talkers = server.talkers(static_cast<int>(state.range(0)), kMatchSize);
+    const Load loads[] = {{kTraffic, talkers}};
+    playAndReport(state, server, loads, 5s);
 }
-BENCHMARK(serverRoomTraffic)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// Goal: with 500 matches, p99 under 2 ms.
+/// Goal: with 2,000 clients in 500 matches, p99 under 2 ms.
 void serverMatches(benchmark::State& state) {
     allowManySockets();
     const MeasuredServer server;
-    std::vector<Talker> racers = server.racers(static_cast<int>(state.range(0)));
-    for (auto _ : state) report(state, kRaceTraffic.play(racers));
-    state.counters["server_MiB"] = server.peakMemoryMiB();
+    std::vector<Talker> racers = server.racers(static_cast<int>(state.range(0)) / kMatchSize);
+    const Load loads[] = {{kRaceTraffic, racers}};
+    playAndReport(state, server, loads, 5s);
 }
-BENCHMARK(serverMatches)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A real server's mix: 2,000 racing beside everybody else walking in the market's rooms of 40.
+/// Goal: with 19,000 clients, p99 under 5 ms.
+void serverMixed(benchmark::State& state) {
+    allowManySockets();
+    const MeasuredServer server;
+    std::vector<Talker> racers = server.racers(kMixedRacers / kMatchSize);
+    std::vector<Talker> walkers = server.talkers(static_cast<int>(state.range(0)) - kMixedRacers, kMarketRoomSize);
+    const Load loads[] = {{kRaceTraffic, racers}, {kWalkTraffic, walkers}};
+    playAndReport(state, server, loads, 10s);
+}
 
 /// Goal: at least 1,000 changes a second from 50 clients, each waiting for its answer, while room traffic flows on.
 void serverVaultChanges(benchmark::State& state) {
-    constexpr int kEarners = 50, kTalkers = 200;
+    constexpr int kEarners = 50;
     const MeasuredServer server;
-    std::vector<Talker> talkers = server.talkers(kTalkers);
+    std::vector<Talker> talkers = server.talkers(static_cast<int>(state.range(0)), kMatchSize);
     std::atomic<int> changes = 0;
     std::vector<std::jthread> earners;
     for (int i = 0; i < kEarners; ++i) {
@@ -135,10 +284,25 @@ void serverVaultChanges(benchmark::State& state) {
         });
     }
     changes = 0;
-    for (auto _ : state) report(state, kTraffic.play(talkers));
+    const Load loads[] = {{kTraffic, talkers}};
+    playAndReport(state, server, loads, 5s);
     state.counters["changes"] = benchmark::Counter(changes, benchmark::Counter::kIsRate);
 }
-BENCHMARK(serverVaultChanges)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
+
+void registerServerBenchmarks(std::optional<int> clients) {
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), int usualClients) {
+        benchmark::RegisterBenchmark(name, run)
+            ->Arg(clients.value_or(usualClients))
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
+    };
+    add("serverRoomTraffic", serverRoomTraffic, 2000);
+    add("serverMatches", serverMatches, 2000);
+    add("serverMixed", serverMixed, 19000);
+    add("serverVaultChanges", serverVaultChanges, 200);
+}
+
 }  // namespace pomvale::server::test

@@ -1,18 +1,18 @@
 #include "server/harness/room_traffic.h"
 
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <future>
-#include <span>
 
 namespace pomvale::server::test {
 namespace {
 
-/// Enough that the clients are not the bottleneck.
-constexpr std::size_t kThreads = 2;
+/// Enough that the clients are not the bottleneck, and few enough to leave the machine to others.
+constexpr int kMaxThreads = 3;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 /// How long to listen after the last message has been sent.
 constexpr std::int64_t kGraceNanos = kNanosPerSecond / 4;
@@ -20,6 +20,19 @@ constexpr std::int64_t kGraceNanos = kNanosPerSecond / 4;
 std::int64_t nanos() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+/// One thread's part of a load, and the talker whose turn is next.
+struct Share {
+    const RoomTraffic* traffic;
+    std::span<Talker> talkers;
+    std::int64_t interval, due;
+    std::size_t turn = 0;
+};
+
+struct Heard {
+    std::vector<std::int64_t> delays;
+    std::size_t expected = 0;
+};
 
 void collect(const RoomTraffic& traffic, WebSocket& socket, std::vector<std::int64_t>& delays) {
     if (!socket.stream.read()) throw Disconnected();
@@ -30,49 +43,77 @@ void collect(const RoomTraffic& traffic, WebSocket& socket, std::vector<std::int
     }
 }
 
-/// The talkers take turns at even intervals. The loop never sleeps, so that waking up is not measured.
-std::vector<std::int64_t> playShare(const RoomTraffic& traffic, std::span<Talker> talkers) {
+/// The talkers of each share take turns at even intervals. The loop never sleeps, so that waking up is not measured.
+Heard playShares(std::vector<Share> shares, std::int64_t duration, const cpu_set_t& cores) {
+    pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
     const int poller = epoll_create1(EPOLL_CLOEXEC);
-    for (Talker& talker : talkers) {
-        epoll_event event{.events = EPOLLIN, .data = {.ptr = &talker}};
-        epoll_ctl(poller, EPOLL_CTL_ADD, talker.client.socket.stream.descriptor(), &event);
+    for (Share& share : shares) {
+        for (Talker& talker : share.talkers) {
+            epoll_event event{.events = EPOLLIN, .data = {.ptr = &talker}};
+            epoll_ctl(poller, EPOLL_CTL_ADD, talker.client.socket.stream.descriptor(), &event);
+        }
     }
-    const std::int64_t interval = kNanosPerSecond / (traffic.messagesPerSecond * talkers.size());
-    const std::int64_t end = nanos() + std::chrono::nanoseconds(traffic.duration).count();
-    std::vector<std::int64_t> delays;
-    std::size_t turn = 0;
-    for (std::int64_t due = nanos(); nanos() < end + kGraceNanos;) {
-        if (due < end && due <= nanos()) {
-            Talker& talker = talkers[turn++ % talkers.size()];
-            talker.client.socket.send(encode(protocol::Request{talker.room, traffic.stamped(nanos())}));
-            due += interval;
+    // Which share each talker belongs to, for reading its stamps.
+    const auto trafficOf = [&](const Talker* talker) -> const RoomTraffic& {
+        for (const Share& share : shares) {
+            if (talker >= share.talkers.data() && talker < share.talkers.data() + share.talkers.size())
+                return *share.traffic;
+        }
+        throw std::logic_error("a talker of no share");
+    };
+    Heard heard;
+    const std::int64_t start = nanos(), end = start + duration;
+    for (Share& share : shares) share.due = start + share.interval * (&share - shares.data()) / std::ssize(shares);
+    while (nanos() < end + kGraceNanos) {
+        for (Share& share : shares) {
+            if (share.talkers.empty() || share.due >= end || share.due > nanos()) continue;
+            Talker& talker = share.talkers[share.turn++ % share.talkers.size()];
+            talker.client.socket.send(encode(protocol::Request{talker.room, share.traffic->stamped(nanos())}));
+            heard.expected += share.traffic->receivers;
+            share.due += share.interval;
         }
         epoll_event events[64];
         const int ready = epoll_wait(poller, events, std::size(events), 0);
-        for (int i = 0; i < ready; ++i)
-            collect(traffic, static_cast<Talker*>(events[i].data.ptr)->client.socket, delays);
+        for (int i = 0; i < ready; ++i) {
+            auto* talker = static_cast<Talker*>(events[i].data.ptr);
+            collect(trafficOf(talker), talker->client.socket, heard.delays);
+        }
     }
     close(poller);
-    return delays;
+    return heard;
 }
 
 }  // namespace
 
-RoomTraffic::Delays RoomTraffic::play(std::vector<Talker>& talkers) const {
-    std::vector<std::future<std::vector<std::int64_t>>> shares;
-    for (std::size_t i = 0; i < kThreads; ++i) {
-        const std::span share(talkers.begin() + talkers.size() * i / kThreads,
-                              talkers.begin() + talkers.size() * (i + 1) / kThreads);
-        shares.push_back(std::async(std::launch::async, playShare, std::cref(*this), share));
+Delays play(std::span<const Load> loads, std::chrono::milliseconds duration, const cpu_set_t& cores) {
+    const int threads = std::clamp(CPU_COUNT(&cores), 1, kMaxThreads);
+    const std::int64_t nanosLong = std::chrono::nanoseconds(duration).count();
+    std::vector<std::future<Heard>> parts;
+    for (int i = 0; i < threads; ++i) {
+        // Each thread takes a slice of every load; a room's members may land on different threads.
+        std::vector<Share> shares;
+        for (const Load& load : loads) {
+            const std::size_t size = load.talkers.size();
+            const auto talkers =
+                load.talkers.subspan(size * i / threads, size * (i + 1) / threads - size * i / threads);
+            const double rate =
+                load.traffic.messagesPerSecond * static_cast<double>(std::max<std::size_t>(1, talkers.size()));
+            shares.push_back({&load.traffic, talkers, static_cast<std::int64_t>(kNanosPerSecond / rate), 0});
+        }
+        parts.push_back(std::async(std::launch::async, playShares, std::move(shares), nanosLong, std::cref(cores)));
     }
     std::vector<std::int64_t> delays;
-    for (auto& share : shares) {
-        const auto part = share.get();
-        delays.insert(delays.end(), part.begin(), part.end());
+    std::size_t expected = 0;
+    for (auto& part : parts) {
+        const Heard heard = part.get();
+        delays.insert(delays.end(), heard.delays.begin(), heard.delays.end());
+        expected += heard.expected;
     }
+    if (delays.empty()) return {.deliveredShare = 0};
     std::sort(delays.begin(), delays.end());
     const auto percentileMs = [&](std::size_t percent) { return delays.at(delays.size() * percent / 100) / 1e6; };
-    return {percentileMs(50), percentileMs(99), delays.size()};
+    return {percentileMs(50), percentileMs(99), delays.size(),
+            expected == 0 ? 0 : static_cast<double>(delays.size()) / static_cast<double>(expected)};
 }
 
 void allowManySockets() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sched.h>
+
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "server/harness/client.h"
@@ -17,19 +20,30 @@ struct Talker {
 
 /// Steady room traffic for benchmarks. Each message carries the time at which it was sent.
 struct RoomTraffic {
-    std::chrono::milliseconds duration;
-    int messagesPerSecond;  ///< From each talker.
+    double messagesPerSecond;  ///< From each talker.
+    /// How many members hear each message, the sender among them.
+    int receivers;
     std::function<protocol::Message(protocol::Integer stamp)> stamped;
     /// The stamp in a message that has arrived; nothing for a message of another kind.
     std::function<std::optional<protocol::Integer>(const protocol::Message&)> stampOf;
-
-    struct Delays {
-        double medianMs, p99Ms;
-        std::size_t deliveries;
-    };
-    /// Plays the traffic, and tells how long it took from a talker through the server to each receiver.
-    Delays play(std::vector<Talker>& talkers) const;
 };
+
+/// Traffic of one kind from a group of talkers.
+struct Load {
+    const RoomTraffic& traffic;
+    std::span<Talker> talkers;
+};
+
+struct Delays {
+    double medianMs = 0, p99Ms = 0;
+    std::size_t deliveries = 0;
+    /// Of all the deliveries that the messages sent should have made, the share made before the end.
+    double deliveredShare = 0;
+};
+
+/// Plays the loads at once for `duration`, on client threads held to `cores`, and tells how long it took from a talker
+/// through the server to each receiver.
+Delays play(std::span<const Load> loads, std::chrono::milliseconds duration, const cpu_set_t& cores);
 
 /// Lets this process, and those it starts, hold thousands of sockets.
 void allowManySockets();

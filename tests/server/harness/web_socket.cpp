@@ -1,6 +1,7 @@
 #include "server/harness/web_socket.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "protocol/names.h"
 
@@ -46,18 +47,21 @@ std::optional<std::string> WebSocket::receive() {
 
 std::optional<std::string> WebSocket::takeBuffered() {
     std::string& input = stream.input;
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(input[at]); };
-    while (input.size() >= 2) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(input[taken_ + at]); };
+    while (input.size() - taken_ >= 2) {
+        const std::size_t available = input.size() - taken_;
         const std::size_t header = byte(1) == kLengthInTwoBytes ? 4 : byte(1) == kLengthInEightBytes ? 10 : 2;
-        if (input.size() < header) break;
+        if (available < header) break;
         std::size_t size = header == 2 ? byte(1) : 0;
         for (std::size_t at = 2; at < header; ++at) size = size << 8 | byte(at);
-        if (input.size() < header + size) break;
+        if (available < header + size) break;
         const bool isMessage = byte(0) == kWholeBinaryMessage;
-        std::string payload = input.substr(header, size);
-        input.erase(0, header + size);
+        std::string payload = input.substr(taken_ + header, size);
+        taken_ += header + size;
         if (isMessage) return payload;
     }
+    // Cut what has been taken once, not after each message: many may have come in one read.
+    input.erase(0, std::exchange(taken_, 0));
     return std::nullopt;
 }
 

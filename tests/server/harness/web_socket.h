@@ -14,10 +14,15 @@ public:
     void send(std::string_view bytes);
     /// Waits for the next message; nothing once the connection has ended.
     std::optional<std::string> receive();
-    /// The next message if all of it has been read already.
+    /// The next message if all of it has been read already. Call it until it gives nothing before using
+    /// `stream.input` yourself.
     std::optional<std::string> takeBuffered();
 
     TcpStream stream;
+
+private:
+    /// How much at the start of `stream.input` has been taken.
+    std::size_t taken_ = 0;
 };
 
 }  // namespace pomvale::server::test

@@ -1,9 +1,10 @@
-// The server that server_bench.cpp measures: the real one, held to one core, with a booking desk and a room type
-// "relay", which passes every message on to all its members. It ends when the benchmark kills it.
+// The server that server_bench.cpp measures: the real one, held to the core it is given, with a booking desk and a
+// room type "relay", which passes every message on to all its members. It ends when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "server/harness/booking_desk.h"
@@ -23,14 +24,17 @@ class Relay final : public Room {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: bench_relay_server DATA_DIR\n";
+    if (argc != 3) {
+        std::cerr << "usage: bench_relay_server DATA_DIR CORE\n";
         return 1;
     }
     cpu_set_t oneCore;
     CPU_ZERO(&oneCore);
-    CPU_SET(sched_getcpu(), &oneCore);
-    sched_setaffinity(0, sizeof oneCore, &oneCore);
+    CPU_SET(std::atoi(argv[2]), &oneCore);
+    if (sched_setaffinity(0, sizeof oneCore, &oneCore) != 0) {
+        std::cerr << "cannot run on core " << argv[2] << "\n";
+        return 1;
+    }
 
     const Server server({.dataDir = argv[1],
                          .cheapPasswordHashing = true,
