@@ -10,7 +10,7 @@
 namespace pomvale::catalog {
 namespace {
 
-/// What staff, helpers, donors and partners wear, and nobody may win.
+/// What the staff, donors and partners wear, and nobody may win.
 constexpr std::string_view kRoleItems[] = {"vip",         "pomvaleteam", "teamwings",  "team_shoes", "helperskin",
                                            "donatorskin", "Supporter",   "twitchskin", "matrixskin"};
 

@@ -81,6 +81,7 @@ lotteryinner_1346::lotteryinner_1346(Place place, shell::GameRoot& root, Lottery
         putTicket(pot_ov.cpot);
     });
     // Without the core room the lottery can only be closed.
+    ticketlist.loadgr.visible = root.core.core_loaded();
     if (root.core.core_loaded()) {
         root.core.on(*this, kHereIsYourTicket, [this](const std::string& text) { ticket_rec(text); });
         root.core.on(*this, kHerePots, [this](const std::string& text) { pots_rec(text); });

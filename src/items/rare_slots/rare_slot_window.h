@@ -109,7 +109,7 @@ public:
 
     std::array<Ref<DayPanel>, 7> days;
     rs_hi_1422 hi{at("hi", 0, 12)};
-    RareSlotJackpot gz{at("gz", 80, 30)};
+    RareSlotJackpot gz{at("gz", 134, 34)};
 
     // The selection mode.
     Ref<rs_picker> raresel, eventsel;
