@@ -61,6 +61,7 @@ void drawPet(const std::filesystem::path& folder) {
     left.face(-1);
     left.setScale(kScale);
     left.scaleX = -kScale;
+    for (const int mood : {10, 90}) addDog(sheet, fmt::format("mood {}", mood)).mood = mood;
     doge_pet& look = addDog(sheet, "looking up");
     look.anims.gotoAndStop(doge_pet::kSeated);
     look.anims.inner.head.gotoAndStop(doge_pet::kEating);

@@ -166,14 +166,20 @@ Stance stanceOf(const doge_pet& dog) {
     return stance;
 }
 
-Art eyesOf(int head) {
+/// The plain head looks sad below this mood and bright above the other.
+constexpr int kSadBelow = 30;
+constexpr int kGladAbove = 70;
+
+Art eyesOf(int head, int mood) {
     switch (head) {
         case doge_pet::kHurt:
         case doge_pet::kShaking: return "pet/dog/eyes_squeezed"_art;
         case doge_pet::kEyesClosed:
         case doge_pet::kDrinking: return "pet/dog/eyes_closed"_art;
         case doge_pet::kStartled: return "pet/dog/eyes_startled"_art;
-        default: return "pet/dog/eyes"_art;
+        default:
+            if (mood < kSadBelow) return "pet/dog/eyes_sad"_art;
+            return mood > kGladAbove ? "pet/dog/eyes_glad"_art : "pet/dog/eyes"_art;
     }
 }
 
@@ -320,7 +326,7 @@ void doge_pet::Poses::paint(Canvas& canvas) const {
     canvas.draw("pet/dog/far_ear"_art, head);
     canvas.draw(tongue ? "pet/dog/jaw_tongue"_art : "pet/dog/jaw"_art, head * Transform::placing(kJawHinge, jaw));
     canvas.draw("pet/dog/head"_art, head);
-    canvas.draw(eyesOf(headFrame), head);
+    canvas.draw(eyesOf(headFrame, dog.mood), head);
     if (inner.head.madbrows.alpha > 0) canvas.draw("pet/dog/brows"_art, head, inner.head.madbrows.alpha);
     const double flop = headFrame == kShaking ? 25 * wave(inner.head.shake.currentFrame(), 4.25, 0.2) : 0;
     canvas.draw("pet/dog/ear"_art,

@@ -20,6 +20,9 @@ public:
     /// Its size in the room, facing right.
     static constexpr double orgscale = 1.2;
 
+    /// 0 to 100, as the room was last told: it shows in the eyes of the plain head.
+    int mood = 50;
+
     /// Called when the mouth of the eating head closes, and when the head shake ends.
     std::function<void()> onBite, onDoneShaking;
 

@@ -201,6 +201,7 @@ void mypet_w::updatePet(const std::string& name, std::int64_t ageSeconds, std::i
     if (newHappy < happy) petstats.madsym.gotoAndPlay(1);
     hunger = static_cast<int>(newHunger);
     happy = static_cast<int>(newHappy);
+    pet.mood = happy;
     const std::int64_t days = (ageSeconds + kDay - 1) / kDay;
     petstats.age_txt.setText(days == 1 ? "1 day old" : std::to_string(days) + " days old");
     petstats.name_txt.setText(name);
