@@ -3,15 +3,20 @@
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
 
 #include "protocol/rooms/core.h"
 #include "server/harness/child_process.h"
+#include "server/harness/exchange_room.h"
 #include "server/server_fixture.h"
 #include "server/settings_file.h"
 #include "server/store/database.h"
 
 namespace pomvale::server::test {
 namespace {
+
+const char* const kExchangeServerProgram = POMVALE_EXCHANGE_SERVER_PROGRAM;
 
 using namespace protocol;
 using Arguments = std::vector<std::string>;
@@ -148,6 +153,60 @@ TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
         EXPECT_EQ(coins, 51 * (static_cast<int>(state["ledger"].size()) - items) - 50 * items);
         answered = items;
     }
+}
+
+TEST_F(ProgramTest, ATransferIsWholeOrNothingWheneverTheServerIsKilled) {
+    constexpr int kKills = 200, kSwapsEach = 40, kFez = 20, kCoins = 1000;
+    {
+        // Their first logins make the accounts, with the server's cheap hashing.
+        ChildProcess server(kExchangeServerProgram, {folder.path()});
+        const std::string url = server.awaitUrl();
+        for (const char* name : {"ann", "bob"}) Client(url).logIn(name);
+    }
+    run({"give", "ann", "fez", std::to_string(kFez)});
+    run({"coins", "bob", std::to_string(kCoins)});
+
+    // Each swap sends a fez one way and coins the other, turn about, so neither side runs dry.
+    const std::string swaps[] = {"ann>bob:fez:1,bob>ann:coins:7", "bob>ann:fez:1,ann>bob:coins:7"};
+    std::mt19937 random(12);
+    std::size_t answeredOk = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        ChildProcess server(kExchangeServerProgram, {folder.path()});
+        Client ann(server.awaitUrl());
+        ann.logIn("ann");
+        const Channel room = ann.join({"desk", Text(kExchangeRoomType)});
+        for (int i = 0; i < kSwapsEach; ++i) ann.socket.send(encode(Request{room, kMoves(swaps[(kill + i) % 2])}));
+        // At a random answer, and then at a random moment of the commits that follow.
+        const int heard = std::uniform_int_distribution(0, kSwapsEach / 2)(random);
+        for (int i = 0; i < heard; ++i) answeredOk += ann.next(room) == kAnswer("ok");
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+        server.signal(SIGKILL);
+        server.awaitEnd();
+
+        // Both vaults add up to their ledgers, nothing was made or lost, and every deal has all four rows or none.
+        Database db(folder.path(), false);
+        ASSERT_EQ(db.integer("SELECT count(*) FROM accounts WHERE coins != "
+                             "(SELECT coalesce(sum(coins), 0) FROM ledger WHERE account = accounts.id)"),
+                  0)
+            << kill;
+        ASSERT_EQ(db.integer("SELECT count(*) FROM accounts WHERE coalesce((SELECT count FROM items WHERE account = "
+                             "accounts.id AND item = 'fez'), 0) != (SELECT coalesce(sum(count), 0) FROM ledger "
+                             "WHERE account = accounts.id AND item = 'fez')"),
+                  0)
+            << kill;
+        ASSERT_EQ(db.integer("SELECT sum(coins) FROM accounts"), kCoins) << kill;
+        ASSERT_EQ(db.integer("SELECT sum(count) FROM items WHERE item = 'fez'"), kFez) << kill;
+        ASSERT_EQ(db.integer("SELECT count(*) FROM (SELECT deal FROM ledger WHERE deal IS NOT NULL GROUP BY deal "
+                             "HAVING count(*) != 4)"),
+                  0)
+            << kill;
+        const auto deals = db.integer("SELECT count(DISTINCT deal) FROM ledger").value();
+        ASSERT_GE(deals, static_cast<std::int64_t>(answeredOk)) << "an answered swap was lost at kill " << kill;
+    }
+    EXPECT_GT(answeredOk, std::size_t{kKills}) << "too few swaps got through for the kills to mean much";
+    const Json ledger = dump("bob")["ledger"];
+    EXPECT_EQ(ledger.back()["reason"], "swap");
+    EXPECT_TRUE(ledger.back()["deal"].is_number());
 }
 
 }  // namespace
