@@ -184,6 +184,22 @@ TEST_F(RewardsTest, ADrawPaysOneWinnerOnceAndTellsThemAtTheNextJoin) {
                 testing::SizeIs(2));
 }
 
+TEST_F(RewardsTest, AWinnerWhoseVaultIsFullHoldsUpNoDraw) {
+    setClock(unixTimeOf(2026y / 12 / 25, 20h));
+    Client ann = player("ann");
+    op.give("ann", "afro");
+    op.give("ann", "dogcage", 10'000);
+    sell(ann, "afro");
+    const Channel home = ann.joinCoreRoom();
+    pots(ann, home);
+    put(ann, "aw");
+    server->advance(18h);
+    EXPECT_EQ(pots(ann, home)["aw"]["tip"], 0);
+    EXPECT_EQ(itemsOf("ann")["dogcage"], 10'000);
+    ann.leave(home);
+    EXPECT_THAT(ann.take(ann.join({"Game_ann", "Pomvaleremake", true})), testing::SizeIs(2)) << "no news of a win";
+}
+
 class RareSlotsTest : public RewardsTest {
 protected:
     json visit(Client& client) {

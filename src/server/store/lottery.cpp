@@ -50,9 +50,14 @@ void draw(Transaction& tx, std::string_view pot, std::mt19937_64& dice) {
                 .integer("SELECT account FROM lottery_tickets WHERE pot = ? ORDER BY id LIMIT 1 OFFSET ?", pot, winning)
                 .value();
         const std::string_view item = prizeOf(pot, dice);
-        vault::change(tx, winner, {.item = item, .count = 1}, std::string("lottery ").append(pot));
-        tx.db.execute("INSERT INTO lottery_wins (account, pot, item, time) VALUES (?, ?, ?, ?)", winner, pot, item,
-                      tx.now);
+        try {
+            vault::change(tx, winner, {.item = item, .count = 1}, std::string("lottery ").append(pot));
+            tx.db.execute("INSERT INTO lottery_wins (account, pot, item, time) VALUES (?, ?, ?, ?)", winner, pot, item,
+                          tx.now);
+        } catch (const Refusal&) {
+            // A vault that cannot take one more of the prize refuses before it writes anything. The draw stands, so
+            // that one full vault cannot hold up every request of the lottery.
+        }
         tx.db.execute("DELETE FROM lottery_tickets WHERE pot = ?", pot);
     }
     tx.db.execute("INSERT OR REPLACE INTO lottery_draws (pot, due) VALUES (?, ?)", pot, nextDraw(pot, tx.now));
