@@ -11,7 +11,6 @@ namespace pomvale::run {
 
 body_832::body_832(Place place, sim::RunSetup setup, Random& random, Mixer& mixer)
     : Node(std::move(place)), mixer_(mixer), run_(std::move(setup), Random(random.bits()), scheduler().now()) {
-    run_.setup.jointsOf = jointsOf;
     eachFrame([this] { apply(sim::loop); });
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
     stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });

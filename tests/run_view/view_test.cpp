@@ -1,5 +1,6 @@
 #include "catalog/wardrobe.h"
 #include "platform/paint/image.h"
+#include "run/sim/core/poses.h"
 #include "run/sim/solo/run.h"
 #include "run/view/run_view.h"
 #include "run/view/scenery.h"
@@ -113,7 +114,7 @@ TEST_F(ViewTest, ARagdollWearsItsOwnersClothesAlsoWhenTheOwnerHasLeft) {
     Random chance(1);
     RunnerView& rival = view.world.addRunner("rival", 7);
     rival.setOutfit({.hat = "fez"}, chance);
-    Ragdoll& rag = addRagdoll(run, kSpot, jointsOf(run.player), {});
+    Ragdoll& rag = addRagdoll(run, kSpot, jointsOf(run.player.pose), {});
     const Image bareheaded = picture();
 
     rag.owner = 7;

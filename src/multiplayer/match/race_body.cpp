@@ -19,7 +19,6 @@ body_mp_1008::body_mp_1008(Place place, const sim::RaceGear& gear, std::string_v
                            Mixer& mixer)
     : Node(std::move(place)), random_(random), mixer_(mixer), race_(Random(random.bits())) {
     race_.gear = gear;
-    race_.jointsOf = run::jointsOf;
     view_.setBackground(background);
     eachFrame([this] { apply([](sim::Race& race) { sim::loop(race); }); });
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });

@@ -16,13 +16,6 @@ figure::Condition conditionOf(const sim::Ragdoll& rag) {
 
 }  // namespace
 
-sim::Joints jointsOf(const sim::Figure& runner) {
-    const figure::Joints drawn = figure::Skeleton::of(figure::stanceOf(runner.pose, runner.poseFrame)).joints;
-    sim::Joints joints;
-    std::ranges::transform(drawn, joints.begin(), [](Point at) { return sim::Vec{at.x, at.y} * figure::kRunnerScale; });
-    return joints;
-}
-
 RunnerView::RunnerView(Place place, const sim::World& world, unsigned owner)
     : player_mc(std::move(place)), owner_(owner), trail_(world) {}
 

@@ -9,9 +9,6 @@
 
 namespace pomvale::run {
 
-/// Where the joints of a runner are drawn, so that its ragdoll can start in the same pose.
-sim::Joints jointsOf(const sim::Figure& runner);
-
 /// What a solo runner's items add to its pose.
 struct RunnerGear {
     /// The frame of the throw arm while that plays.

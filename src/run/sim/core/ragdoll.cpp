@@ -90,8 +90,8 @@ void bounce(World& world, Ragdoll& rag, std::size_t joint, Vec push, double spla
 
     if (!std::exchange(node.maySound, false) || joint <= kNeck) return;
     const double volume = std::abs(push.x + push.y) / 3;
-    if (volume <= kHardHitVolume) return world.playOneOf(sounds::kTouch, volume);
-    world.playOneOf(sounds::kHit, 0.7);
+    if (volume <= kHardHitVolume) return world.play(rag.random.pick(sounds::kTouch), volume);
+    world.play(rag.random.pick(sounds::kHit), 0.7);
     addEffect(world, EffectKind::Splash, rag.pos + node.pos, splashAngle);
 }
 
@@ -105,7 +105,7 @@ void collide(World& world, Ragdoll& rag, std::size_t joint) {
     const Face face = prop ? faceAt(inside) : Face::None;
     if (prop && prop->is(PropKind::Saw)) {
         sliceAll(world, rag);
-        node.pos += Vec{world.random.between(-20, 20), world.random.between(-20, 20)};
+        node.pos += Vec{rag.random.between(-20, 20), rag.random.between(-20, 20)};
     }
     if (face == Face::Left) bounce(world, rag, joint, {-inside.x - 1, 0}, 90);
     if (face == Face::Right) bounce(world, rag, joint, {kBoxSize + 1 - inside.x, 0}, -90);
@@ -131,7 +131,7 @@ Joint Ragdoll::stickTarget(std::size_t joint) const {
 }
 
 Ragdoll& addRagdoll(World& world, Vec pos, const Joints& points, Vec speed) {
-    Ragdoll& rag = world.ragdolls.emplace_back(Ragdoll{.pos = pos});
+    Ragdoll& rag = world.ragdolls.emplace_back(Ragdoll{.pos = pos, .random = Random(world.random.bits())});
     for (std::size_t i = 0; i < kJointCount; ++i) {
         rag.nodes[i].pos = points[i];
         rag.nodes[i].previous = points[i] - speed - Vec{kForwardToss, 0};
@@ -153,7 +153,7 @@ void sliceAll(World& world, Ragdoll& rag) {
     for (std::size_t i = 0; i < kFoot2; ++i) {
         rag.nodes[i].sliced = true;
         rag.nodes[i].maySound = true;
-        addEffect(world, EffectKind::Splash, rag.pos + rag.nodes[i].pos, world.random.between(0, 360));
+        addEffect(world, EffectKind::Splash, rag.pos + rag.nodes[i].pos, rag.random.between(0, 360));
     }
     world.play("saw", 0.7);
     if (rag.earnsAwards && rag.el_fr > kPainlessAfter) world.award("painlessslice");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/core/random.h"
 #include "run/sim/core/geometry.h"
 
 namespace pomvale::sim {
@@ -32,6 +33,9 @@ struct Ragdoll {
     /// Where it was thrown. This stays put; only the nodes move.
     Vec pos;
     std::array<Node, kJointCount> nodes;
+    /// Its own chance, drawn once from the world's when it is thrown, so that however long it tumbles, the world's
+    /// sequence goes on the same.
+    Random random{0};
     /// Whose it is, where several runners share a world.
     unsigned owner = 0;
     /// A rival's ragdoll earns the player nothing.

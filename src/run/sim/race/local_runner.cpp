@@ -4,6 +4,7 @@
 
 #include "platform/core/numbers.h"
 #include "run/sim/core/motion.h"
+#include "run/sim/core/poses.h"
 #include "run/sim/race/race.h"
 
 namespace pomvale::sim {
@@ -19,7 +20,7 @@ constexpr Millis kShowStatsDelay{2000};
 
 void die(Race& race, Vec speed, Prop killer) {
     Runner& player = race.player;
-    strikeDown(race, player, getRagPos(race, player), speed, killer.pos.y).owner = race.mp_id;
+    strikeDown(race, player, jointsOf(player.pose), speed, killer.pos.y).owner = race.mp_id;
     race.reports.push_back(report::Die{race.score, player.pos, speed});
     race.emit(event::Died{});
     race.showStatsAt = race.now + kShowStatsDelay;

@@ -123,8 +123,4 @@ Effect& addShockwave(Race& race, Vec pos) {
     return addEffect(race, EffectKind::Shockwave, pos);
 }
 
-Joints getRagPos(const Race& race, const Figure& runner) {
-    return race.jointsOf ? race.jointsOf(runner) : kStandPos;
-}
-
 }  // namespace pomvale::sim

@@ -30,8 +30,6 @@ struct Race : World {
     using World::World;
 
     RaceGear gear;
-    /// Where a figure's joints are drawn, for its ragdoll. Without it, ragdolls start upright.
-    std::function<Joints(const Figure&)> jointsOf;
     Course course;
 
     Runner player;
@@ -83,6 +81,5 @@ const RemoteRunner* specateRandomPlayer(Race& race);
 // What the player's runner and the rivals' do alike.
 void breakGlass(Race& race, Prop pane);
 Effect& addShockwave(Race& race, Vec pos);
-Joints getRagPos(const Race& race, const Figure& runner);
 
 }  // namespace pomvale::sim

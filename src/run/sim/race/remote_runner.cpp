@@ -1,6 +1,7 @@
 #include "run/sim/race/remote_runner.h"
 
 #include "run/sim/core/motion.h"
+#include "run/sim/core/poses.h"
 #include "run/sim/race/race.h"
 
 namespace pomvale::sim {
@@ -70,7 +71,7 @@ struct Replay {
     void operator()(report::Die death) const {
         runner.dead = true;
         const Vec speed{saneSpeed(death.speed.x), saneSpeed(death.speed.y)};
-        Ragdoll& rag = addRagdoll(race, sanePlace(death.pos), getRagPos(race, runner), speed);
+        Ragdoll& rag = addRagdoll(race, sanePlace(death.pos), jointsOf(runner.pose), speed);
         rag.owner = runner.mp_id;
         rag.earnsAwards = false;
         if (race.spectating && race.spectating->mp_id == runner.mp_id) specateRandomPlayer(race);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "run/sim/core/poses.h"
 #include "run/sim/solo/run.h"
 
 namespace pomvale::sim {
@@ -47,8 +48,7 @@ void die(Run& run, Vec speed, const Prop& killer) {
     run.game_paused = false;
     if (!run.level) bookDeath(run);
 
-    const Joints points = run.setup.jointsOf ? run.setup.jointsOf(run.player) : kStandPos;
-    Ragdoll& rag = strikeDown(run, run.player, points, speed, killer.pos.y);
+    Ragdoll& rag = strikeDown(run, run.player, jointsOf(run.player.pose), speed, killer.pos.y);
     if (killer.is(PropKind::Saw)) sliceAll(run, rag);
     run.prev_mapspeed = std::exchange(run.camera.mapspeed, 0);
     run.emit(event::Died{});

@@ -40,8 +40,6 @@ struct RunSetup {
     std::vector<FriendScore> friendsHighscores;
     /// Passing the marker of a friend with this in the name earns "dev_pwned".
     std::string developerName;
-    /// Where the drawn figure's joints are, so that its ragdoll starts in the same pose. Without it, standing.
-    std::function<Joints(const Figure&)> jointsOf;
 };
 
 /// Everything about a solo run, from entering the run screen to leaving it. It is data only: `life_cycle.h` starts and
