@@ -2,6 +2,7 @@
 
 #include "items/items.h"
 #include "levels/levels.h"
+#include "market/market.h"
 #include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
@@ -14,6 +15,7 @@ struct Game::Features {
     run::SoloRun soloRun{root};
     levels::Levels userLevels{root};
     multiplayer::Multiplayer multiplayer{root};
+    market::Market market{root};
     items::Items items{root};
 };
 

@@ -2,6 +2,7 @@
 
 #include "shell/doors/item_doors.h"
 #include "shell/doors/level_doors.h"
+#include "shell/doors/market_doors.h"
 #include "shell/doors/multiplayer_doors.h"
 #include "shell/doors/run_doors.h"
 
@@ -13,6 +14,7 @@ struct Features {
     RunDoors run;
     LevelDoors levels;
     MultiplayerDoors multiplayer;
+    MarketDoors market;
     ItemDoors items;
 };
 

@@ -1,6 +1,8 @@
 #include "multiplayer/rooms/market_section.h"
 
 #include "multiplayer/rooms/room_entry.h"
+#include "protocol/rooms/market.h"
+#include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
 namespace {
@@ -46,15 +48,33 @@ std::vector<Row> rows() {
 
 }  // namespace
 
-MarketSection::MarketSection(Place place, bool hasTradingPass) : Node(std::move(place)) {
+MarketSection::MarketSection(Place place, shell::GameRoot& root, std::function<void(Point)> waitAt,
+                             std::function<void(bool joined)> done)
+    : Node(std::move(place)),
+      root_(root),
+      waitAt_(std::move(waitAt)),
+      done_(std::move(done)),
+      hasTradingPass_(root.wallet.hasItem(protocol::market::kTradingPass)) {
+    const bool hasTradingPass = hasTradingPass_;
     Point next = kFirstRoom;
     for (const Row& row : rows()) {
         rooms_.add<Text>("", {kCaptionX, next.y}, theme::kCaption.left().sized(11), row.caption);
         for (const auto& [name, title] : row.rooms) {
-            rooms_.add<RoomEntry>("", next, name, title, Art{}, std::string(name) + row.suffix);
+            auto& entry = rooms_.add<RoomEntry>("", next, name, title, Art{}, std::string(name) + row.suffix);
+            const auto listed =
+                std::ranges::find(protocol::market::kRooms, name, &protocol::market::ListedRoom::button);
+            if (listed != protocol::market::kRooms.end()) {
+                const std::string id(listed->id);
+                marketRooms_[id] = &entry;
+                entry.button.onClick([this, id] { selectMarketRoom(id); });
+            }
             next.x += kPitch.width;
         }
         next = {kFirstRoom.x, next.y + kPitch.height};
+    }
+    if (root_.features.market.joinMarketRoom) {
+        closed_txt.setText("The marketplaces are not open yet");
+        listMarketRooms();
     }
 
     hastradingpass.visible = hasTradingPass;
@@ -63,6 +83,33 @@ MarketSection::MarketSection(Place place, bool hasTradingPass) : Node(std::move(
     notpass.onOver([this] { showTPassNote(); });
     pass_txt.setText(hasTradingPass ? "Trading Pass" : "No pass");
     tp.visible = false;
+}
+
+void MarketSection::listMarketRooms() {
+    constexpr int kListed = 20;
+    root_.client.rooms.listRooms(
+        *this, protocol::market::kRoomType, kListed,
+        [this](const std::vector<net::RoomInfo>& rooms) {
+            for (const auto& [id, entry] : marketRooms_) entry->enable();
+            for (const auto& [id, onlineUsers] : rooms) {
+                const auto entry = marketRooms_.find(id);
+                if (entry == marketRooms_.end()) continue;
+                online_[id] = onlineUsers;
+                entry->second->showCount(onlineUsers, std::cmp_greater_equal(onlineUsers, protocol::market::kCapacity));
+            }
+        },
+        [this](const net::Error& error) { root_.alert(error.message); });
+}
+
+void MarketSection::selectMarketRoom(const std::string& id) {
+    namespace wire = protocol::market;
+    const auto online = online_.find(id);
+    const int dealsToday = root_.account.stats ? root_.account.stats->deals_today : 0;
+    if (!hasTradingPass_ && online != online_.end() && std::cmp_greater_equal(online->second, wire::kPassMembers))
+        return root_.alert(std::string(wire::kNeedPassCrowded));
+    if (!hasTradingPass_ && dealsToday >= wire::kPassDeals) return root_.alert(std::string(wire::kNeedPassDeals));
+    waitAt_(rooms_.toStage(marketRooms_.at(id)->position()));
+    root_.features.market.joinMarketRoom(id, done_);
 }
 
 void MarketSection::showTPassNote() {

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
+#include "multiplayer/rooms/room_entry.h"
+#include "net/rooms.h"
 #include "ui/panel.h"
+
+namespace pomvale::shell {
+class GameRoot;
+}
 
 namespace pomvale::multiplayer {
 
-/// The lower half of the room list, hanging from its position: the marketplace sectors and market rooms, which are not
-/// open yet and so stay dimmed, and the mark that tells whether the player has the trading pass.
+/// The lower half of the room list, hanging from its position: the marketplace sectors, which are not open yet and so
+/// stay dimmed, the market rooms with their players online, and the mark that tells whether the player has the trading
+/// pass.
 class MarketSection : public Node {
 public:
-    MarketSection(Place place, bool hasTradingPass);
+    /// `waitAt` shows that a join is on its way from the entry at that point; `done` tells how it ended.
+    MarketSection(Place place, shell::GameRoot& root, std::function<void(Point)> waitAt,
+                  std::function<void(bool joined)> done);
 
 private:
+    void listMarketRooms();
+    void selectMarketRoom(const std::string& id);
+
     struct PassNote : ui::Panel {
         explicit PassNote(Place place) : Panel(std::move(place), {220, 74}, theme::kNightPanel) {}
 
@@ -22,6 +37,14 @@ private:
     };
 
     void showTPassNote();
+
+    shell::GameRoot& root_;
+    std::function<void(Point)> waitAt_;
+    std::function<void(bool joined)> done_;
+    bool hasTradingPass_;
+    /// The market rooms by id, with their players online.
+    std::map<std::string, RoomEntry*, std::less<>> marketRooms_;
+    std::map<std::string, int, std::less<>> online_;
 
     Text heading{at("", -272, 0), theme::kHeading.left().sized(14), "Market"};
     Text closed_txt{at("", -214, 1), theme::kCaption.left(), "Not open yet"};

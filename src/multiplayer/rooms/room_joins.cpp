@@ -75,6 +75,11 @@ void RoomJoins::connectToPrivateRoom(const std::string& name) {
     joinPrivateRoom(name);
 }
 
+void RoomJoins::arriveElsewhere() {
+    connecting_ov.visible = false;
+    cmc_.remove();
+}
+
 void RoomJoins::stopWaiting() {
     connecting_ov.visible = false;
     if (cmc_) cmc_->unfreeze();

@@ -28,6 +28,8 @@ public:
     /// Follows an invitation, straight after the login.
     void connectToPrivateRoom(const std::string& name);
 
+    /// Closes the room list for a room of another feature.
+    void arriveElsewhere();
     /// Takes away the marks of a pending join, so that the player can choose again.
     void stopWaiting();
 

@@ -23,7 +23,13 @@ connecting_mc::connecting_mc(Place place, shell::GameRoot& root, RoomJoins& join
     : Window(std::move(place), {.title = "Multiplayer", .size = {574, 426}, .closeName = "close_btn", .cover = true}),
       root_(root),
       joins_(joins),
-      market(page1.at("", 0, 62), root.wallet.hasItem("tradingpass")) {
+      market(
+          page1.at("", 0, 62), root,
+          [this](Point onStage) {
+              loadgr.moveTo(fromStage(onStage));
+              loadgr.visible = loadov.visible = true;
+          },
+          [this](bool joined) { joined ? joins_.arriveElsewhere() : unfreeze(); }) {
     for (std::size_t index = 0; index < kZones.size(); ++index) {
         const Zone& zone = kZones[index];
         const std::size_t column = index % kZoneColumns, row = index / kZoneColumns;

@@ -1,0 +1,69 @@
+#include "market/avatar.h"
+
+#include "catalog/outfit.h"
+#include "figure/skeleton.h"
+
+namespace pomvale::market {
+namespace {
+
+constexpr double kBubbleWidthPad = 10, kBubbleHeightPad = 4;
+constexpr double kOfferSignScale = 0.3;
+
+struct Badge {
+    int permission;
+    std::string_view label;
+    Color text, background;
+};
+constexpr Badge kBadges[] = {
+    {1, "admin", Color{0xFFFFFF}, Color{0x00CCFF}},
+    {2, "mod", Color{0xFFFFFF}, Color{0xA12323}},
+    {3, "helper", Color{0xFFFFFF}, Color{0x258324}},
+    {11, "vip", Color{0xFCFF23}, Color{0xA12323}},
+};
+
+}  // namespace
+
+SpeechBubble::SpeechBubble(Place place) : Node(std::move(place)) {
+    pointerEnabled = false;
+    visible = false;
+}
+
+void SpeechBubble::setText(const std::string& text, Color textColor, Color background) {
+    txt.setText(text);
+    txt.setColor(textColor);
+    const Size size = txt.size();
+    const Rect box{-(size.width + kBubbleWidthPad) / 2, -(size.height + kBubbleHeightPad), size.width + kBubbleWidthPad,
+                   size.height + kBubbleHeightPad};
+    txt.moveTo({0, box.y + box.height / 2});
+    bg.drawing = Drawing{}.roundRect(box, 5, {background, theme::kInk, 1});
+}
+
+Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random& random)
+    : Node(std::move(place)),
+      name_txt(at("name_txt", 0, 31), theme::kSmallLabel.sized(8.5), record.fbname, {.width = 90}) {
+    figure.setScale(figure::kMarketScale);
+    figure.setOutfit(catalog::decodeOutfit(record.outfit), random);
+    figure.show(catalog::Pose::Stand, 1);
+    offer_sign.setScale(kOfferSignScale);
+    offer_sign.visible = false;
+    level_disp.visible = false;
+    for (const Badge& badge : kBadges) {
+        if (badge.permission != record.mp_permissions) continue;
+        bubbleText = badge.text;
+        bubbleBackground = badge.background;
+        level_disp.setText(std::string(badge.label));
+    }
+    level_disp.visible = record.mp_permissions > 0;
+    if (level_disp.visible && level_disp.text().empty()) level_disp.setText("staff");
+    // The pointer takes the figure's body, not its bubble or name.
+    hitArea = Rect{-11, -24, 22, 46};
+}
+
+void Avatar::face(bool left) {
+    facesLeft_ = left;
+    // Only the figure turns; name, badge and bubble keep reading normally.
+    figure.scaleX = left ? -figure::kMarketScale : figure::kMarketScale;
+    offer_sign.x = left ? -8 : 8;
+}
+
+}  // namespace pomvale::market

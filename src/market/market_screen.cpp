@@ -1,0 +1,634 @@
+#include "market/market_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figure/poses.h"
+#include "market/chat_lines.h"
+#include "market/market.h"
+#include "platform/text/markup.h"
+#include "shell/game_root.h"
+
+namespace pomvale::market {
+namespace {
+
+namespace wire = protocol::market;
+using catalog::Pose;
+using catalog::market::kFeetHeight;
+using catalog::market::MapPoint;
+using catalog::market::ObjectType;
+using protocol::Integer;
+using protocol::Message;
+using protocol::Text;
+using protocol::Value;
+
+constexpr double kBubbleOpacity = 0.8;
+constexpr double kBubbleMsPerLetter = 200, kBubbleLeastMs = 4000, kBubbleFadeMs = 2000;
+constexpr int kChatLockSeconds = 3;
+constexpr int kAreaCheckFrames = 20;
+constexpr double kTradeReach = 220;
+constexpr double kPointerFade = 50;
+constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
+constexpr double kFramesPerSecond = 30;
+
+/// What each room action sends.
+struct SentAction {
+    std::string_view name, code;
+};
+constexpr SentAction kSent[] = {
+    {"chat", "chat"},         {"run", "runto"},         {"donerun", "pt"},         {"sit", "sit"},
+    {"leaveseat", "leavest"}, {"playslots", "pslots"},  {"spinslots", "ssp"},      {"leaveslots", "lslots"},
+    {"gobanking", "gbank"},   {"goitembanks", "gib"},   {"leavebanking", "lbank"}, {"bankhelp", "bankhelp"},
+    {"pass", "ps"},           {"getup", "getup"},       {"getdown", "getdown"},    {"requesttrade", "reqt"},
+    {"canceltrade", "cant"},  {"accepttrade", "acct"},  {"geasture", "geast"},     {"updateitems", "updi"},
+    {"locktrade", "lckt"},    {"unlocktrade", "ulckt"}, {"declinetrade", "dect"},  {"consenttrade", "cont"},
+    {"offeritem", "oi"},      {"stopoffer", "so"},      {"playracetable", "prt"},  {"placeracebet", "pbet"},
+    {"startbid", "sbid"},     {"placebid", "pbid"},
+};
+
+Integer whole(double value) {
+    return static_cast<Integer>(std::trunc(std::clamp(value, -1e15, 1e15)));
+}
+
+double distance(MapPoint a, MapPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+MapPoint positionOf(const Node& node) {
+    return {node.x, node.y};
+}
+
+Pose gesturePose(std::string_view name) {
+    if (name == "wave") return Pose::WaveGesture;
+    if (name == "cheer") return Pose::Cheer;
+    if (name == "sad") return Pose::Sad;
+    if (name == "shake") return Pose::Handshake;
+    return Pose::Stand;
+}
+
+/// The values that an object's action carries on arrival.
+std::vector<Value> arrivalValues(const catalog::market::RoomObject& object) {
+    switch (object.type) {
+        case ObjectType::Doorman: return {Integer{object.number}};
+        case ObjectType::VipIn:
+        case ObjectType::VipOut:
+        case ObjectType::RaceTable:
+        case ObjectType::BidSpot: return {};
+        default: return {Integer{object.number}, whole(object.position.x), whole(object.position.y)};
+    }
+}
+
+}  // namespace
+
+void Tooltip::setText(const std::string& text) {
+    txt.setText(text);
+    const double width = txt.size().width + 12;
+    bg.drawing = Drawing{}.roundRect({-width / 2, -28, width, 20}, 6, {theme::kPaper, theme::kInk, 1.5});
+    txt.setColor(theme::kInk);
+}
+
+MarketScreen::MarketScreen(Place place, shell::GameRoot& root, Market& market)
+    : Screen(std::move(place), root), market_(market) {
+    market_.mrconn.onMessage(*this, [this](const Message& message) { handleMarketMessage(message); });
+}
+
+void MarketScreen::enter() {
+    starttime = scheduler().now();
+    // Hidden until the room says which map it shows.
+    room.visible = false;
+    room.hitArea = Rect{-100000, -100000, 200000, 200000};
+    geastureswindow.visible = privatechat.visible = tooltip.visible = false;
+    pointer.visible = false;
+    pointer.pointerEnabled = false;
+    chatlog.visible = true;
+    geasture_catcher.visible = false;
+
+    leaveroom_btn.onClick([this] { market_.leaveRoom(); });
+    uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
+    uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
+    uibar.chat_txt.onEnter([this] { sendChat(); });
+    uibar.chat_txt.focus();
+    // Typing always goes to the chat, whatever was pressed last.
+    stage().released.connect(*this, [this](const PointerEvent&) {
+        if (!stage().focus()) uibar.chat_txt.focus();
+    });
+    geastureswindow.wave_btn.onClick([this] { doGeasture("wave"); });
+    geastureswindow.cheer_btn.onClick([this] { doGeasture("cheer"); });
+    geastureswindow.sad_btn.onClick([this] { doGeasture("sad"); });
+    privatechat.leave_btn.onClick([this] { leavePrivateChat(); });
+}
+
+double MarketScreen::ctime() const {
+    return static_cast<double>((scheduler().now() - starttime).count());
+}
+
+MapPoint MarketScreen::roomPointer() const {
+    const Point at = room.fromStage(stage().pointerPosition());
+    return {at.x, at.y};
+}
+
+MapPoint MarketScreen::offsetOf(ObjectType type) const {
+    if (type == ObjectType::Banking && bankingLowered_) return *catalog::market::marketMap(2)->bankingOffset;
+    return catalog::market::kindOf(type).offset;
+}
+
+bool MarketScreen::doAction(std::string_view name, std::vector<Value> values) {
+    if (!throttle_.admits(name)) return false;
+    const auto sent = std::ranges::find(kSent, name, &SentAction::name);
+    if (sent == std::end(kSent)) return false;
+    if (name == "chat") {
+        const Text* text = values.empty() ? nullptr : std::get_if<Text>(&values[0]);
+        if (!text || text->empty() || can_chat_time > 0) return false;
+    }
+    market_.mrconn.send(Message{std::string(sent->code), std::move(values)});
+    if (name != "sit") throttle_.close(name);
+    return true;
+}
+
+// Messages.
+
+RoomPlayerEntry* MarketScreen::entry(Integer id) {
+    const auto found = players_.find(static_cast<int>(std::clamp<Integer>(id, INT32_MIN, INT32_MAX)));
+    return found == players_.end() || found->first != id ? nullptr : &found->second;
+}
+
+void MarketScreen::handleMarketMessage(const Message& message) {
+    const std::string& type = message.type;
+    if (type == wire::kJoinedType) {
+        if (const auto joined = wire::readJoined(message)) {
+            myID_ = static_cast<int>(std::clamp<Integer>(joined->ownId, -1, INT32_MAX));
+            for (const auto& record : joined->present) spawnPlayer(record);
+        }
+    } else if (type == wire::kUserJoinedType) {
+        if (const auto record = wire::readUserJoined(message)) {
+            spawnPlayer(*record);
+            if (record->id == myID_) initMyPlayer();
+        }
+    }
+    wire::kUserLeft.match(message, [this](Integer id) { removePlayer(id); });
+    wire::kMap.match(message, [this](Integer m) { initMap(m); });
+    wire::kFocus.match(message, [this](Integer x, Integer y, double scale) {
+        if (scale > 0 && scale < 100) focusPoint(static_cast<double>(x), static_cast<double>(y), scale);
+    });
+    wire::kRunToOf.match(message, [this](Integer id, Integer x, Integer y) { runTo(id, x, y); });
+    wire::kForcedRun.match(message, [this](Integer id, Integer x, Integer y) { runTo(id, x, y, true); });
+    wire::kPut.match(message, [this](Integer id, Integer x, Integer y) { putPlayer(id, x, y); });
+    wire::kSeated.match(message, [this](Integer id, Integer chair) { sitPlayer(id, chair); });
+    wire::kDoormanPasses.match(message, [this](Integer n) { doorManHandle(n, Pose::DoormanLetIn); });
+    wire::kDoormanBlocks.match(message, [this](Integer n) { doorManHandle(n, Pose::DoormanBlock); });
+    wire::kDoormanLetsOut.match(message, [this](Integer n) { doorManHandle(n, Pose::DoormanLetIn); });
+    wire::kAlert.match(message, [this](const Text& text) { root.alert(text); });
+    wire::kChat.match(message, [this](Integer id, const Text& text) { addChat(id, text); });
+    wire::kTableChat.match(message, [this](Integer id, const Text& text) { addPrivateChat(id, text); });
+    wire::kGesture.match(
+        message, [this](Integer id, const Text& name, Integer x, Integer y) { playerGeasture(id, name, x, y); });
+    wire::kItemOffered.match(message, [this](Integer id, const Text& item) {
+        if (auto* player = entry(id)) player->offer_item = item;
+    });
+    wire::kOfferStopped.match(message, [this](Integer id) {
+        if (auto* player = entry(id)) player->offer_item.reset();
+    });
+    wire::kAtSlots.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::RareSlots, n); });
+    wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
+    wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
+}
+
+void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {
+    // A second spawn of an id replaces the first.
+    if (entry(record.id)) removePlayer(record.id);
+    if (record.id < 0 || record.id > INT32_MAX) return;
+    const int id = static_cast<int>(record.id);
+    const double x = static_cast<double>(std::clamp<Integer>(record.posX, -100000, 100000));
+    const double y = static_cast<double>(std::clamp<Integer>(record.posY, -100000, 100000));
+    Avatar& avatar = room.band.add<Avatar>("player_" + std::to_string(id), {x, y}, record, root.random);
+    if (room.map && room.map->number == 2) avatar.face(true);
+    if (id != myID_) {
+        avatar.onOver([this, id] { overPlayer(id); });
+        avatar.onOut([this, id] { outPlayer(id); });
+        // A press on another avatar asks for a trade, which the trades of the room bring.
+        avatar.onClick([] {});
+    }
+    RoomPlayerEntry& player = players_[id];
+    player = RoomPlayerEntry{.mc = avatar, .pdata = record, .to = {x, y}, .start = {x, y}};
+}
+
+void MarketScreen::removePlayer(Integer id) {
+    RoomPlayerEntry* player = entry(id);
+    if (!player) return;
+    if (highlightedPlayer == id) outPlayer(static_cast<int>(id));
+    if (player->machine) {
+        if (auto* clip = room.object(player->machine->type, player->machine->number)) clip->inUse = false;
+    }
+    player->mc.remove();
+    players_.erase(static_cast<int>(id));
+}
+
+void MarketScreen::initMap(Integer m) {
+    const auto* map = catalog::market::marketMap(static_cast<int>(std::clamp<Integer>(m, -1, 4)));
+    room.visible = true;
+    if (!map) {
+        room.map = nullptr;
+    } else {
+        room.build(*map, market_.currentSector);
+        if (map->number == 1 || map->number == 3) chatlog.visible = false;
+        if (map->number == 2) {
+            bankingLowered_ = true;
+            for (auto& [id, player] : players_) player.mc->face(true);
+        }
+        for (RoomObjectClip* clip : room.objects) {
+            const auto& kind = catalog::market::kindOf(clip->object.type);
+            clip->onOver([this, clip, &kind] { showTooltip(std::string(kind.label), clip->inUse); });
+            clip->onOut([this] { hideTooltip(); });
+            clip->onClick([this, clip] {
+                if (map_selectable) gotoDo(*clip);
+            });
+        }
+    }
+    if (!std::exchange(loopStarted_, true)) eachFrame([this] { loop(); });
+}
+
+void MarketScreen::initMyPlayer() {
+    room.onPress([this] { stage_click(); });
+    viewAvatar_ = myID_;
+    viewPoint_.reset();
+}
+
+int MarketScreen::runTo(Integer id, double x, double y, bool forced) {
+    RoomPlayerEntry* player = entry(id);
+    if (!player) return 0;
+    Avatar& avatar = *player->mc;
+    player->state = AvatarState::Walking;
+    avatar.face(!(avatar.x < x));
+    player->start = positionOf(avatar);
+    player->to = {x, y};
+    player->runstart = ctime();
+    player->runstop = player->runstart + 1000 * distance(player->start, player->to) / catalog::market::kWalkSpeed;
+    player->forcerun = forced;
+    if (forced && id == myID_) runtarget = nullptr;
+    return static_cast<int>(std::lround(player->runstop - player->runstart));
+}
+
+void MarketScreen::putPlayer(Integer id, double x, double y) {
+    RoomPlayerEntry* player = entry(id);
+    if (!player) return;
+    player->state = AvatarState::Idle;
+    player->mc->moveTo({x, y});
+    player->to = {x, y};
+    player->chair = nullptr;
+    if (player->machine) {
+        if (auto* clip = room.object(player->machine->type, player->machine->number)) clip->inUse = false;
+    }
+    player->machine = nullptr;
+}
+
+void MarketScreen::sitPlayer(Integer id, Integer number) {
+    RoomPlayerEntry* player = entry(id);
+    RoomObjectClip* chair =
+        number < 0 || number > INT32_MAX ? nullptr : room.object(ObjectType::Chair, static_cast<int>(number));
+    if (!player || !chair) return;
+    player->state = AvatarState::Seated;
+    player->mc->face(chair->object.fromBack);
+    player->chatstart = 0;
+    player->chair = &chair->object;
+    if (id == myID_)
+        openPrivateChat("Table Chat", "All you write will be visible to people sitting at this table only.");
+}
+
+void MarketScreen::atMachine(Integer id, ObjectType type, Integer number) {
+    RoomPlayerEntry* player = entry(id);
+    RoomObjectClip* machine = number < 0 || number > INT32_MAX ? nullptr : room.object(type, static_cast<int>(number));
+    if (!player || !machine) return;
+    player->state = AvatarState::AtMachine;
+    player->mc->face(true);
+    player->machine = &machine->object;
+    machine->inUse = true;
+}
+
+void MarketScreen::doorManHandle(Integer n, Pose answer) {
+    RoomObjectClip* clip = n < 0 || n > INT32_MAX ? nullptr : room.object(ObjectType::Doorman, static_cast<int>(n));
+    if (!clip || !clip->doorman) return;
+    figure::Figure& doorman = *clip->doorman;
+    doorman.play(answer);
+    const Millis length{static_cast<long>(1000 * figure::lengthOf(answer) / kFramesPerSecond)};
+    clip->restart();
+    clip->after(length, [&doorman] {
+        doorman.stop();
+        doorman.show(Pose::DoormanRest, 1);
+    });
+}
+
+void MarketScreen::addChat(Integer id, const std::string& text) {
+    RoomPlayerEntry* player = entry(id);
+    if (!player) return;
+    chatlog.chat_txt.addLine(chatLineOf(player->pdata, text));
+    player->chat = text;
+    player->chatstart = ctime();
+    Avatar& avatar = *player->mc;
+    avatar.chat_disp.setText(text, avatar.bubbleText, avatar.bubbleBackground);
+    avatar.chat_disp.alpha = kBubbleOpacity;
+    avatar.chat_disp.visible = true;
+    if (const wire::Gesture* gesture = wire::gestureOpening(text)) playerGeasture(id, gesture->name);
+}
+
+void MarketScreen::addPrivateChat(Integer id, const std::string& text) {
+    if (RoomPlayerEntry* player = entry(id)) privatechat.chat_txt.addLine(chatLineOf(player->pdata, text));
+}
+
+void MarketScreen::playerGeasture(Integer id, std::string_view name, Integer x, Integer y) {
+    RoomPlayerEntry* player = entry(id);
+    if (!player) return;
+    player->state = AvatarState::Gesture;
+    if (x != 0 && y != 0) {
+        player->mc->moveTo({static_cast<double>(x), static_cast<double>(y)});
+        player->to = positionOf(*player->mc);
+    }
+    player->gesture = gesturePose(name);
+    player->frame = 1;
+}
+
+// The per-frame step.
+
+void MarketScreen::loop() {
+    calculatePlayers();
+    updateView();
+    orderObjects();
+    updateUI();
+}
+
+void MarketScreen::calculatePlayers() {
+    const double t = ctime();
+    for (auto& [id, player] : players_) {
+        Avatar& avatar = *player.mc;
+        switch (player.state) {
+            case AvatarState::Gesture:
+                avatar.show(player.gesture, player.frame);
+                if (++player.frame > figure::lengthOf(player.gesture)) {
+                    player.state = AvatarState::Idle;
+                    if (id == myID_) meDoneGeasture();
+                }
+                break;
+            case AvatarState::AtMachine:
+                if (player.machine) {
+                    const MapPoint at = catalog::market::userSpot(*player.machine, offsetOf(player.machine->type));
+                    avatar.moveTo({at.x, at.y});
+                }
+                avatar.show(Pose::Stand, 1);
+                break;
+            case AvatarState::Seated:
+                if (player.chair) {
+                    const MapPoint at = catalog::market::userSpot(*player.chair, offsetOf(ObjectType::Chair));
+                    avatar.moveTo({at.x, at.y});
+                }
+                avatar.show(avatar.facesLeft() ? Pose::SitBack : Pose::Sit, 1);
+                break;
+            case AvatarState::Walking: {
+                if (t >= player.runstop) {
+                    player.forcerun = false;
+                    avatar.show(Pose::Stand, 1);
+                    avatar.moveTo({player.to.x, player.to.y});
+                    player.state = AvatarState::Idle;
+                    if (id == myID_) meDoneRun();
+                    break;
+                }
+                const double f = (t - player.runstart) / (player.runstop - player.runstart);
+                const MapPoint p{player.start.x + (player.to.x - player.start.x) * f,
+                                 player.start.y + (player.to.y - player.start.y) * f};
+                if (!player.forcerun && !inMap({p.x, p.y + kFeetHeight})) {
+                    player.state = AvatarState::Idle;
+                    avatar.show(Pose::Stand, 1);
+                    player.to = positionOf(avatar);
+                    if (id == myID_) meDoneRun();
+                    break;
+                }
+                avatar.moveTo({p.x, p.y});
+                avatar.show(Pose::Walk, ++player.frame);
+                break;
+            }
+            case AvatarState::Idle: avatar.show(player.offer_item ? Pose::Offer : Pose::Stand, 1); break;
+        }
+        avatar.offer_sign.visible = player.state == AvatarState::Idle && player.offer_item.has_value();
+        fadeBubble(player);
+    }
+}
+
+void MarketScreen::fadeBubble(RoomPlayerEntry& player) {
+    SpeechBubble& bubble = player.mc->chat_disp;
+    if (!bubble.visible) return;
+    const double fadeFrom =
+        player.chatstart + kBubbleMsPerLetter * static_cast<double>(player.chat.size()) + kBubbleLeastMs;
+    const double t = ctime();
+    if (t < fadeFrom) return;
+    bubble.alpha = kBubbleOpacity - (t - fadeFrom) / kBubbleFadeMs;
+    if (bubble.alpha <= 0) {
+        bubble.visible = false;
+        bubble.alpha = kBubbleOpacity;
+    }
+}
+
+void MarketScreen::updateView() {
+    std::optional<MapPoint> target = viewPoint_;
+    if (viewAvatar_) {
+        if (const RoomPlayerEntry* player = entry(*viewAvatar_)) target = positionOf(*player->mc);
+    }
+    if (!target) return;
+    const double s = viewscale;
+    double goalX = -target->x * s + kStageWidth / 2, goalY = -target->y * s + kStageHeight / 2;
+    if (room.map) {
+        // The camera keeps the room's edges at the stage's, where the room is larger than the stage.
+        const auto keepIn = [](double goal, double extent, double stage) {
+            return extent <= stage ? (stage - extent) / 2 : std::clamp(goal, stage - extent, 0.0);
+        };
+        goalX = keepIn(goalX, room.map->width * s, kStageWidth);
+        goalY = keepIn(goalY, room.map->height * s, kStageHeight - kBarHeight);
+    }
+    if (room.scaleX != s) {
+        room.setScale(s);
+        room.moveTo({std::round(goalX), std::round(goalY)});
+        return;
+    }
+    room.x += std::round((goalX - room.x) / 4);
+    room.y += std::round((goalY - room.y) / 4);
+}
+
+void MarketScreen::orderObjects() {
+    std::vector<std::pair<double, Node*>> band;
+    for (Node* prop : room.sortedProps) band.emplace_back(prop->y, prop);
+    for (RoomObjectClip* object : room.objects) band.emplace_back(object->y, object);
+    for (auto& [id, player] : players_) band.emplace_back(player.mc->y + kFeetHeight, player.mc.get());
+    std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
+    for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
+    for (auto& [id, player] : players_) {
+        if (player.mc->highlighted) player.mc->toFront();
+    }
+}
+
+void MarketScreen::updateUI() {
+    const RoomPlayerEntry* me = entry(myID_);
+    if (me && room.map) {
+        if (areacheck_counter <= kAreaCheckFrames) {
+            ++areacheck_counter;
+        } else {
+            areacheck_counter = 0;
+            const bool chillout = room.map->inChillout({me->mc->x, me->mc->y + kFeetHeight});
+            uibar.area_disp.art = chillout ? "market/ui/area_chillout"_art : "market/ui/area_trading"_art;
+            c_area = chillout ? "chillout" : "trading";
+        }
+    }
+    const Point mouse = stage().pointerPosition();
+    if (!map_selectable || mouse.y > barTop() - 4) {
+        pointer.visible = tooltip.visible = false;
+        return;
+    }
+    if (tooltip.visible) {
+        tooltip.moveTo(mouse);
+        pointer.visible = false;
+        return;
+    }
+    pointer.moveTo(mouse);
+    const MapPoint at = roomPointer();
+    pointer.visible = !highlightedPlayer && me && inMap(at);
+    pointer.alpha = std::min(1.0, distance(at, positionOf(room.runtarget)) / kPointerFade);
+}
+
+// The own player.
+
+void MarketScreen::stage_click() {
+    if (!pointer.visible || tooltip.visible || highlightedPlayer || !map_selectable) return;
+    runtarget = nullptr;
+    const MapPoint at = roomPointer();
+    doAction("run", {whole(at.x), whole(at.y - kFeetHeight)});
+    room.runtarget.moveTo({std::trunc(at.x), std::trunc(at.y)});
+    room.runtarget.visible = true;
+}
+
+void MarketScreen::gotoDo(RoomObjectClip& object) {
+    if (object.inUse) return;
+    room.runtarget.visible = false;
+    runtarget = &object;
+    const auto& kind = catalog::market::kindOf(object.object.type);
+    if (kind.omnipresent) {
+        doAction(kind.action, {});
+        return;
+    }
+    const MapPoint target = catalog::market::walkTarget(object.object, offsetOf(object.object.type));
+    doAction("run", {whole(target.x), whole(target.y)});
+}
+
+void MarketScreen::meDoneRun() {
+    room.runtarget.visible = false;
+    const RoomPlayerEntry* me = entry(myID_);
+    if (!me) return;
+    doAction("donerun", {whole(me->mc->x), whole(me->mc->y)});
+    if (!runtarget) return;
+    const auto& object = runtarget->object;
+    const auto& kind = catalog::market::kindOf(object.type);
+    const MapPoint feet{me->mc->x, me->mc->y + kFeetHeight};
+    if (kind.anyDistance || distance(feet, object.position) < 50 * room.scaleX + 10)
+        doAction(kind.action, arrivalValues(object));
+}
+
+void MarketScreen::sendChat() {
+    const std::string text = uibar.chat_txt.text();
+    if (!doAction("chat", {text})) return;
+    uibar.chat_txt.setText("");
+    can_chat_time = kChatLockSeconds;
+    uibar.chatlock.startCount(kChatLockSeconds);
+    chatTick_.cancel();
+    chatTick_ = after(1s, [this] { tickCanChat(); });
+}
+
+void MarketScreen::tickCanChat() {
+    if (--can_chat_time > 0) chatTick_ = after(1s, [this] { tickCanChat(); });
+}
+
+void MarketScreen::openGeasturesWindow() {
+    if (geastureswindow.visible && geastureswindow.y < kStageHeight) return;
+    const bool selectableBefore = map_selectable;
+    map_selectable = false;
+    geastureswindow.visible = true;
+    geastureswindow.y = kStageHeight + geastureswindow.box().height / 2;
+    geastureswindow.tween({{geastureswindow.y, barTop() - geastureswindow.box().height / 2 + 1}}, kSlideIn);
+    // The release of the press that opened it has passed; the next one anywhere closes it.
+    afterEvent([this, selectableBefore] {
+        geastureRelease_ = stage().released.connect(*this, [this, selectableBefore](const PointerEvent&) {
+            closeGeastureWindow();
+            // Closing without a gesture gives the map back as it was.
+            map_selectable = selectableBefore;
+        });
+    });
+}
+
+void MarketScreen::closeGeastureWindow() {
+    geastureRelease_.cancel();
+    geastureswindow.tween({{geastureswindow.y, kStageHeight + geastureswindow.box().height / 2}}, kSlideOut);
+}
+
+void MarketScreen::doGeasture(std::string_view name) {
+    const RoomPlayerEntry* me = entry(myID_);
+    if (!me) return;
+    doAction("geasture", {Text(name), whole(me->mc->x), whole(me->mc->y)});
+}
+
+void MarketScreen::openPrivateChat(const std::string& title, const std::string& intro) {
+    map_selectable = false;
+    privateChatOpen_ = true;
+    privatechat.visible = true;
+    privatechat.y = kStageHeight + privatechat.box().height / 2;
+    privatechat.tween({{privatechat.y, barTop() - privatechat.box().height / 2}}, kSlideIn);
+    privatechat.title_txt.setText(title);
+    privatechat.chat_txt.clear();
+    privatechat.chat_txt.addLine(escapeMarkup(intro));
+}
+
+void MarketScreen::leavePrivateChat() {
+    doAction("leaveseat");
+    closePrivateChat();
+}
+
+void MarketScreen::closePrivateChat() {
+    privateChatOpen_ = false;
+    privatechat.tween({{privatechat.y, kStageHeight + privatechat.box().height / 2}}, kSlideOut,
+                      {.done = [this] { normalizeView(); }});
+}
+
+void MarketScreen::normalizeView() {
+    viewAvatar_ = myID_;
+    viewPoint_.reset();
+    viewscale = 1;
+    map_selectable = true;
+}
+
+void MarketScreen::focusPoint(double x, double y, double scale) {
+    viewAvatar_.reset();
+    viewPoint_ = MapPoint{x, y};
+    viewscale = scale;
+}
+
+void MarketScreen::showTooltip(const std::string& text, bool inUse) {
+    if (!map_selectable) return;
+    tooltip.setText(text);
+    tooltip.inuse_disp.visible = inUse;
+    tooltip.moveTo(stage().pointerPosition());
+    tooltip.visible = true;
+}
+
+void MarketScreen::overPlayer(int id) {
+    RoomPlayerEntry* player = entry(id);
+    const RoomPlayerEntry* me = entry(myID_);
+    if (!player) return;
+    highlightedPlayer = id;
+    player->mc->highlighted = true;
+    if (!me || !room.map) return;
+    const MapPoint feet{player->mc->x, player->mc->y + kFeetHeight};
+    const MapPoint ownFeet{me->mc->x, me->mc->y + kFeetHeight};
+    if (!room.map->inChillout(feet) && catalog::market::isReachable(*room.map, ownFeet, feet, kTradeReach))
+        showTooltip("Trade", false);
+}
+
+void MarketScreen::outPlayer(int id) {
+    if (RoomPlayerEntry* player = entry(id)) player->mc->highlighted = false;
+    highlightedPlayer.reset();
+    hideTooltip();
+}
+
+}  // namespace pomvale::market

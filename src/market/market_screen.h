@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "market/action_throttle.h"
+#include "market/avatar.h"
+#include "market/room_controls.h"
+#include "market/room_view.h"
+#include "shell/screen.h"
+
+namespace pomvale::market {
+
+class Market;
+
+/// What an avatar is doing, which decides its pose each frame.
+enum class AvatarState { Idle, Walking, Seated, AtMachine, Gesture };
+
+/// One player of the room, by the room's id.
+struct RoomPlayerEntry {
+    Ref<Avatar> mc;
+    protocol::market::PlayerRecord pdata;
+    AvatarState state = AvatarState::Idle;
+    catalog::market::MapPoint to, start;
+    /// Room clock, in ms.
+    double runstart = 0, runstop = 0;
+    bool forcerun = false;
+    std::string chat;
+    double chatstart = 0;
+    const catalog::market::RoomObject* chair = nullptr;
+    const catalog::market::RoomObject* machine = nullptr;
+    std::optional<std::string> offer_item;
+    catalog::Pose gesture = catalog::Pose::Stand;
+    int frame = 1;
+};
+
+/// The walkable market room on the root's frame 3: the room clip with the players' avatars, and the bar, logs and
+/// windows around it. The room server decides; this screen shows, and asks through `doAction`.
+class MarketScreen : public shell::Screen {
+public:
+    MarketScreen(Place place, shell::GameRoot& root, Market& market);
+
+    void enter() override;
+
+    /// Every room action goes out here, through the 200 ms throttle.
+    /// False when nothing went out: the throttle held it back, or a chat line was refused.
+    bool doAction(std::string_view name, std::vector<protocol::Value> values = {});
+
+    const std::map<int, RoomPlayerEntry>& players() const { return players_; }
+    int myID() const { return myID_; }
+
+private:
+    // Messages.
+    void handleMarketMessage(const protocol::Message& message);
+    RoomPlayerEntry* entry(protocol::Integer id);
+    void spawnPlayer(const protocol::market::PlayerRecord& record);
+    void removePlayer(protocol::Integer id);
+    void initMap(protocol::Integer m);
+    void initMyPlayer();
+    int runTo(protocol::Integer id, double x, double y, bool forced = false);
+    void putPlayer(protocol::Integer id, double x, double y);
+    void sitPlayer(protocol::Integer id, protocol::Integer chair);
+    void atMachine(protocol::Integer id, catalog::market::ObjectType type, protocol::Integer number);
+    void doorManHandle(protocol::Integer n, catalog::Pose answer);
+    void addChat(protocol::Integer id, const std::string& text);
+    void addPrivateChat(protocol::Integer id, const std::string& text);
+    void playerGeasture(protocol::Integer id, std::string_view name, protocol::Integer x = 0, protocol::Integer y = 0);
+
+    // The per-frame step.
+    void loop();
+    void calculatePlayers();
+    void fadeBubble(RoomPlayerEntry& player);
+    void updateView();
+    void orderObjects();
+    void updateUI();
+
+    // The own player.
+    void stage_click();
+    void gotoDo(RoomObjectClip& object);
+    void meDoneRun();
+    void meDoneGeasture() { map_selectable = true; }
+    void sendChat();
+    void tickCanChat();
+    void openGeasturesWindow();
+    void closeGeastureWindow();
+    void doGeasture(std::string_view name);
+    void openPrivateChat(const std::string& title, const std::string& intro);
+    void leavePrivateChat();
+    void closePrivateChat();
+    void normalizeView();
+    void focusPoint(double x, double y, double scale);
+    void showTooltip(const std::string& text, bool inUse);
+    void hideTooltip() { tooltip.visible = false; }
+    void overPlayer(int id);
+    void outPlayer(int id);
+
+    double ctime() const;
+    catalog::market::MapPoint roomPointer() const;
+    catalog::market::MapPoint offsetOf(catalog::market::ObjectType type) const;
+    bool inMap(catalog::market::MapPoint point) const { return room.map && room.map->inMap(point); }
+    double barTop() const { return uibar.y; }
+
+    Market& market_;
+    ActionThrottle throttle_{*this};
+    std::map<int, RoomPlayerEntry> players_;
+    int myID_ = -1;
+    bool map_selectable = true;
+    bool loopStarted_ = false;
+    /// The banking machines of the item bank keep their users elsewhere, for the rest of the visit.
+    bool bankingLowered_ = false;
+    Millis starttime{};
+    int can_chat_time = 0;
+    Timer chatTick_;
+    std::optional<int> highlightedPlayer;
+    /// What the camera follows: an avatar's id, or a point of the room.
+    std::optional<int> viewAvatar_;
+    std::optional<catalog::market::MapPoint> viewPoint_;
+    double viewscale = 1;
+    /// The object that the own walk heads for.
+    RoomObjectClip* runtarget = nullptr;
+    int areacheck_counter = 0;
+    std::string c_area = "chillout";
+    bool privateChatOpen_ = false;
+    Life geastureRelease_;
+
+    RoomView room{at("room")};
+    ChatLogPanel chatlog{at("chatlog", 596, 4)};
+    Node geasture_catcher{at("geasture_catcher")};
+    GestureWindow geastureswindow{at("geastureswindow", 300, 520)};
+    PrivateChatPanel privatechat{at("privatechat", 300, 540)};
+    RoomBar uibar{at("uibar", 300, 450 - kBarHeight)};
+    Picture pointer{at("pointer"), "market/ui/pointer"_art};
+    Tooltip tooltip{at("tooltip")};
+    ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
+};
+
+}  // namespace pomvale::market

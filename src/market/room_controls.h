@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/picture.h"
+#include "ui/button.h"
+#include "ui/chat_panel.h"
+#include "ui/input.h"
+#include "ui/panel.h"
+#include "ui/scroll_view.h"
+
+// The furniture of the market room around the room clip: the bar under it, the chat log, the gesture window, the
+// table chat panel and the tooltip. Their behaviour is the room screen's.
+namespace pomvale::market {
+
+inline constexpr double kBarHeight = 40;
+inline constexpr std::size_t kChatInputLetters = 200;
+
+/// The bar along the foot of the screen: the chat input with its lock, the area sign, and the buttons of the gestures
+/// and the chat log. Its position is its top line's middle.
+struct RoomBar : Node {
+    explicit RoomBar(Place place) : Node(std::move(place)) { blocksPointer = true; }
+
+    ui::Panel bg{at("bg", 0, kBarHeight / 2), {600, kBarHeight}, theme::kNightPanel, 0};
+    Picture area_disp{at("area_disp", -278, kBarHeight / 2), "market/ui/area_chillout"_art};
+    ui::Input chat_txt{at("chat_txt", -70, kBarHeight / 2),
+                       {.size = {330, 26}, .hint = "Say something", .night = true},
+                       {.maxCharacters = kChatInputLetters}};
+    ui::chat_lock_disp_738 chatlock{at("chatlock", 112, kBarHeight / 2)};
+    ui::IconButton geastures_btn{
+        at("geastures_btn", 160, kBarHeight / 2), "market/ui/gesture_wave"_art, "", {.radius = 15}};
+    ui::Button chatlog_btn{at("chatlog_btn", 232, kBarHeight / 2), "Chat log", {.size = {80, 26}}};
+};
+
+/// The room's chat log, hanging from its top right corner.
+struct ChatLogPanel : Node {
+    explicit ChatLogPanel(Place place) : Node(std::move(place)) {}
+
+    ui::Panel bg{
+        at("bg", -110, 80), {220, 160}, {theme::kNight.withAlpha(0.85), theme::kInk, 1.5}, theme::kSmallRadius};
+    ui::ChatLog chat_txt{at("chat_txt", -213, 6), {206, 148}};
+};
+
+/// The three gestures, sliding up from under the bar.
+struct GestureWindow : ui::Panel {
+    explicit GestureWindow(Place place) : Panel(std::move(place), {168, 64}, theme::kPanel, theme::kSmallRadius) {}
+
+    ui::IconButton wave_btn{at("wave_btn", -52, -4), "market/ui/gesture_wave"_art, "Wave", {.radius = 17}};
+    ui::IconButton cheer_btn{at("cheer_btn", 0, -4), "market/ui/gesture_cheer"_art, "Cheer", {.radius = 17}};
+    ui::IconButton sad_btn{at("sad_btn", 52, -4), "market/ui/gesture_sad"_art, "Sad", {.radius = 17}};
+};
+
+/// The chat of a table or a trade, sliding up from under the bar. Its lines come from the bar's input.
+struct PrivateChatPanel : ui::Panel {
+    explicit PrivateChatPanel(Place place)
+        : Panel(std::move(place), {300, 150}, {theme::kNight.withAlpha(0.92), theme::kInk, 2}, theme::kSmallRadius) {}
+
+    Text title_txt{at("title_txt", -140, -60), theme::kLabel.left().sized(13)};
+    ui::ChatLog chat_txt{at("chat_txt", -142, -44), {284, 112}};
+    ui::Button leave_btn{at("leave_btn", 110, -60), "Leave", {.size = {64, 22}, .color = theme::kDanger}};
+};
+
+/// The label over a room object or another player, with the mark of an object that is in use.
+struct Tooltip : Node {
+    explicit Tooltip(Place place) : Node(std::move(place)) { pointerEnabled = false; }
+
+    void setText(const std::string& text);
+
+    Shape bg{at("bg")};
+    Text txt{at("txt", 0, -18), theme::kSmallLabel.sized(11)};
+    Picture inuse_disp{at("inuse_disp", 0, -36), "market/ui/in_use"_art};
+};
+
+}  // namespace pomvale::market

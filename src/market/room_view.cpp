@@ -1,0 +1,112 @@
+#include "market/room_view.h"
+
+#include <algorithm>
+
+#include "figure/skeleton.h"
+#include "ui/theme.h"
+
+namespace pomvale::market {
+namespace {
+
+using catalog::market::MarketMap;
+using catalog::market::ObjectType;
+using catalog::market::RoomObject;
+
+constexpr Color kFloor{0xE8D6B0};
+constexpr Color kFloorEdge{0xB89B6A};
+constexpr Color kWall{0x8E6E53};
+constexpr Point kDoormanAt{4, -8};
+
+Art artOf(const MarketMap& map, const RoomObject& object) {
+    switch (object.type) {
+        case ObjectType::Chair: return object.fromBack ? "market/objects/chair_back"_art : "market/objects/chair"_art;
+        case ObjectType::RareSlots: return "market/objects/slot_machine"_art;
+        case ObjectType::Banking:
+            return map.bankingOffset ? "market/objects/bank_counter"_art : "market/objects/bank_machine"_art;
+        case ObjectType::ItemsStorage: return "market/objects/item_storage"_art;
+        case ObjectType::Doorman: return "market/objects/doorman_rope"_art;
+        case ObjectType::VipIn: return "market/objects/lift_up"_art;
+        case ObjectType::VipOut: return "market/objects/lift_down"_art;
+        case ObjectType::Assistant: return "market/objects/assistant"_art;
+        case ObjectType::RaceTable: return "market/objects/race_table"_art;
+        case ObjectType::BidSpot: return "market/objects/auction_stand"_art;
+    }
+    return {};
+}
+
+Art artOfProp(std::string_view art, const std::string& sector) {
+    using namespace catalog::market;
+    if (art == kSectorSign) return Art::find("market/signs/sector_" + sector);
+    if (art == kScreen1 || art == kScreen2) return "market/objects/screen"_art;
+    if (art == kRichestBoard) return "market/objects/rich_board"_art;
+    if (art == kTopBiddersBoard) return "market/objects/bidders_board"_art;
+    return Art::find(art);
+}
+
+/// The map's own picture if there is one yet; otherwise its walls and floor, drawn from the walk area.
+Drawing floorOf(const MarketMap& map) {
+    Drawing drawing;
+    drawing.rect({0, 0, map.width, map.height}, {kWall, kWall, 0});
+    for (const auto& shape : map.walkArea.shapes) {
+        std::vector<Point> corners;
+        for (const auto& corner : shape) corners.push_back({corner.x, corner.y});
+        drawing.polygon(corners, {kFloor, kFloorEdge, 2});
+    }
+    return drawing;
+}
+
+}  // namespace
+
+RoomObjectClip::RoomObjectClip(Place place, const RoomObject& object, Art art)
+    : Picture(std::move(place), std::move(art)), object(object) {}
+
+void RoomView::build(const MarketMap& shown, const std::string& sector) {
+    for (const Ref<Node>& node : built_) node.remove();
+    built_.clear();
+    objects.clear();
+    sortedProps.clear();
+    map = &shown;
+
+    if (const Art picture = Art::find("market/maps/" + std::string(shown.name))) {
+        built_.push_back(background.add<Picture>("floor", {}, picture));
+    } else {
+        built_.push_back(background.add<Shape>("floor", {}, floorOf(shown)));
+    }
+    for (const auto& prop : shown.props) {
+        const Art art = artOfProp(prop.art, sector);
+        if (!art) continue;
+        Node& parent = prop.sorted ? band : background;
+        auto& picture = parent.add<Picture>(std::string(prop.art == catalog::market::kSectorSign ? "sector_disp" : ""),
+                                            {prop.position.x, prop.position.y}, art);
+        picture.pointerEnabled = false;
+        built_.push_back(picture);
+        if (prop.sorted) sortedProps.push_back(&picture);
+    }
+    for (const RoomObject& object : shown.objects) {
+        auto& clip = band.add<RoomObjectClip>(object.name(), {object.position.x, object.position.y}, object,
+                                              artOf(shown, object));
+        if (object.type == ObjectType::Doorman) {
+            auto& doorman = clip.add<figure::Figure>("anims", kDoormanAt);
+            doorman.setScale(figure::kMarketScale);
+            doorman.scaleX = -figure::kMarketScale;
+            doorman.show(catalog::Pose::DoormanRest, 1);
+            doorman.pointerEnabled = false;
+            clip.doorman = &doorman;
+        }
+        objects.push_back(&clip);
+        built_.push_back(clip);
+    }
+    runtarget.visible = false;
+    runtarget.pointerEnabled = false;
+    runtarget.toFront();
+    band.toFront();
+}
+
+RoomObjectClip* RoomView::object(catalog::market::ObjectType type, int number) const {
+    const auto found = std::ranges::find_if(objects, [&](const RoomObjectClip* clip) {
+        return clip->object.type == type && clip->object.number == number;
+    });
+    return found == objects.end() ? nullptr : *found;
+}
+
+}  // namespace pomvale::market

@@ -1,0 +1,85 @@
+#include "catalog/market_map.h"
+#include "play/meeting_place.h"
+#include "protocol/rooms/market.h"
+
+namespace pomvale::test {
+namespace {
+
+using catalog::market::kFeetHeight;
+using testing::HasSubstr;
+
+/// Players in the walkable market room.
+class MarketRoomPlay : public MeetingPlace {
+protected:
+    Seat& inMarket(const std::string& name, const std::string& button = "mr_a") {
+        Seat& seat = join(name);
+        openRoomList(seat);
+        seat.click("cmc." + button);
+        backend.settle();
+        backend.play(500ms);
+        return seat;
+    }
+    /// Presses the floor where the feet are to stand.
+    static void pressFloor(Seat& seat, Point feet) { seat.click(seat.get("room").toStage(feet)); }
+    /// Walks to the chair and sits down, as a press on it does.
+    void sitDown(Seat& seat, int chair) {
+        seat.hover(seat.centreOf("room.band.chair_" + std::to_string(chair)));
+        seat.click("room.band.chair_" + std::to_string(chair));
+        backend.play(4s);
+    }
+    static void say(Seat& seat, std::string_view text) {
+        seat.fill("uibar.chat_txt", text);
+        seat.tap(Key::Enter);
+    }
+    static Point avatarAt(Seat& seat, int id) {
+        const Node& avatar = seat.get("room.band.player_" + std::to_string(id));
+        return {avatar.x, avatar.y};
+    }
+};
+
+TEST_F(MarketRoomPlay, TwoPlayersSeeEachOtherWalkToTheSamePoint) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    const Point spot{320, 660};
+    pressFloor(ann, spot);
+    backend.play(200ms);
+    pressFloor(bob, spot);
+    backend.play(5s);
+    for (Seat* seat : {&ann, &bob}) {
+        for (const int id : {1, 2}) {
+            const Point at = avatarAt(*seat, id);
+            EXPECT_NEAR(at.x, spot.x, 1) << id;
+            EXPECT_NEAR(at.y + kFeetHeight, spot.y, 1) << id;
+        }
+    }
+}
+
+TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    Seat& cat = inMarket("cat");
+    sitDown(ann, 8);
+    sitDown(bob, 9);
+    EXPECT_TRUE(ann.shows("privatechat"));
+    EXPECT_EQ(ann.text("privatechat.title_txt"), "Table Chat");
+    say(ann, "only for the table");
+    backend.play(500ms);
+    for (Seat* seat : {&ann, &bob})
+        EXPECT_THAT(seat->text("privatechat.chat_txt"), HasSubstr("ann: only for the table"));
+    EXPECT_THAT(cat.text("chatlog.chat_txt"), testing::Not(HasSubstr("only for the table")));
+
+    say(cat, "hello room");
+    backend.play(500ms);
+    for (Seat* seat : {&ann, &bob, &cat}) EXPECT_THAT(seat->text("chatlog.chat_txt"), HasSubstr("cat: hello room"));
+
+    // A joiner sees who sits where.
+    Seat& dan = inMarket("dan");
+    const Point chair = [&] {
+        const auto& object = *catalog::market::marketMap(0)->object(catalog::market::ObjectType::Chair, 8);
+        return Point{object.position.x, object.position.y - 18};
+    }();
+    EXPECT_EQ(avatarAt(dan, 1), chair);
+}
+
+}  // namespace
+}  // namespace pomvale::test
