@@ -1,6 +1,6 @@
 #include "market/avatar.h"
 
-#include "catalog/outfit.h"
+#include "catalog/outfit_text.h"
 #include "figure/skeleton.h"
 
 namespace pomvale::market {

@@ -2,7 +2,7 @@
 
 #include "catalog/name_colours.h"
 #include "platform/text/markup.h"
-#include "shell/common/colorize_name.h"
+#include "shell/chat/colorize_name.h"
 
 namespace pomvale::market {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "catalog/items.h"
-#include "catalog/outfit.h"
+#include "catalog/outfit_text.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
 #include "server/rooms/market_room_actions.h"
@@ -43,14 +43,11 @@ Text recordSafe(Text text) {
     return isRecordSafe(text) ? text : Text{};
 }
 
-/// "hat=fez&glasses=&...": what the member wears, each id blanked if it could break the record.
+/// What the member wears, each id blanked if it could break the record.
 Text outfitOf(const PlayerRecord& stored) {
-    Text text;
-    for (const catalog::Slot slot : catalog::kSlots) {
-        const std::string_view key = catalog::slotName(slot);
-        text.append(text.empty() ? "" : "&").append(key).append("=").append(recordSafe(stored.worn(key)));
-    }
-    return text;
+    catalog::Outfit outfit = stored.outfit();
+    for (const catalog::Slot slot : catalog::kSlots) outfit[slot] = recordSafe(outfit[slot]);
+    return catalog::encodeOutfit(outfit);
 }
 
 int dealsToday(const PlayerRecord& stored, UnixTime now) {
@@ -200,9 +197,14 @@ const Visitor* MarketRoom::userOf(const RoomObject& object) const {
 }  // namespace market
 
 RoomType marketRoomType() {
+    std::vector<std::string_view> ids;
+    for (const auto& listed : protocol::market::kRooms) ids.push_back(listed.id);
+    // The rooms of the room list stand open all the time, each on its own map.
     return {.name = protocol::market::kRoomType,
             .make = makeRoom<market::MarketRoom>,
-            .idPrefixes = {"MarketRoom_", "BankAffiliate_", "BankItem_", "BiddingRoom_"}};
+            .idPrefixes = {"MarketRoom_", "BankAffiliate_", "BankItem_", "BiddingRoom_"},
+            .resident = true,
+            .residentIds = ids};
 }
 
 }  // namespace pomvale::server

@@ -71,15 +71,22 @@ void RoomDirectory::join(Session& session, std::uint32_t channel, const protocol
         Room& room = *made;
         return seat(session, channel, room, std::move(made), applicant);
     }
-    openResident(type, id, [this, weak = session.weak_from_this(), channel, applicant](Room& room) {
+    const auto refuse = [weak = session.weak_from_this(), channel](const Refusal& refusal) {
         const auto session = weak.lock();
-        if (!session || !session->isOpen()) return;
-        try {
-            seat(*session, channel, room, nullptr, applicant);
-        } catch (const Refusal& refusal) {
-            session->answer(channel, protocol::Error{refusal.type, refusal.what()});
-        }
-    });
+        if (session && session->isOpen()) session->answer(channel, protocol::Error{refusal.type, refusal.what()});
+    };
+    openResident(
+        type, id,
+        [this, weak = session.weak_from_this(), channel, applicant, refuse](Room& room) {
+            const auto session = weak.lock();
+            if (!session || !session->isOpen()) return;
+            try {
+                seat(*session, channel, room, nullptr, applicant);
+            } catch (const Refusal& refusal) {
+                refuse(refusal);
+            }
+        },
+        refuse);
 }
 
 void RoomDirectory::seat(Session& session, std::uint32_t channel, Room& room, std::unique_ptr<Room> made,
@@ -126,18 +133,26 @@ void RoomDirectory::openResidentRooms(Task done) {
     });
 }
 
-void RoomDirectory::openResident(const RoomType& type, const std::string& id, Opened opened) {
-    backend_.store.transact([id](Transaction& tx) { return room_states::load(tx, id).value_or(""); },
-                            [this, &type, id, opened = std::move(opened)](std::string state) {
-                                Room* room = find(id);
-                                if (!room) {
-                                    static const protocol::RoomData kNoData;
-                                    auto made = type.make({backend_, type, id, true, kNoData, std::move(state)});
-                                    room = made.get();
-                                    rooms_.emplace(id, std::move(made));
-                                }
-                                opened(*room);
-                            });
+void RoomDirectory::openResident(const RoomType& type, const std::string& id, Opened opened, Refused refused) {
+    backend_.store.transact(
+        [id](Transaction& tx) { return room_states::load(tx, id).value_or(""); },
+        [this, &type, id, opened = std::move(opened), refused = std::move(refused)](std::string state) {
+            Room* room = find(id);
+            if (!room) {
+                static const protocol::RoomData kNoData;
+                std::unique_ptr<Room> made;
+                try {
+                    made = type.make({backend_, type, id, true, kNoData, std::move(state)});
+                } catch (const Refusal& refusal) {
+                    // Such as an id that the type does not serve: the asker is told, and no room is kept.
+                    if (refused) refused(refusal);
+                    return;
+                }
+                room = made.get();
+                rooms_.emplace(id, std::move(made));
+            }
+            opened(*room);
+        });
 }
 
 const RoomType& RoomDirectory::typeOfNew(const protocol::JoinRoom& request) const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "protocol/wire.h"
+#include "server/refusal.h"
 #include "server/rooms/room_type.h"
 #include "server/runtime/loop.h"
 
@@ -39,9 +40,11 @@ public:
 
 private:
     using Opened = std::function<void(Room&)>;
+    using Refused = std::function<void(const Refusal&)>;
 
-    /// Loads the stored state of a resident room and makes the room, unless it was made meanwhile.
-    void openResident(const RoomType& type, const std::string& id, Opened opened);
+    /// Loads the stored state of a resident room and makes the room, unless it was made meanwhile. If the type will
+    /// not make it, `refused` is told why.
+    void openResident(const RoomType& type, const std::string& id, Opened opened, Refused refused = {});
     void seat(Session& session, std::uint32_t channel, Room& room, std::unique_ptr<Room> made,
               const Applicant& applicant);
     void dispose(Room& room);

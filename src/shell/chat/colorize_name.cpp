@@ -1,4 +1,4 @@
-#include "shell/common/colorize_name.h"
+#include "shell/chat/colorize_name.h"
 
 #include <algorithm>
 
