@@ -40,7 +40,7 @@ protected:
 TEST_F(MarketRoomPlay, TwoPlayersSeeEachOtherWalkToTheSamePoint) {
     Seat& ann = inMarket("ann");
     Seat& bob = inMarket("bob");
-    const Point spot{320, 660};
+    const Point spot{520, 520};  // open floor, in view of both
     pressFloor(ann, spot);
     backend.play(200ms);
     pressFloor(bob, spot);
@@ -58,8 +58,8 @@ TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
     Seat& ann = inMarket("ann");
     Seat& bob = inMarket("bob");
     Seat& cat = inMarket("cat");
-    sitDown(ann, 8);
-    sitDown(bob, 9);
+    sitDown(ann, 4);
+    sitDown(bob, 5);
     EXPECT_TRUE(ann.shows("privatechat"));
     EXPECT_EQ(ann.text("privatechat.title_txt"), "Table Chat");
     say(ann, "only for the table");
@@ -75,7 +75,7 @@ TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
     // A joiner sees who sits where.
     Seat& dan = inMarket("dan");
     const Point chair = [&] {
-        const auto& object = *catalog::market::marketMap(0)->object(catalog::market::ObjectType::Chair, 8);
+        const auto& object = *catalog::market::marketMap(0)->object(catalog::market::ObjectType::Chair, 4);
         return Point{object.position.x, object.position.y - 18};
     }();
     EXPECT_EQ(avatarAt(dan, 1), chair);

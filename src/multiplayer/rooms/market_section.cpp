@@ -104,7 +104,7 @@ void MarketSection::listMarketRooms() {
 void MarketSection::selectMarketRoom(const std::string& id) {
     namespace wire = protocol::market;
     const auto online = online_.find(id);
-    const int dealsToday = root_.account.stats ? root_.account.stats->deals_today : 0;
+    const int dealsToday = root_.account.stats ? root_.account.stats->market.deals_today : 0;
     if (!hasTradingPass_ && online != online_.end() && std::cmp_greater_equal(online->second, wire::kPassMembers))
         return root_.alert(std::string(wire::kNeedPassCrowded));
     if (!hasTradingPass_ && dealsToday >= wire::kPassDeals) return root_.alert(std::string(wire::kNeedPassDeals));
