@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,10 @@
 #include "protocol/rooms/match.h"
 #include "server/harness/booking_desk.h"
 #include "server/harness/child_process.h"
+#include "server/harness/exchange_room.h"
 #include "server/harness/room_traffic.h"
 #include "server/harness/temp_folder.h"
+#include "server/operator.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -126,6 +129,7 @@ public:
     ~MeasuredServer() { pthread_setaffinity_np(pthread_self(), sizeof allCores_, &allCores_); }
 
     const cpu_set_t& clientCores() const { return clientCores_; }
+    const std::filesystem::path& dataDir() const { return folder_.path(); }
 
     Client player(const std::string& name) const {
         Client client(url_);
@@ -289,6 +293,100 @@ void serverVaultChanges(benchmark::State& state) {
     state.counters["changes"] = benchmark::Counter(changes, benchmark::Counter::kIsRate);
 }
 
+/// Pairs of players who swap a fez for coins, turn about, each from a connection of its own.
+struct TradingPair {
+    Client first, second;
+    Channel firstRoom = 0, secondRoom = 0;
+    std::string firstName, secondName;
+    bool turn = false;
+
+    /// One swap, sent by one of the two, and how long it took to be answered; nothing if it was refused.
+    std::optional<double> swap() {
+        turn = !turn;
+        Client& sender = turn ? first : second;
+        const Channel room = turn ? firstRoom : secondRoom;
+        const std::string& giver = turn ? firstName : secondName;
+        const std::string& taker = turn ? secondName : firstName;
+        const auto start = std::chrono::steady_clock::now();
+        sender.socket.send(encode(Request{room, kMoves(fmt::format("{0}>{1}:fez:1,{1}>{0}:coins:5", giver, taker))}));
+        const bool done = sender.next(room) == kAnswer("ok");
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return done ? std::optional(ms) : std::nullopt;
+    }
+};
+
+/// Goal: 1,000 two-party transfers a second from 2,000 clients, p99 under 10 ms, and the room traffic's p99 as
+/// without them (serverRoomTraffic).
+void serverTransfers(benchmark::State& state) {
+    constexpr int kTraders = 2000, kTradingThreads = 50;
+    constexpr double kTransfersPerSecond = 1000;
+    allowManySockets();
+    const MeasuredServer server;
+    std::vector<Talker> talkers = server.talkers(static_cast<int>(state.range(0)), kMatchSize);
+
+    std::vector<std::optional<TradingPair>> pairs(kTraders / 2);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kSetupThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (std::size_t p = t; p < pairs.size(); p += kSetupThreads) {
+                    const std::string firstName = fmt::format("trader{}a", p), secondName = fmt::format("trader{}b", p);
+                    TradingPair& pair = pairs[p].emplace(
+                        TradingPair{server.player(firstName), server.player(secondName), 0, 0, firstName, secondName});
+                    const JoinRoom desk{fmt::format("exchange{}", p), std::string(kExchangeRoomType)};
+                    pair.firstRoom = pair.first.join(desk);
+                    pair.secondRoom = pair.second.join(desk);
+                }
+            });
+        }
+    }
+    {
+        Operator bank(Options{.dataDir = server.dataDir(), .waitForDisk = false});
+        for (const auto& pair : pairs) {
+            for (const std::string& name : {pair->firstName, pair->secondName}) {
+                bank.give(name, "fez", 1000);
+                bank.setCoins(name, 100'000);
+            }
+        }
+    }
+
+    // Each thread takes its pairs in turn, one swap at a time, evenly spread over the second.
+    std::vector<std::vector<double>> delays(kTradingThreads);
+    std::atomic<int> refused = 0;
+    const auto period = std::chrono::duration<double>(kTradingThreads / kTransfersPerSecond);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> traders;
+        for (int t = 0; t < kTradingThreads; ++t) {
+            traders.emplace_back([&, t](std::stop_token stop) {
+                auto due = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * t /
+                                                                                                     kTradingThreads);
+                for (std::size_t p = t; !stop.stop_requested(); p += kTradingThreads) {
+                    std::this_thread::sleep_until(due);
+                    due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+                    if (p >= pairs.size()) p = t;
+                    if (const auto ms = pairs[p]->swap()) {
+                        delays[t].push_back(*ms);
+                    } else {
+                        ++refused;
+                    }
+                }
+            });
+        }
+        const Load loads[] = {{kTraffic, talkers}};
+        playAndReport(state, server, loads, 5s);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::vector<double> all;
+    for (const auto& part : delays) all.insert(all.end(), part.begin(), part.end());
+    std::ranges::sort(all);
+    state.counters["transfers_per_s"] = static_cast<double>(all.size()) / seconds;
+    state.counters["transfer_p99_ms"] = all.empty() ? 0 : all[all.size() * 99 / 100];
+    state.counters["transfer_median_ms"] = all.empty() ? 0 : all[all.size() / 2];
+    state.counters["transfers_refused"] = refused.load();
+}
+
 }  // namespace
 
 void registerServerBenchmarks(std::optional<int> clients) {
@@ -303,6 +401,7 @@ void registerServerBenchmarks(std::optional<int> clients) {
     add("serverMatches", serverMatches, 2000);
     add("serverMixed", serverMixed, 19000);
     add("serverVaultChanges", serverVaultChanges, 200);
+    add("serverTransfers", serverTransfers, 2000);
 }
 
 }  // namespace pomvale::server::test

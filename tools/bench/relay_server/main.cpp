@@ -1,5 +1,6 @@
 // The server that server_bench.cpp measures: the real one, held to the core it is given, with a booking desk and a
-// room type "relay", which passes every message on to all its members. It ends when the benchmark kills it.
+// room type "relay", which passes every message on to all its members, and the exchange room for transfers. It ends
+// when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "server/harness/booking_desk.h"
+#include "server/harness/exchange_room.h"
 #include "server/rooms/room.h"
 #include "server/server.h"
 
@@ -36,9 +38,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Server server({.dataDir = argv[1],
-                         .cheapPasswordHashing = true,
-                         .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type()}});
+    const Server server(
+        {.dataDir = argv[1],
+         .cheapPasswordHashing = true,
+         .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type(), test::exchangeRoomType()}});
     std::cout << "listening on " << server.url() << std::endl;
     pause();
 }
