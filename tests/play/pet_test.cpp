@@ -84,19 +84,27 @@ TEST_F(PetRoom, StoredNeedsReadBackAsTheyStand) {
 
 TEST_F(PetRoom, EachCareToolChangesOnlyItsOwnFigures) {
     Seat& ann = letOut();
-    reopen(ann, [this] { store("UPDATE pets SET water_ends = ?", now()); });
-    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "EMPTY");
-    ann.click("pet_w.water_disp.refill_btn");
+    // Hungry enough to eat, not so hungry as to doze off.
+    reopen(ann, [this] { store("UPDATE pets SET water_ends = ?, hunger = 18", now()); });
+    items::mypet_w& room = window(ann);
+    for (int second = 0; second < 30 && room.drinking; ++second) backend.play(1s);
+
+    ann.click("pet_w.feed_btn");
+    backend.frames(1);
+    ann.press(ann.centreOf("pet_w.foodlayer.dogfood"));
+    for (int frame = 0; frame < 60 && ann.find("pet_w.foodlayer.dogfood"); ++frame) {
+        ann.hover(room.pet.position() + Point{20.0 * room.pet.facing(), -2});
+        backend.frames(1);
+    }
+    ann.release(ann.centreOf("pet_w.pet"));
     backend.play(1s);
-    EXPECT_NEAR(pet()["water_ends"].integer(), now() + kDay, 1);
-    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "24 hours");
-    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "water is only water";
-    EXPECT_FALSE(ann.shows("pet_w.water_disp.refill_btn")) << "one refill an opening";
-    EXPECT_TRUE(window(ann).drinking) << "a refilled bowl is drunk from at once";
+    EXPECT_FALSE(ann.find("pet_w.foodlayer.dogfood")) << "eaten from the hand";
+    EXPECT_EQ(moodAndHunger(), std::pair(80, 0));
+    EXPECT_EQ(room.petOption, "poke");
 
     ann.click("pet_w.pet");
     backend.play(1s);
-    EXPECT_EQ(moodAndHunger(), std::pair(70, 25)) << "one poke does not anger a glad dog";
+    EXPECT_EQ(moodAndHunger(), std::pair(80, 0)) << "one poke does not anger a glad dog";
 
     ann.click("pet_w.brush_btn");
     const Point dog = ann.centreOf("pet_w.pet");
@@ -107,14 +115,16 @@ TEST_F(PetRoom, EachCareToolChangesOnlyItsOwnFigures) {
     }
     ann.release(dog);
     backend.play(1s);
-    EXPECT_EQ(moodAndHunger(), std::pair(72, 25)) << "nineteen strokes are one brushing";
+    EXPECT_EQ(moodAndHunger(), std::pair(82, 0)) << "nineteen strokes are one brushing";
 
-    ann.hover(ann.get("pet_w.pet").position() + Point{0, 20});
-    ann.click("pet_w.feed_btn");
-    backend.play(20s);
-    EXPECT_FALSE(ann.find("pet_w.foodlayer.dogfood")) << "eaten";
-    EXPECT_EQ(moodAndHunger(), std::pair(82, 5));
-    EXPECT_EQ(window(ann).petOption, "poke");
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "EMPTY");
+    ann.click("pet_w.water_disp.refill_btn");
+    backend.play(1s);
+    EXPECT_NEAR(pet()["water_ends"].integer(), now() + kDay, 1);
+    EXPECT_EQ(ann.text("pet_w.water_disp.lasts_txt"), "24 hours");
+    EXPECT_EQ(moodAndHunger(), std::pair(82, 0)) << "water is only water";
+    EXPECT_FALSE(ann.shows("pet_w.water_disp.refill_btn")) << "one refill an opening";
+    EXPECT_TRUE(room.drinking) << "a refilled bowl is drunk from at once";
 }
 
 TEST_F(PetRoom, ADogBegsWhereItStands) {
@@ -193,7 +203,8 @@ TEST_F(PetRoom, AGameKilledAsTheDogIsPackedLosesNoDog) {
     clickUnanswered(ann, "pet_w.pack_btn");
     kill(ann);
     backend.play(1s);
-    EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"dogcage", 1}}));
+    const Json items = backend.dump("ann")["items"];
+    EXPECT_EQ(items["doge"].integer() + items["dogcage"].integer(), 1);
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ using namespace protocol::pet;
 
 constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kHour = 3600;
-/// Until the first "stats", the bowl's value only says that none has come.
-constexpr std::int64_t kNoWaterYet = 999;
 /// An awake dog greets a player who comes back within this many minutes, and a few more by chance.
 constexpr double kAwakeMinutes = 10;
 constexpr double kAwakeMinutesByChance = 5;

@@ -137,6 +137,7 @@ public:
     // What the tests and the parts of the dog read.
     int hunger = 25;
     int happy = 50;
+    /// Seconds of water at the last "stats"; until the first, 999 only says that none has come.
     std::int64_t prev_water = 999;
     bool sleep = false, onfoot = false, KO = false;
     bool jumping = false, standing = false, drinking = false, flee = false, holdon = false;
@@ -145,9 +146,6 @@ public:
     bool longtimenosee = false, longtimenoseen = false;
 
 private:
-    friend class PetWindowTest;
-    using Millis = std::chrono::milliseconds;
-
     // pet_window.cpp
     void wire();
     void petBtnClick(PetToolButton& button);
