@@ -316,7 +316,7 @@ void doge_pet::Poses::paint(Canvas& canvas) const {
 
     double headAngle = stance.head + inner.head.inner.rotation;
     if (headFrame == kShaking) headAngle += 22 * wave(inner.head.shake.currentFrame(), 4.25);
-    if (headFrame == kDrinking) headAngle += 38 + 4 * wave(static_cast<double>(dog.age()), 8);
+    if (headFrame == kDrinking) headAngle += 50 + 4 * wave(static_cast<double>(dog.age()), 8);
     const Transform head = body * Transform::placing(kNeck, headAngle);
     const int mouthFrame = inner.head.inner.currentFrame();
     double jaw = stance.jaw + (mouthFrame > 1 ? 40 * bump(progress(mouthFrame, 2, kMouthFrames)) : 0);
