@@ -1,13 +1,12 @@
 // pomvale-server: the server on its own, and the operator's commands.
 
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "server/operator.h"
+#include "server/runtime/file_limit.h"
 #include "server/server.h"
 #include "server/settings_file.h"
 
@@ -132,16 +131,8 @@ private:
     int count_ = 1;
 };
 
-/// Each player takes a file descriptor, and the usual soft limit is about a thousand.
-void allowManyConnections() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void serveUntilSignalled(Options options) {
-    allowManyConnections();
+    raiseOpenFileLimit();
     std::signal(SIGPIPE, SIG_IGN);
     // Blocked before the server's threads start, so that only `sigwait` sees them.
     sigset_t signals;

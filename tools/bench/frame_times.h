@@ -4,29 +4,36 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace pomvale::bench {
 
-/// Times frames one by one, and reports their median and 99th percentile.
+/// Times frames one by one, and reports their median and 99th percentile in wall time, beside the CPU time that the
+/// whole process (all its threads) spent on a frame on average. Wall time well above CPU time means waiting.
 class FrameTimes {
 public:
     template <typename Frame>
     void time(Frame&& frame) {
+        const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         frame();
         times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuMs_ += 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     }
 
     void report(benchmark::State& state) {
         if (times_.empty()) return state.SkipWithError("no frame was timed");
+        const double frames = static_cast<double>(times_.size());
         std::ranges::sort(times_);
         state.counters["median_ms"] = times_[times_.size() / 2];
         state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
+        state.counters["cpu_ms"] = cpuMs_ / frames;
     }
 
 private:
     std::vector<double> times_;
+    double cpuMs_ = 0;
 };
 
 }  // namespace pomvale::bench

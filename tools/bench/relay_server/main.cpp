@@ -11,6 +11,7 @@
 #include "server/harness/booking_desk.h"
 #include "server/harness/exchange_room.h"
 #include "server/rooms/room.h"
+#include "server/runtime/file_limit.h"
 #include "server/server.h"
 
 using namespace pomvale;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    raiseOpenFileLimit();
     const Server server(
         {.dataDir = argv[1],
          .cheapPasswordHashing = true,
