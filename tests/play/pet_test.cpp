@@ -127,6 +127,20 @@ TEST_F(PetRoom, EachCareToolChangesOnlyItsOwnFigures) {
     EXPECT_TRUE(room.drinking) << "a refilled bowl is drunk from at once";
 }
 
+TEST_F(PetRoom, ADogLeftAloneSleepsInItsBedUntilPoked) {
+    kill(letOut());
+    Seat& ann = join("ann");
+    open(ann, &shell::ItemDoors::openPet);
+    items::mypet_w& room = window(ann);
+    EXPECT_TRUE(room.sleep);
+    EXPECT_EQ(room.pet.x, room.bed.x);
+    EXPECT_FALSE(ann.shows("pet_w.petstats")) << "no controls over a sleeping dog";
+    ann.click("pet_w.pet");
+    backend.play(2s);
+    EXPECT_FALSE(room.sleep);
+    EXPECT_TRUE(ann.shows("pet_w.petstats"));
+}
+
 TEST_F(PetRoom, ADogBegsWhereItStands) {
     Seat& ann = letOut();
     reopen(ann, [this] { store("UPDATE pets SET hunger = 80"); });
