@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kBubbleWidthPad = 10, kBubbleHeightPad = 4;
 constexpr double kOfferSignScale = 0.3;
+/// The role badge is this wide, about as tall as the name beside it.
+constexpr double kBadgeSize = 12;
 
 struct Badge {
     int permission;
@@ -35,7 +37,13 @@ void SpeechBubble::setText(const std::string& text, Color textColor, Color backg
     const Rect box{-(size.width + kBubbleWidthPad) / 2, -(size.height + kBubbleHeightPad), size.width + kBubbleWidthPad,
                    size.height + kBubbleHeightPad};
     txt.moveTo({0, box.y + box.height / 2});
-    bg.drawing = Drawing{}.roundRect(box, 5, {background, theme::kInk, 1});
+    boxSize_ = {box.width, box.height};
+    bg.drawing = Drawing{}.roundRect(box, 5, {background, theme::kInk, theme::kThinOutline});
+    // The tail is drawn white, so that scaling each channel by the box's colour paints it alike.
+    const auto share = [](int channel) { return static_cast<float>(channel) / 255; };
+    tail.colors = ColorMatrix{{{{share(background.red()), 0, 0, 0},
+                                {0, share(background.green()), 0, 0},
+                                {0, 0, share(background.blue()), 0}}}};
 }
 
 Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random& random)
@@ -46,15 +54,17 @@ Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random
     figure.show(catalog::Pose::Stand, 1);
     offer_sign.setScale(kOfferSignScale);
     offer_sign.visible = false;
-    level_disp.visible = false;
+    // Any other role shows the first badge.
+    level_disp.art = "badges/admin"_art;
     for (const Badge& badge : kBadges) {
         if (badge.permission != record.mp_permissions) continue;
         bubbleText = badge.text;
         bubbleBackground = badge.background;
-        level_disp.setText(std::string(badge.label));
+        level_disp.art = Art::named("badges/" + std::string(badge.label));
     }
     level_disp.visible = record.mp_permissions > 0;
-    if (level_disp.visible && level_disp.text().empty()) level_disp.setText("staff");
+    level_disp.setScale(kBadgeSize / level_disp.art.bounds().width);
+    level_disp.moveTo({-name_txt.size().width / 2 - kBadgeSize / 2 - 1, name_txt.y});
     // The pointer takes the figure's body, not its bubble or name.
     hitArea = Rect{-11, -24, 22, 46};
 }

@@ -16,9 +16,15 @@ public:
 
     void setText(const std::string& text, Color textColor, Color background);
 
+    /// The box that the text last needed, its lower edge at the bubble's position.
+    Size boxSize() const { return boxSize_; }
+
     Shape bg{at("bg")};
     Picture tail{at("tail"), "market/ui/bubble_tail"_art};
     Text txt{at("txt"), theme::kSmall, "", {.width = 120, .wrap = true}};
+
+private:
+    Size boxSize_{};
 };
 
 /// One player in the room: the game's figure in the player's outfit, facing left or right, with its name under the
@@ -39,9 +45,12 @@ public:
 
     figure::Figure figure{at("figure")};
     Text name_txt;
-    Text level_disp{at("level_disp", 0, -58), theme::kSmallLabel.sized(9)};
+    /// The role badge, beside the name.
+    Picture level_disp{at("level_disp")};
     Picture offer_sign{at("offer_sign", 8, -22), "market/ui/offer_sign"_art};
-    SpeechBubble chat_disp{at("chat_disp", 0, -50)};
+    /// Where the bubble's lower edge rests, above the head, unless another bubble lifts it.
+    static constexpr double kBubbleRest = -50;
+    SpeechBubble chat_disp{at("chat_disp", 0, kBubbleRest)};
 
 private:
     bool facesLeft_ = false;

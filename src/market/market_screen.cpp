@@ -24,6 +24,8 @@ using protocol::Value;
 
 constexpr double kBubbleOpacity = 0.8;
 constexpr double kBubbleMsPerLetter = 200, kBubbleLeastMs = 4000, kBubbleFadeMs = 2000;
+/// Room units between two bubbles that one lifts above the other.
+constexpr double kBubbleGap = 2;
 constexpr int kChatLockSeconds = 3;
 constexpr int kAreaCheckFrames = 20;
 constexpr double kTradeReach = 220;
@@ -350,6 +352,7 @@ void MarketScreen::playerGeasture(Integer id, std::string_view name, Integer x, 
 
 void MarketScreen::loop() {
     calculatePlayers();
+    stackBubbles();
     updateView();
     orderObjects();
     updateUI();
@@ -372,14 +375,14 @@ void MarketScreen::calculatePlayers() {
                     const MapPoint at = catalog::market::userSpot(*player.machine, offsetOf(player.machine->type));
                     avatar.moveTo({at.x, at.y});
                 }
-                avatar.show(Pose::Stand, 1);
+                avatar.show(Pose::Stand, ++player.frame);
                 break;
             case AvatarState::Seated:
                 if (player.chair) {
                     const MapPoint at = catalog::market::userSpot(*player.chair, offsetOf(ObjectType::Chair));
                     avatar.moveTo({at.x, at.y});
                 }
-                avatar.show(avatar.facesLeft() ? Pose::SitBack : Pose::Sit, 1);
+                avatar.show(avatar.facesLeft() ? Pose::SitBack : Pose::Sit, ++player.frame);
                 break;
             case AvatarState::Walking: {
                 if (t >= player.runstop) {
@@ -404,7 +407,8 @@ void MarketScreen::calculatePlayers() {
                 avatar.show(Pose::Walk, ++player.frame);
                 break;
             }
-            case AvatarState::Idle: avatar.show(player.offer_item ? Pose::Offer : Pose::Stand, 1); break;
+            // Standing and sitting sway a little, each avatar in its own time.
+            case AvatarState::Idle: avatar.show(player.offer_item ? Pose::Offer : Pose::Stand, ++player.frame); break;
         }
         avatar.offer_sign.visible = player.state == AvatarState::Idle && player.offer_item.has_value();
         fadeBubble(player);
@@ -422,6 +426,32 @@ void MarketScreen::fadeBubble(RoomPlayerEntry& player) {
     if (bubble.alpha <= 0) {
         bubble.visible = false;
         bubble.alpha = kBubbleOpacity;
+    }
+}
+
+void MarketScreen::stackBubbles() {
+    // The bubble nearest the front keeps its place; one that would cover another is lifted above it.
+    std::vector<Avatar*> speaking;
+    for (auto& [id, player] : players_) {
+        if (player.mc->chat_disp.visible) speaking.push_back(player.mc.get());
+    }
+    std::ranges::stable_sort(speaking, std::greater{}, [](const Avatar* avatar) { return avatar->y; });
+    std::vector<Rect> placed;
+    for (Avatar* avatar : speaking) {
+        const Size size = avatar->chat_disp.boxSize();
+        Rect box{avatar->x - size.width / 2, avatar->y + Avatar::kBubbleRest - size.height, size.width, size.height};
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const Rect& other : placed) {
+                const bool covers =
+                    box.x < other.right() && other.x < box.right() && box.y < other.bottom() && other.y < box.bottom();
+                if (!covers) continue;
+                box.y = other.y - box.height - kBubbleGap;
+                lifted = true;
+            }
+        }
+        avatar->chat_disp.y = box.bottom() - avatar->y;
+        placed.push_back(box);
     }
 }
 

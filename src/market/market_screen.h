@@ -70,6 +70,7 @@ private:
     void loop();
     void calculatePlayers();
     void fadeBubble(RoomPlayerEntry& player);
+    void stackBubbles();
     void updateView();
     void orderObjects();
     void updateUI();

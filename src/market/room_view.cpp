@@ -1,8 +1,11 @@
 #include "market/room_view.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "figure/skeleton.h"
+#include "market/decor.h"
 #include "ui/theme.h"
 
 namespace pomvale::market {
@@ -12,9 +15,10 @@ using catalog::market::MarketMap;
 using catalog::market::ObjectType;
 using catalog::market::RoomObject;
 
-constexpr Color kFloor{0xE8D6B0};
-constexpr Color kFloorEdge{0xB89B6A};
-constexpr Color kWall{0x8E6E53};
+/// The maps are drawn in squares of this many units, so that no bitmap of them grows too large when the camera is
+/// close.
+constexpr int kMapTile = 100;
+constexpr std::string_view kAquarium = "market/decor/aquarium";
 constexpr Point kDoormanAt{4, -8};
 
 Art artOf(const MarketMap& map, const RoomObject& object) {
@@ -43,18 +47,6 @@ Art artOfProp(std::string_view art, const std::string& sector) {
     return Art::find(art);
 }
 
-/// The map's own picture if there is one yet; otherwise its walls and floor, drawn from the walk area.
-Drawing floorOf(const MarketMap& map) {
-    Drawing drawing;
-    drawing.rect({0, 0, map.width, map.height}, {kWall, kWall, 0});
-    for (const auto& shape : map.walkArea.shapes) {
-        std::vector<Point> corners;
-        for (const auto& corner : shape) corners.push_back({corner.x, corner.y});
-        drawing.polygon(corners, {kFloor, kFloorEdge, 2});
-    }
-    return drawing;
-}
-
 }  // namespace
 
 RoomObjectClip::RoomObjectClip(Place place, const RoomObject& object, Art art)
@@ -67,15 +59,25 @@ void RoomView::build(const MarketMap& shown, const std::string& sector) {
     sortedProps.clear();
     map = &shown;
 
-    if (const Art picture = Art::find("market/maps/" + std::string(shown.name))) {
-        built_.push_back(background.add<Picture>("floor", {}, picture));
-    } else {
-        built_.push_back(background.add<Shape>("floor", {}, floorOf(shown)));
+    for (int column = 0; column * kMapTile < shown.width; ++column) {
+        for (int row = 0; row * kMapTile < shown.height; ++row) {
+            const Art tile = Art::find(fmt::format("market/maps/{}/{}_{}", shown.name, column, row));
+            if (tile) built_.push_back(background.add<Picture>("floor", {}, tile));
+        }
     }
     for (const auto& prop : shown.props) {
-        const Art art = artOfProp(prop.art, sector);
-        if (!art) continue;
         Node& parent = prop.sorted ? band : background;
+        const Art art = artOfProp(prop.art, sector);
+        if (prop.animated && (!art || prop.art == kAquarium)) {
+            Random chance{static_cast<std::uint64_t>(prop.position.x * kMapTile + prop.position.y)};
+            Node* decor = addAnimatedProp(parent, prop.art, {prop.position.x, prop.position.y}, chance);
+            if (!decor) continue;
+            decor->pointerEnabled = false;
+            built_.push_back(*decor);
+            if (prop.sorted) sortedProps.push_back(decor);
+            continue;
+        }
+        if (!art) continue;
         auto& picture = parent.add<Picture>(std::string(prop.art == catalog::market::kSectorSign ? "sector_disp" : ""),
                                             {prop.position.x, prop.position.y}, art);
         picture.pointerEnabled = false;

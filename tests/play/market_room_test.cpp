@@ -54,6 +54,25 @@ TEST_F(MarketRoomPlay, TwoPlayersSeeEachOtherWalkToTheSamePoint) {
     }
 }
 
+TEST_F(MarketRoomPlay, TheBubblesOfPlayersWhoStandTogetherDoNotCoverOneAnother) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    const Point spot{520, 520};
+    pressFloor(ann, spot);
+    backend.play(200ms);
+    pressFloor(bob, spot);
+    backend.play(5s);
+    say(ann, "a line long enough to wrap onto a second row of the bubble");
+    say(bob, "hi");
+    backend.play(500ms);
+    for (Seat* seat : {&ann, &bob}) {
+        ASSERT_TRUE(seat->shows("room.band.player_1.chat_disp") && seat->shows("room.band.player_2.chat_disp"));
+        const Rect first = seat->get("room.band.player_1.chat_disp.bg").stageBounds();
+        const Rect second = seat->get("room.band.player_2.chat_disp.bg").stageBounds();
+        EXPECT_TRUE(first.bottom() <= second.y || second.bottom() <= first.y) << "the bubbles overlap";
+    }
+}
+
 TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
     Seat& ann = inMarket("ann");
     Seat& bob = inMarket("bob");
