@@ -1,6 +1,7 @@
 #include "levels/published_level.h"
 
 #include "platform/core/numbers.h"
+#include "protocol/web/levels.h"
 
 namespace pomvale::levels {
 namespace {
@@ -15,15 +16,16 @@ std::string shareOf(double part, double rest) {
 }  // namespace
 
 PublishedLevel PublishedLevel::fromJson(const Json& json) {
-    return {.id = json["id"].integer(),
-            .name = json["name"].text(),
-            .desc = json["desc"].text(),
-            .ts = json["ts"].number(),
-            .likes = json["likes"].integer(),
-            .dislikes = json["dislikes"].integer(),
-            .wins = json["wins"].integer(),
-            .fails = json["fails"].integer(),
-            .creator = json["creator"].text()};
+    using namespace protocol::levels;
+    return {.id = json[kIdField].integer(),
+            .name = json[kNameField].text(),
+            .desc = json[kDescriptionField].text(),
+            .ts = json[kPublishedField].number(),
+            .likes = json[kLikesField].integer(),
+            .dislikes = json[kDislikesField].integer(),
+            .wins = json[kWinsField].integer(),
+            .fails = json[kFailsField].integer(),
+            .creator = json[kCreatorField].text()};
 }
 
 std::string PublishedLevel::failRate() const {

@@ -114,9 +114,9 @@ void levelbrowser::browse_rec(const std::string& answer) {
     const Json page = JSONParse(answer);
     if (!page.isObject()) return root_.alert("Could not parse data");
 
-    const int pageCount = page["pages"].integer();
+    const int pageCount = page[kPagesField].integer();
     initPages(pageCount);
-    const std::vector<Json> list = page["list"].elements();
+    const std::vector<Json> list = page[kListField].elements();
     for (std::size_t index = 0; index < std::min(list.size(), rows_.size()); ++index) {
         rows_[index]->show(PublishedLevel::fromJson(list[index]));
     }

@@ -37,6 +37,20 @@ inline constexpr const char* kWonKey = "won";
 inline constexpr const char* kProgressKey = "p";
 inline constexpr const char* kVoteKey = "vote";
 
+// The members of a browsing answer, `{"pages": N, "list": [LEVEL...]}`, and of each level in it.
+inline constexpr const char* kPagesField = "pages";
+inline constexpr const char* kListField = "list";
+inline constexpr const char* kIdField = "id";
+inline constexpr const char* kNameField = "name";
+inline constexpr const char* kDescriptionField = "desc";
+/// Unix seconds of the publishing.
+inline constexpr const char* kPublishedField = "ts";
+inline constexpr const char* kLikesField = "likes";
+inline constexpr const char* kDislikesField = "dislikes";
+inline constexpr const char* kWinsField = "wins";
+inline constexpr const char* kFailsField = "fails";
+inline constexpr const char* kCreatorField = "creator";
+
 inline constexpr int kSaveSlots = 3;
 inline constexpr int kPageSize = 9;
 

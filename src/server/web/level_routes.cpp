@@ -102,17 +102,17 @@ void publish(Call& call) {
 HttpResponse answerOf(const published_levels::Page& page) {
     auto list = nlohmann::json::array();
     for (const auto& level : page.list) {
-        list.push_back({{"id", level.id},
-                        {"name", level.name},
-                        {"desc", level.description},
-                        {"ts", level.published},
-                        {"likes", level.likes},
-                        {"dislikes", level.dislikes},
-                        {"wins", level.wins},
-                        {"fails", level.fails},
-                        {"creator", level.creator}});
+        list.push_back({{kIdField, level.id},
+                        {kNameField, level.name},
+                        {kDescriptionField, level.description},
+                        {kPublishedField, level.published},
+                        {kLikesField, level.likes},
+                        {kDislikesField, level.dislikes},
+                        {kWinsField, level.wins},
+                        {kFailsField, level.fails},
+                        {kCreatorField, level.creator}});
     }
-    const nlohmann::json answer{{"pages", page.pages}, {"list", std::move(list)}};
+    const nlohmann::json answer{{kPagesField, page.pages}, {kListField, std::move(list)}};
     return {.body = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
             .contentType = "application/json"};
 }
