@@ -97,8 +97,8 @@ void lotteryinner_1346::showTicketsPage() {
     page_ = 1;
     for (Node* part : std::initializer_list<Node*>{&tickets_txt, &ticketlist, &pots_btn, &buyticket_btn})
         part->visible = true;
-    for (Node* part :
-         std::initializer_list<Node*>{&weekly_txt, &wdraw_txt, &monthly_txt, &mdraw_txt, &back_btn, &pot_ov})
+    for (Node* part : std::initializer_list<Node*>{&weekly_txt, &wdraw_label, &wdraw_txt, &monthly_txt, &mdraw_label,
+                                                   &mdraw_txt, &back_btn, &pot_ov})
         part->visible = false;
     for (pot_disp_1359* tile : tiles_) tile->visible = false;
     pots_btn.setEnabled(true);
@@ -112,13 +112,14 @@ void lotteryinner_1346::showPotsPage() {
     page_ = 2;
     for (Node* part : std::initializer_list<Node*>{&tickets_txt, &ticketlist, &pots_btn, &buyticket_btn, &potsload})
         part->visible = false;
-    for (Node* part : std::initializer_list<Node*>{&weekly_txt, &wdraw_txt, &monthly_txt, &mdraw_txt, &back_btn})
+    for (Node* part : std::initializer_list<Node*>{&weekly_txt, &wdraw_label, &wdraw_txt, &monthly_txt, &mdraw_label,
+                                                   &mdraw_txt, &back_btn})
         part->visible = true;
     for (pot_disp_1359* tile : tiles_) tile->visible = true;
     pot_ov.visible = false;
     const LocalTime now = localTime(std::chrono::duration<double>(scheduler().unixTime()).count());
-    wdraw_txt.setText("Next draw: " + weeklyDrawText(now));
-    mdraw_txt.setText("Next draw: " + monthlyDrawText(now));
+    wdraw_txt.setText(weeklyDrawText(now));
+    mdraw_txt.setText(monthlyDrawText(now));
 }
 
 void lotteryinner_1346::setBusy(bool busy) {

@@ -71,9 +71,11 @@ public:
 
     // The pots page.
     Text weekly_txt{at("", -246, -152), theme::kHeading.left(), "Weekly pots"};
-    Text wdraw_txt{at("wdraw_txt", 246, -152), theme::kBody.right().colored(theme::kMuted)};
+    Text wdraw_label{at("", 150, -152), theme::kBody.right().colored(theme::kMuted), "Next draw:"};
+    Text wdraw_txt{at("wdraw_txt", 156, -152), theme::kBody.left().colored(theme::kInk)};
     Text monthly_txt{at("", -246, 2), theme::kHeading.left(), "Monthly pots"};
-    Text mdraw_txt{at("mdraw_txt", 246, 2), theme::kBody.right().colored(theme::kMuted)};
+    Text mdraw_label{at("", 150, 2), theme::kBody.right().colored(theme::kMuted), "Next draw:"};
+    Text mdraw_txt{at("mdraw_txt", 156, 2), theme::kBody.left().colored(theme::kInk)};
     pot_disp_1359 pot_aw{at("pot_aw", -172, -86), "aw"};
     pot_disp_1359 pot_bw{at("pot_bw", 0, -86), "bw"};
     pot_disp_1359 pot_cw{at("pot_cw", 172, -86), "cw"};
