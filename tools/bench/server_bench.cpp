@@ -236,8 +236,13 @@ void playAndReport(benchmark::State& state, const MeasuredServer& server, std::s
         state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
         state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
         if (delays.deliveredShare < 1) {
+            // The counters are not shown beside an error, so it tells the main ones itself.
             state.SkipWithError(
-                fmt::format("only {:.2f}% of the messages arrived in time", 100 * delays.deliveredShare).c_str());
+                fmt::format("only {:.2f}% of the messages arrived in time (p99 {:.1f} ms, the server at "
+                            "{:.0f}% of a core, its busiest thread at {:.0f}%)",
+                            100 * delays.deliveredShare, delays.p99Ms, 100 * state.counters["server_cpu"],
+                            100 * state.counters["busiest_thread_cpu"])
+                    .c_str());
         }
     }
     state.counters["server_MiB"] = server.peakMemoryMiB();

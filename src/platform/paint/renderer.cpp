@@ -2,6 +2,8 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
+#include <array>
 
 #include "platform/paint/damage.h"
 #include "platform/paint/step_painter.h"
@@ -23,14 +25,36 @@ QSize pixelsOf(const Rect& area, double scale) {
     return QSizeF(area.width * scale, area.height * scale).toSize().expandedTo({1, 1});
 }
 
-/// Qt hands even small fills to its thread pool, which takes twice as long, unless it is called from that pool.
-void runInPool(const Action& work) {
+/// The frame is painted in this many horizontal bands at once, each by a task of Qt's thread pool. From inside the pool
+/// Qt paints on the calling thread (from any other thread it hands even small fills to the pool, which takes twice as
+/// long), and the bands let a frame take a fraction of its CPU time in wall time.
+constexpr int kBands = 4;
+
+using BandPainters = std::array<StepPainter, kBands>;
+
+/// Repaints the boxes of the frame, and returns once all is painted.
+void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintStep> steps,
+                  const std::vector<QRect>& boxes, const RenderView& view) {
+    uchar* const pixels = frame.bits();
     QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        work();
-        done.release();
-    });
-    done.acquire();
+    int started = 0;
+    for (int band = 0; band < kBands; ++band) {
+        const int top = frame.height() * band / kBands;
+        const QRect strip(0, top, frame.width(), frame.height() * (band + 1) / kBands - top);
+        const auto touches = [&](QRect box) { return box.intersects(strip); };
+        if (strip.isEmpty() || std::none_of(boxes.begin(), boxes.end(), touches)) continue;
+        ++started;
+        QThreadPool::globalInstance()->start([&, band, strip, pixels] {
+            QImage image(pixels + static_cast<qsizetype>(strip.y()) * frame.bytesPerLine(), strip.width(),
+                         strip.height(), frame.bytesPerLine(), frame.format());
+            for (const QRect& box : boxes) {
+                if (const QRect part = box & strip; !part.isEmpty())
+                    painters[band].paint(image, strip.topLeft(), part, steps, view.background, view.quality);
+            }
+            done.release();
+        });
+    }
+    done.acquire(started);
 }
 
 }  // namespace
@@ -41,14 +65,15 @@ struct Renderer::Parts {
     BitmapCache cache;
     DisplayList list;
     DamageTracker damage;
-    StepPainter painter;
+    /// One for each band: a painter keeps scratch images.
+    BandPainters painters;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
 std::vector<Rect> Renderer::render(const Node& root, const RenderView& view) {
-    auto& [lastView, frame, cache, list, damage, painter] = *parts_;
+    auto& [lastView, frame, cache, list, damage, painters] = *parts_;
     const double scale = paintedScale(view);
     const QSize size = pixelsOf(view.area, scale);
     const bool fresh =
@@ -64,10 +89,7 @@ std::vector<Rect> Renderer::render(const Node& root, const RenderView& view) {
     if (fresh) boxes = {frame.rect()};
     if (boxes.empty()) return {};
 
-    runInPool([this, &boxes, &view] {
-        for (const QRect& box : boxes)
-            parts_->painter.paint(parts_->frame, box, parts_->list.steps, view.background, view.quality);
-    });
+    paintInBands(frame, painters, list.steps, boxes, view);
     std::vector<Rect> changed;
     for (const QRectF box : boxes) changed.push_back({box.x(), box.y(), box.width(), box.height()});
     return changed;

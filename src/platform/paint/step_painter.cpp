@@ -44,15 +44,16 @@ void fill(QImage& image, QRect box, Color color) {
 
 }  // namespace
 
-void StepPainter::paint(QImage& frame, QRect box, std::span<const PaintStep> steps, Color background, Quality quality) {
+void StepPainter::paint(QImage& image, QPoint origin, QRect box, std::span<const PaintStep> steps, Color background,
+                        Quality quality) {
     quality_ = quality;
     // Nothing behind an opaque step that covers the whole box needs painting.
     std::optional<std::size_t> cover;
     for (std::size_t i = 0; i < steps.size(); i += steps[i].length()) {
         if (hides(steps[i], box, path_)) cover = i;
     }
-    if (!cover) fill(frame, box, background);
-    paintSteps({frame, {}, box}, steps.subspan(cover.value_or(0)), 0);
+    if (!cover) fill(image, box.translated(-origin), background);
+    paintSteps({image, origin, box}, steps.subspan(cover.value_or(0)), 0);
 }
 
 void StepPainter::paintSteps(const Target& target, std::span<const PaintStep> steps, std::size_t depth) {

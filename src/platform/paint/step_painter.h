@@ -14,8 +14,9 @@ namespace pomvale {
 /// Turns steps into pixels. It keeps its scratch images, as making them anew nearly doubles a frame's time.
 class StepPainter {
 public:
-    /// Repaints the part `box` of `frame`.
-    void paint(QImage& frame, QRect box, std::span<const PaintStep> steps, Color background, Quality quality);
+    /// Repaints the part `box` of the frame, of which `image` holds the pixels from `origin` on.
+    void paint(QImage& image, QPoint origin, QRect box, std::span<const PaintStep> steps, Color background,
+               Quality quality);
 
 private:
     /// An image whose top left pixel stands for the frame's pixel `origin`.
