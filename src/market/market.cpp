@@ -12,6 +12,7 @@ Market::Market(shell::GameRoot& root) : Scope(root.scheduler()), root(root) {
     root.features.market.joinMarketRoom = [this](const std::string& id, std::function<void(bool)> done) {
         joinMarketRoom(id, std::move(done));
     };
+    root.features.market.sendOnRoom = [this](protocol::Message message) { mrconn.send(std::move(message)); };
 }
 
 void Market::joinMarketRoom(const std::string& roomId, std::function<void(bool joined)> done) {
