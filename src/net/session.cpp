@@ -76,7 +76,11 @@ void Session::receive(std::string_view bytes) {
     std::optional<protocol::Response> response = protocol::decodeResponse(bytes);
     if (!response) return lose();
     heardServer_ = true;
-    if (const auto* vault = std::get_if<protocol::VaultState>(&response->body)) return vaultArrived.emit(*vault);
+    if (const auto* vault = std::get_if<protocol::VaultState>(&response->body)) {
+        // More than the server can hold: no copy of it is made.
+        if (!protocol::withinBounds(*vault)) return lose();
+        return vaultArrived.emit(*vault);
+    }
     deliver(response->id, std::move(response->body));
 }
 

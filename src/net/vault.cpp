@@ -5,19 +5,13 @@
 #include "net/session.h"
 
 namespace pomvale::net {
-namespace {
-
-/// Keeps an absurd count from exhausting memory.
-constexpr std::uint32_t kMostUnitsListed = 100'000;
-
-}  // namespace
 
 Vault::Vault(Scheduler& scheduler, Session& session) : scope_(scheduler), session_(session) {
     session.vaultArrived.connect(scope_, [this](const protocol::VaultState& state) {
         coins_ = state.coins;
         items_.clear();
-        for (const auto& [item, count] : state.items)
-            items_.insert(items_.end(), std::min(count, kMostUnitsListed), item);
+        // The session has checked the bounds of the state.
+        for (const auto& [item, count] : state.items) items_.insert(items_.end(), count, item);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "protocol/wire.h"
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <tuple>
@@ -209,6 +210,19 @@ std::optional<Request> decodeRequest(std::string_view bytes) {
 
 std::optional<Response> decodeResponse(std::string_view bytes) {
     return Reader::whole<Response>(bytes);
+}
+
+std::size_t inventoryTextBytes(const VaultState& vault) {
+    std::size_t bytes = 0;
+    for (const auto& [item, count] : vault.items) bytes += std::size_t{count} * (item.size() + 1);
+    return bytes;
+}
+
+bool withinBounds(const VaultState& vault) {
+    const bool eachFits = std::ranges::all_of(vault.items, [](const ItemStack& stack) {
+        return stack.count <= kMaxCopiesOfAnItem && stack.item.size() <= kMaxInventoryTextBytes;
+    });
+    return eachFits && inventoryTextBytes(vault) <= kMaxInventoryTextBytes;
 }
 
 }  // namespace pomvale::protocol

@@ -122,6 +122,15 @@ struct VaultState {
     std::vector<ItemStack> items;
 };
 
+/// The most copies of one item that a vault holds.
+inline constexpr std::uint32_t kMaxCopiesOfAnItem = 10'000;
+/// A player's card lists an id for each copy, separated by ";", in one message that a game must accept. The server
+/// refuses a change beyond this, and a game takes a larger vault for a fault of the server.
+inline constexpr std::size_t kMaxInventoryTextBytes = 1024 * 1024;
+/// The bytes of that list.
+std::size_t inventoryTextBytes(const VaultState& vault);
+bool withinBounds(const VaultState& vault);
+
 struct RoomInfo {
     std::string id;
     std::uint32_t onlineUsers = 0;

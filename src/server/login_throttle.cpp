@@ -9,7 +9,6 @@
 namespace pomvale::server {
 namespace {
 
-constexpr int kFreeTries = 5;
 constexpr int kMostDoublings = 8;
 constexpr std::chrono::hours kForgottenAfter{1};
 
@@ -26,7 +25,7 @@ void LoginThrottle::attempt(const std::string& key, Millis now) {
         const std::string reason = fmt::format("Too many wrong passwords, wait {} s", seconds);
         throw Refusal(reason, reason + ".");
     }
-    const int doublings = ++failures.count - kFreeTries;
+    const int doublings = ++failures.count - freeTries_;
     failures.nextTry = doublings < 0 ? now : now + firstDelay_ * (1 << std::min(doublings, kMostDoublings));
 }
 

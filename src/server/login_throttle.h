@@ -6,13 +6,13 @@
 
 namespace pomvale::server {
 
-/// Slows the guessing of passwords. After a few failures in a row under one key, each further try must wait twice as
-/// long as the last. A try counts as failed from its start, so many tries at once gain nothing.
+/// Slows the guessing of passwords. After `freeTries` failures in a row under one key, each further try must wait twice
+/// as long as the last. A try counts as failed from its start, so many tries at once gain nothing.
 class LoginThrottle {
 public:
     using Millis = std::chrono::milliseconds;
 
-    explicit LoginThrottle(Millis firstDelay) : firstDelay_(firstDelay) {}
+    LoginThrottle(Millis firstDelay, int freeTries) : firstDelay_(firstDelay), freeTries_(freeTries) {}
 
     /// Counts a try, or throws Refusal if it comes too soon.
     void attempt(const std::string& key, Millis now);
@@ -25,6 +25,7 @@ private:
     };
 
     Millis firstDelay_;
+    int freeTries_;
     std::unordered_map<std::string, Failures> failures_;
     Millis nextSweep_{0};
 };

@@ -1,5 +1,7 @@
 #include "server/logins.h"
 
+#include <algorithm>
+
 #include "server/backend.h"
 #include "server/runtime/log.h"
 #include "server/runtime/secrets.h"
@@ -10,9 +12,7 @@ namespace pomvale::server {
 
 /// One login on its way from thread to thread. Only one of them works on it at a time.
 struct Logins::Attempt {
-    std::string name, password;
-    /// Name and address, so that a stranger's guesses do not lock the owner out.
-    std::string throttleKey;
+    std::string name, password, peerAddress;
     LoggedIn done;
     Store::Failed failed;
 
@@ -22,14 +22,31 @@ struct Logins::Attempt {
     bool passwordMatches = false;
 };
 
+namespace {
+
+/// Wrong passwords in a row before the waits begin, from one address and from all of them.
+constexpr int kFreeTriesFromAnAddress = 5;
+constexpr int kFreeTriesOfAName = 20;
+
+/// Each hash takes a tenth of a second and 19 MiB, so a few threads are enough, and leave cores to the rest.
+std::size_t hashingThreads() {
+    constexpr unsigned kMostThreads = 4;
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+}
+
+}  // namespace
+
 Logins::Logins(Backend& backend, const Options& options)
-    : backend_(backend), throttle_(options.wrongPasswordDelay), hasher_(1, [](auto& tasks) { tasks.front()(); }) {}
+    : backend_(backend),
+      throttle_(options.wrongPasswordDelay, kFreeTriesFromAnAddress),
+      nameThrottle_(options.wrongPasswordDelay, kFreeTriesOfAName),
+      hasher_({.threads = hashingThreads()}) {}
 
 void Logins::logIn(protocol::Login login, const std::string& peerAddress, LoggedIn done, Store::Failed failed) {
     if (login.gameId != backend_.options.gameId) throw Refusal("Unknown game", "This server hosts another game.");
     accounts::checkCredentials(login.name, login.password);
-    lookUp(std::make_shared<Attempt>(Attempt{login.name, std::move(login.password), login.name + '@' + peerAddress,
-                                             std::move(done), std::move(failed)}));
+    lookUp(std::make_shared<Attempt>(
+        Attempt{login.name, std::move(login.password), peerAddress, std::move(done), std::move(failed)}));
 }
 
 void Logins::lookUp(const AttemptPtr& attempt) {
@@ -44,8 +61,11 @@ void Logins::lookUp(const AttemptPtr& attempt) {
 }
 
 void Logins::verify(const AttemptPtr& attempt) {
+    // The stored name, so that another way of writing it is no fresh start.
+    const std::string& name = attempt->player->name;
     try {
-        throttle_.attempt(attempt->throttleKey, backend_.clock.now());
+        nameThrottle_.attempt(name, backend_.clock.now());
+        throttle_.attempt(name + '@' + attempt->peerAddress, backend_.clock.now());
     } catch (const Refusal& refusal) {
         return attempt->failed(refusal);
     }
@@ -74,22 +94,30 @@ void Logins::enrol(const AttemptPtr& attempt) {
 }
 
 void Logins::succeed(const AttemptPtr& attempt) {
-    throttle_.succeeded(attempt->throttleKey);
+    nameThrottle_.succeeded(attempt->player->name);
+    throttle_.succeeded(attempt->player->name + '@' + attempt->peerAddress);
     if (attempt->record.banned()) return attempt->failed({"Account banned", "This account is banned."});
     if (attempt->record.suspended()) return attempt->failed({"Account suspended", "This account is suspended."});
     attempt->done(*attempt->player);
 }
 
 void Logins::hash(const AttemptPtr& attempt, Task work, Task next) {
-    hasher_.add([=, &loop = backend_.loop, promise = backend_.loop.promise()]() mutable {
+    Loop& loop = backend_.loop;
+    const Loop::Promise promise = loop.promise();
+    const bool queued = hasher_.add(attempt->peerAddress, [=, &loop]() mutable {
         try {
             work();
         } catch (const std::exception& fault) {
             logFault(fault);
             next = [attempt] { attempt->failed(Refusal::internal()); };
         }
-        loop.fulfil(std::move(promise), std::move(next));
+        loop.fulfil(promise, std::move(next));
     });
+    if (!queued) {
+        loop.fulfil(promise, [attempt] {
+            attempt->failed({"Server busy", "The server is busy. Please try again in a moment."});
+        });
+    }
 }
 
 }  // namespace pomvale::server

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "server/login_throttle.h"
-#include "server/runtime/worker.h"
+#include "server/runtime/hashing_pool.h"
 #include "server/store/store.h"
 
 namespace pomvale::server {
 
 struct Backend;
 
-/// Checks names and passwords, and makes the account of a name that is new. Hashing takes long, so it has a thread of
-/// its own, where it holds up neither rooms nor the store.
+/// Checks names and passwords, and makes the account of a name that is new. Hashing takes long, so it has threads of
+/// its own, where it holds up neither rooms nor the store, and which serve the addresses in turn.
 class Logins {
 public:
     using LoggedIn = std::function<void(const Player&)>;
@@ -29,12 +29,15 @@ private:
     void verify(const AttemptPtr& attempt);
     void enrol(const AttemptPtr& attempt);
     void succeed(const AttemptPtr& attempt);
-    /// Runs `work` on the hashing thread and then `next` on the network thread.
+    /// Runs `work` on a hashing thread and then `next` on the network thread, or refuses the login if too many wait.
     void hash(const AttemptPtr& attempt, Task work, Task next);
 
     Backend& backend_;
+    /// By name and address, so that a stranger's guesses do not lock the owner out.
     LoginThrottle throttle_;
-    Worker<Task> hasher_;
+    /// By name alone, with more room, so that guesses spread over many addresses are slowed too.
+    LoginThrottle nameThrottle_;
+    HashingPool hasher_;
 };
 
 }  // namespace pomvale::server

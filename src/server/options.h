@@ -12,6 +12,25 @@
 
 namespace pomvale::server {
 
+/// The most coins a minute that the best honest play can earn for each reason that the server cannot check. An
+/// "addcoins" that would take a reason past 60 minutes' worth within the last hour is refused.
+struct CoinCeilings {
+    // A run: the world lays out at most one prop group a pass and a group holds at most one coin, so at one pass a
+    // frame and 30 frames a second a run picks up at most 1,800 coins a minute. The score pays one coin for each 500,
+    // and a score point is 10 units run: at a top speed of 100 units a pass (ten times the start, well past where any
+    // runner has stayed alive) that is 18,000 points, or 36 coins, a minute. 1,836 rounds up to 1,900.
+    std::int64_t runPerMinute = 1'900;
+    // The super slots: the top prize is 200 times the largest bet of 25, 5,000 coins. The reels stop after 2.7 s and
+    // the verdict after 0.6 s more, so a spin takes at least 3.3 s: 18.2 spins, 90,910 coins a minute at most.
+    std::int64_t superSlotsPerMinute = 91'000;
+    // A coin challenge's run: the largest stake is 500, and a challenge run takes its countdown and some running, no
+    // less than 6 s: 10 wins, 5,000 coins a minute.
+    std::int64_t challengeRunPerMinute = 5'000;
+    // The challenges one sent and won: at most 30 can be sent an hour, each for at most 500: 15,000 an hour, 250 a
+    // minute.
+    std::int64_t challengeSentPerMinute = 250;
+};
+
 /// How a server is set up. The defaults suit the server inside the game; settings_file.h reads the operator's choices.
 struct Options {
     /// The folder of the database; made if missing.
@@ -35,6 +54,15 @@ struct Options {
     std::string broadcast;
     /// The wait imposed after five wrong passwords in a row. It doubles with each further one.
     std::chrono::milliseconds wrongPasswordDelay{2000};
+    CoinCeilings coinCeilings;
+    /// The levels that one account may publish in a day, and in all.
+    int levelsPerDay = 10;
+    int levelsPerAccount = 200;
+    /// The request bodies that may be held at once, all connections together, while they arrive. Beyond it a request
+    /// is turned away as busy.
+    std::size_t maxBufferedRequestBytes = 64 * 1024 * 1024;
+    /// Connections from one address at a time, web requests and games together.
+    std::size_t maxConnectionsPerAddress = 64;
 
     // ---- For tests and benchmarks.
 

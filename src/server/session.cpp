@@ -20,7 +20,8 @@ constexpr std::size_t kMaxSeats = 16;
 
 }  // namespace
 
-Session::Session(Backend& backend, Socket& socket) : backend_(backend), socket_(&socket) {
+Session::Session(Backend& backend, Socket& socket)
+    : backend_(backend), socket_(&socket), peerAddress_(socket.peerAddress()) {
     backlog_->onCleared = [this] { onBacklogCleared(); };
 }
 
@@ -106,7 +107,7 @@ void Session::handle(Id id, Login& request) {
         player_ = player;
         answer(id, LoggedIn{player.userId(), std::move(token)});
     };
-    backend_.logins.logIn(std::move(request), socket_->peerAddress(), whileOpen(loggedIn), refuser(id));
+    backend_.logins.logIn(std::move(request), peerAddress_, whileOpen(loggedIn), refuser(id));
 }
 
 void Session::handle(Id, RecoverPassword&) {

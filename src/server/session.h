@@ -30,6 +30,8 @@ public:
     /// A message that `protocol::responseTail` has encoded once for all its receivers.
     void send(std::uint32_t channel, const SharedBytes& tail);
 
+    const std::string& peerAddress() const { return peerAddress_; }
+
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();
     bool isOpen() const { return socket_ != nullptr; }
@@ -74,6 +76,7 @@ private:
     Backend& backend_;
     /// Null once the session has ended.
     Socket* socket_;
+    std::string peerAddress_;
     std::optional<Player> player_;
     std::map<Id, Member*> seats_;
     std::shared_ptr<Backlog> backlog_ = std::make_shared<Backlog>();

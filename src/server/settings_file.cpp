@@ -20,6 +20,24 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     if (const auto delay = settings.take<std::int64_t>("wrong_password_delay_ms")) {
         options.wrongPasswordDelay = std::chrono::milliseconds(std::clamp<std::int64_t>(*delay, 0, kLongestDelayMs));
     }
+    CoinCeilings& ceilings = options.coinCeilings;
+    settings.read("run_coins_per_minute", ceilings.runPerMinute);
+    settings.read("super_slots_coins_per_minute", ceilings.superSlotsPerMinute);
+    settings.read("challenge_run_coins_per_minute", ceilings.challengeRunPerMinute);
+    settings.read("challenge_sent_coins_per_minute", ceilings.challengeSentPerMinute);
+    constexpr std::int64_t kMostLevels = 1'000'000;
+    for (const auto& [key, target] : {std::pair{"levels_per_day", &options.levelsPerDay},
+                                      std::pair{"levels_per_account", &options.levelsPerAccount}}) {
+        if (const auto count = settings.take<std::int64_t>(key)) {
+            *target = static_cast<int>(std::clamp<std::int64_t>(*count, 0, kMostLevels));
+        }
+    }
+    if (const auto bytes = settings.take<std::int64_t>("max_buffered_request_bytes")) {
+        options.maxBufferedRequestBytes = static_cast<std::size_t>(std::max<std::int64_t>(*bytes, 0));
+    }
+    if (const auto count = settings.take<std::int64_t>("max_connections_per_address")) {
+        options.maxConnectionsPerAddress = static_cast<std::size_t>(std::max<std::int64_t>(*count, 1));
+    }
     settings.read("broadcast", options.broadcast);
     settings.read("game_id", options.gameId);
     settings.read("game_version", options.gameVersion);

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/text/text_field.h"
+#include "platform/text/text_layout.h"
 #include "support/test_stage.h"
 
 namespace pomvale {
@@ -47,6 +48,15 @@ TEST_F(Typing, ATextStaysWithinItsBox) {
     const Size wrapped = stage.add<Text>("", {}, TextStyle{}, words + std::string(40, 'W'), TextBox{100, true}).size();
     EXPECT_LE(wrapped.width, 100);
     EXPECT_GT(wrapped.height, 60);
+}
+
+TEST_F(Typing, ATextFromOutsideOfAnyLengthIsCutOff) {
+    // A million characters took over a minute to lay out.
+    const std::string endless = std::string(9'997, 'w') + "\xC3\xA4" + std::string(990'000, 'w');
+    const TextLayout layout = layOutText(std::vector{TextRun{"\xC3\xA4"}, TextRun{endless}}, TextStyle{},
+                                         {.wrapWidth = 200, .withStops = true});
+    EXPECT_LT(layout.stops.size(), 10'100u);
+    EXPECT_GT(layout.stops.size(), 9'000u);
 }
 
 TEST_F(Typing, EditsWholeCharactersWithSelectionAndClipboard) {

@@ -81,6 +81,7 @@ TEST_F(Shop, XPSellsAtTheHighestLevelOnlyAndOnce) {
 
     ann.root().account.stats->level = 30;
     ann.root().account.stats->achievements = {"sold", "rich"};
+    ann.root().account.save();  // the server pays by the stored record
     enter(ann, "sellxp_btn");
     EXPECT_EQ(ann.text("sellxp_w.coins_get_txt"), "251 Coins");
     const Point button = ann.centreOf("sellxp_w.sell_xp_btn");

@@ -23,7 +23,7 @@ TEST_F(CoreRoomTest, AVisitorCanOnlyTrollAndHearsNothing) {
     const Channel home = ann.joinCoreRoom();
     const Channel away = bob.join(visit);
     for (const Message& message : {kAddCoins(5, ""), kGetMyInviteCode(), kGettingTroll("cat")}) bob.send(away, message);
-    ann.send(home, kAddCoins(1, ""));
+    ann.send(home, kAddCoins(1, "SPR"));
 
     EXPECT_THAT(ann.take(home), ElementsAre(kTrolled("bob", "simplebob"), kCoinsAdded(true)));
     EXPECT_THAT(bob.take(away), IsEmpty());

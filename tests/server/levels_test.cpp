@@ -97,8 +97,10 @@ TEST_F(LevelService, VotesAndRunsDecideTheOrder) {
     for (const char* vote : {"1&id=1", "1&id=1", "1&id=2", "0&id=2"})
         bob.get("/levels/vote.php?vote=" + std::string(vote));
     ann.get("/levels/vote.php?vote=1&id=1");
-    for (const char* run : {"1&id=1", "0&id=1", "1&id=2", "0&id=3"})
+    for (const char* run : {"1&id=1", "0&id=1", "1&id=2", "0&id=3"}) {
         bob.get("/levels/play.php?won=" + std::string(run));
+        server->advance(1min);  // one run of a level counts a minute
+    }
     EXPECT_EQ(anonymous("vote.php?vote=0&id=1").status, 401);
     EXPECT_EQ(anonymous("play.php?won=0&id=1").status, 401);
     EXPECT_EQ(bob.get("/levels/vote.php?vote=1&id=4").status, 404);

@@ -54,9 +54,9 @@ TEST_F(VaultTest, AddCoinsTakesZeroToAMillionAndNeverOverflows) {
     Client ann = player("ann");
     const Channel room = ann.joinCoreRoom();
     const std::pair<Message, bool> cases[] = {
-        {core::kAddCoins(0, "Ach:luck"), true},  {core::kAddCoins(1'000'000, ""), true},
-        {core::kAddCoins(1'000'001, ""), false}, {core::kAddCoins(-1, ""), false},
-        {{"addcoins", {"5", "SPR"}}, false},     {{"addcoins", {}}, false},
+        {core::kAddCoins(0, "Ach:luck"), true},        {core::kAddCoins(1'000'000, "SS win"), true},
+        {core::kAddCoins(1'000'001, "SS win"), false}, {core::kAddCoins(-1, "SS win"), false},
+        {{"addcoins", {"5", "SPR"}}, false},           {{"addcoins", {}}, false},
     };
     for (const auto& [request, accepted] : cases) {
         ann.send(room, request);
@@ -65,8 +65,8 @@ TEST_F(VaultTest, AddCoinsTakesZeroToAMillionAndNeverOverflows) {
     EXPECT_EQ(ann.vault.coins, 1'000'000);
 
     op.setCoins("ann", 2'147'483'646);
-    ann.send(room, core::kAddCoins(2, ""));
-    ann.send(room, core::kAddCoins(1, ""));
+    ann.send(room, core::kAddCoins(2, "SS win"));
+    ann.send(room, core::kAddCoins(1, "SS win"));
     EXPECT_THAT(ann.take(room), ElementsAre(core::kCoinsAdded(false), core::kCoinsAdded(true)));
     EXPECT_EQ(ann.vault.coins, 2'147'483'647);
 }

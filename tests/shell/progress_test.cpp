@@ -38,6 +38,8 @@ TEST_F(ProgressTest, ASalePaysAndResetsOnlyWhenTheCoinsCanBeSent) {
     game.logIn();
     stats().xp = 30;
     stats().prestige = 5;
+    stats().level = 30;
+    game.player.account.save();  // the server pays by the stored record
     EXPECT_EQ(progress.sellXP(), 2);
     backend.settle();
     EXPECT_EQ(game.player.wallet.coins(), 2);

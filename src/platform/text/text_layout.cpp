@@ -15,6 +15,38 @@ constexpr double kFine = 8;
 /// The baseline's distance from the top of a line, in font sizes. It centres capitals and digits in the line.
 constexpr double kBaseline = 0.96;
 constexpr double kUnlimitedWidth = 1e6;
+/// Far more than any window shows. A text from outside may be of any length, and laying out a million characters
+/// takes over a minute, so the rest is cut off.
+constexpr std::size_t kMostLaidOutBytes = 10'000;
+
+bool startsACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+/// The runs up to kMostLaidOutBytes, with an ellipsis where they were cut.
+std::vector<TextRun> cutToLength(std::span<const TextRun> runs) {
+    std::vector<TextRun> kept;
+    std::size_t room = kMostLaidOutBytes;
+    for (const TextRun& run : runs) {
+        kept.push_back(run);
+        if (run.text.size() <= room) {
+            room -= run.text.size();
+            continue;
+        }
+        std::size_t end = room;
+        while (end > 0 && !startsACharacter(run.text[end])) --end;
+        kept.back().text.resize(end);
+        kept.back().text += "\u2026";
+        break;
+    }
+    return kept;
+}
+
+std::size_t bytesIn(std::span<const TextRun> runs) {
+    std::size_t bytes = 0;
+    for (const TextRun& run : runs) bytes += run.text.size();
+    return bytes;
+}
 
 struct Lettering {
     QGlyphRun glyphs;
@@ -166,6 +198,7 @@ private:
 }  // namespace
 
 TextLayout layOutText(std::span<const TextRun> runs, const TextStyle& style, LayoutOptions options) {
+    if (bytesIn(runs) > kMostLaidOutBytes) return Typesetter(cutToLength(runs), style, options).set();
     return Typesetter(runs, style, options).set();
 }
 

@@ -37,6 +37,7 @@ struct LayoutOptions {
     bool withStops = false;
 };
 
+/// A text beyond some ten thousand bytes is cut off, with an ellipsis.
 TextLayout layOutText(std::span<const TextRun> runs, const TextStyle& style, LayoutOptions options = {});
 
 }  // namespace pomvale

@@ -22,6 +22,13 @@ void answerFromStore(Member& owner, auto work) {
                    [&owner](const Message& answer) { owner.send(answer); }, alertOnFailure(owner));
 }
 
+/// The same for work on codes, which is counted against the guesser's address too.
+void answerCodeFromStore(Member& owner, auto work) {
+    owner.transact([work, guesser = codes::Guesser{owner.player().id, owner.peerAddress()}](
+                       Transaction& tx) -> Message { return work(tx, guesser); },
+                   [&owner](const Message& answer) { owner.send(answer); }, alertOnFailure(owner));
+}
+
 void deleteItem(Member& owner, const Text& item) {
     answerFromStore(owner, [item](Transaction& tx, AccountId account) {
         vault::change(tx, account, {.item = item, .count = -1}, "delete");
@@ -30,8 +37,8 @@ void deleteItem(Member& owner, const Text& item) {
 }
 
 void redeemGift(Member& owner, const Text& code) {
-    answerFromStore(owner, [code](Transaction& tx, AccountId account) {
-        const auto gift = codes::redeemGift(tx, account, code);
+    answerCodeFromStore(owner, [code](Transaction& tx, const codes::Guesser& guesser) {
+        const auto gift = codes::redeemGift(tx, guesser, code);
         if (!gift) return kGiftInvalid();
         return gift->usedBefore ? kGiftAlreadyRedeemed() : kGiftRedeemed(gift->item);
     });
@@ -47,8 +54,8 @@ void redeemChest(Member& owner, const Text& kind, const Text& code) {
     if (!chest) return owner.send(kChestOutcome(Text(kForgedChestRequest), ""));
     std::uniform_int_distribution<std::size_t> anyItem(0, chest->items.size() - 1);
     const Text prize(chest->items[anyItem(owner.backend().random)]);
-    answerFromStore(owner, [kind, code, prize](Transaction& tx, AccountId account) {
-        return codes::redeemChest(tx, account, kind, code, prize) ? kChestOutcome(Text(kChestOpened), prize)
+    answerCodeFromStore(owner, [kind, code, prize](Transaction& tx, const codes::Guesser& guesser) {
+        return codes::redeemChest(tx, guesser, kind, code, prize) ? kChestOutcome(Text(kChestOpened), prize)
                                                                   : kChestOutcome(Text(kNoSuchChestCode), "");
     });
 }

@@ -4,10 +4,9 @@
 #include "server/backend.h"
 #include "server/rooms/friend_requests.h"
 #include "server/rooms/room.h"
+#include "server/store/earned_coins.h"
 #include "server/store/friends.h"
 #include "server/store/object_store.h"
-#include "server/store/vault.h"
-#include "server/store/wagers.h"
 
 namespace pomvale::server {
 namespace {
@@ -25,13 +24,11 @@ bool handleAddCoins(Member& owner, const Message& message) {
     const auto failed = [&owner](const Refusal&) { owner.send(kCoinsAdded(false)); };
     // A bad request goes through the store too, so that the answers keep the order of the requests.
     owner.transact(
-        [account = owner.player().id, request = kAddCoins.read(message)](Transaction& tx) {
+        [player = owner.player(), request = kAddCoins.read(message),
+         ceilings = owner.backend().options.coinCeilings](Transaction& tx) {
             const auto [amount, reason] = request.value_or(std::tuple<Integer, Text>{-1, ""});
             if (amount < 0 || amount > kMaxCoinsAdded) throw Refusal("That amount cannot be added.");
-            // What a match owes is paid from its escrow, and only as much as it owes.
-            if (reason == wagers::kWinReason) return wagers::claimWin(tx, account, amount);
-            if (reason == wagers::kRefundReason) return wagers::refund(tx, account, amount);
-            vault::change(tx, account, {.coins = amount}, reason);
+            earned_coins::add(tx, player, amount, reason, ceilings);
         },
         [&owner] { owner.send(kCoinsAdded(true)); }, failed);
     return true;

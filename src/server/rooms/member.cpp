@@ -13,7 +13,12 @@ bool Applicant::owns(std::string_view item) const {
 }
 
 Member::Member(Room& room, int id, Player player, Session& session, std::uint32_t channel)
-    : room_(room), id_(id), player_(std::move(player)), session_(&session), channel_(channel) {
+    : room_(room),
+      id_(id),
+      player_(std::move(player)),
+      peerAddress_(session.peerAddress()),
+      session_(&session),
+      channel_(channel) {
     session.addSeat(channel, *this);
 }
 

@@ -34,6 +34,8 @@ public:
     /// Counts from 1 in each room, and is never used twice there.
     int id() const { return id_; }
     const Player& player() const { return player_; }
+    /// Where the player's game connects from.
+    const std::string& peerAddress() const { return peerAddress_; }
     Room& room() const { return room_; }
     Backend& backend() const;
 
@@ -67,6 +69,7 @@ private:
     Room& room_;
     int id_;
     Player player_;
+    std::string peerAddress_;
     Session* session_;
     std::uint32_t channel_;
 };

@@ -1,5 +1,6 @@
 #include "server/store/published_levels.h"
 
+#include "server/refusal.h"
 #include "server/runtime/unicode.h"
 
 namespace pomvale::server::published_levels {
@@ -71,7 +72,22 @@ std::optional<std::string> levelText(Transaction& tx, std::int64_t id) {
     return tx.db.text("SELECT level FROM level_files WHERE id = ?", id);
 }
 
-bool countRun(Transaction& tx, std::int64_t id, bool won) {
+Published countBy(Transaction& tx, AccountId creator) {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    Rows rows = tx.db.query("SELECT count(*), coalesce(sum(published > ?), 0) FROM levels WHERE creator = ?",
+                            tx.now - kDay, creator);
+    rows.next();
+    return {.lastDay = rows.integer(1), .ever = rows.integer(0)};
+}
+
+bool countRun(Transaction& tx, AccountId account, std::int64_t id, bool won) {
+    constexpr std::int64_t kMinute = 60;
+    constexpr int kTooManyRequests = 429;
+    if (tx.db.execute("INSERT INTO run_reports (account, level, time) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE "
+                      "SET time = ?3 WHERE time <= ?3 - ?4",
+                      account, id, tx.now, kMinute) == 0) {
+        throw Refusal("Too many run reports", "That level's run was counted a moment ago.", kTooManyRequests);
+    }
     return tx.db.execute("UPDATE levels SET wins = wins + ?, fails = fails + ? WHERE id = ?", won, !won, id) > 0;
 }
 

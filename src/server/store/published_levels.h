@@ -41,12 +41,19 @@ struct Page {
 };
 
 void publish(Transaction& tx, AccountId creator, const Submission& submission);
+
+struct Published {
+    std::int64_t lastDay, ever;
+};
+/// How many levels the account has published within the last 24 hours, and in all.
+Published countBy(Transaction& tx, AccountId creator);
 std::optional<Listing> find(Transaction& tx, std::int64_t id);
 Page browse(Transaction& tx, const Search& search);
 std::optional<std::string> levelText(Transaction& tx, std::int64_t id);
 
 // These two tell whether there is such a level.
-bool countRun(Transaction& tx, std::int64_t id, bool won);
+/// Counts one run a minute for each account and level; throws Refusal for one more.
+bool countRun(Transaction& tx, AccountId account, std::int64_t id, bool won);
 /// Takes the place of the account's earlier vote.
 bool vote(Transaction& tx, std::int64_t id, AccountId account, bool liked);
 

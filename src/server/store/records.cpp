@@ -71,6 +71,8 @@ PlayerRecord load(Transaction& tx, const Player& player) {
 void saveOwn(Transaction& tx, const Player& player, std::string_view json) {
     Json record = parseRecord(json);
     keepGuardedKeys(load(tx, player), record);
+    // The name that others see is the login's, never one that a game wrote for its player.
+    if (record.contains("fbname")) record["fbname"] = player.name;
     write(tx, player, record);
 }
 

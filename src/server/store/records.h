@@ -10,8 +10,8 @@ namespace pomvale::server::records {
 /// Empty for a player who has never saved.
 PlayerRecord load(Transaction& tx, const Player& player);
 
-/// Stores what the player's game sent, but for the guarded keys. Throws Refusal unless it is a JSON object of bounded
-/// size and depth.
+/// Stores what the player's game sent, but for the guarded keys and the name (`fbname`), which is the login's. Throws
+/// Refusal unless it is a JSON object of bounded size and depth.
 void saveOwn(Transaction& tx, const Player& player, std::string_view json);
 /// Sets one key, guarded or not.
 void setKey(Transaction& tx, const Player& player, const std::string& key, const nlohmann::json& value);

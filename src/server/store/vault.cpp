@@ -13,8 +13,21 @@ namespace {
 /// The game keeps the balance in 32 bits.
 constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int32_t>::max();
 /// The game keeps an entry for each copy.
-constexpr std::int64_t kMaxCopies = 10'000;
+constexpr std::int64_t kMaxCopies = protocol::kMaxCopiesOfAnItem;
 constexpr std::size_t kMaxReasonBytes = 200;
+/// Whoever opens a player's card is sent an id for each copy the player owns, in one message that must stay within
+/// what a game accepts (4 MiB).
+constexpr auto kMaxInventoryTextBytes = static_cast<std::int64_t>(protocol::kMaxInventoryTextBytes);
+
+void checkInventoryText(Transaction& tx, AccountId account, std::string_view item, std::int64_t added) {
+    const std::int64_t bytes =
+        tx.db.integer("SELECT coalesce(sum(count * (length(item) + 1)), 0) FROM items WHERE account = ?", account)
+            .value_or(0);
+    const auto each = static_cast<std::int64_t>(item.size()) + 1;
+    if (added > (kMaxInventoryTextBytes - bytes) / each) {
+        throw Refusal("Vault full", "Your vault cannot hold any more items.");
+    }
+}
 
 using transfers::Asset;
 
@@ -32,6 +45,7 @@ void changeCount(Transaction& tx, AccountId account, std::string_view item, std:
         throw Refusal("Item not owned", "You don't own that item.");
     if (amount > 0 && !catalog::kindOf(item)) throw Refusal("Unknown item", "There is no such item.");
     if (amount > kMaxCopies - owned) throw Refusal("Too many items", "Your vault cannot hold more of that item.");
+    if (amount > 0) checkInventoryText(tx, account, item, amount);
     if (owned + amount == 0) {
         tx.db.execute("DELETE FROM items WHERE account = ? AND item = ?", account, item);
     } else {

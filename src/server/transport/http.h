@@ -12,6 +12,7 @@ struct HttpRequest {
     std::string target;  ///< Path and query, still percent-encoded.
     std::string token;   ///< The value of protocol::kTokenHeader.
     std::string body;
+    std::string peerAddress;
 };
 
 struct HttpResponse {

@@ -12,8 +12,10 @@ namespace pomvale::server::transport {
 /// for as long as an operation or an unanswered request refers to it.
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Stream stream, Site& site)
-        : stream_(std::move(stream)), site_(site), deadline_(stream_.get_executor()) {}
+    HttpConnection(Stream stream, Site& site, AddressSlot slot)
+        : stream_(std::move(stream)), site_(site), slot_(std::move(slot)), deadline_(stream_.get_executor()) {}
+
+    ~HttpConnection() { releaseBody(); }
 
     void start() {
         restartDeadline();
@@ -44,22 +46,33 @@ private:
     }
 
     void readBody() {
+        // Beast sets aside the announced length at once, so many slow uploads could hold a great deal together.
+        const std::size_t announced = parser_->chunked() ? kMaxBodyBytes : parser_->content_length().value_or(0);
+        if (announced > site_.maxBufferedBodyBytes - site_.bufferedBodyBytes) {
+            return write({"The server is busy. Please try again in a moment.", 503}, false);
+        }
+        site_.bufferedBodyBytes += reservedBody_ = announced;
         http::async_read(stream_, buffer_, *parser_, Step{shared_from_this(), &HttpConnection::dispatch});
     }
 
+    void releaseBody() { site_.bufferedBodyBytes -= std::exchange(reservedBody_, 0); }
+
     void dispatch() {
+        releaseBody();
         auto message = parser_->release();
         const std::string target(message.target());
         if (beast::websocket::is_upgrade(message) && target == protocol::kSocketPath) {
-            return std::make_shared<SocketConnection>(std::move(stream_), site_)->accept(message);
+            return std::make_shared<SocketConnection>(std::move(stream_), site_, std::move(slot_))->accept(message);
         }
         const Method method = message.method() == http::verb::get    ? Method::Get
                               : message.method() == http::verb::post ? Method::Post
                                                                      : Method::Other;
         const bool keepAlive = message.keep_alive() && method != Method::Other;
         std::string token(message[std::string(protocol::kTokenHeader)]);
+        ErrorCode ignored;
+        std::string peer = stream_.socket().remote_endpoint(ignored).address().to_string();
         site_.handlers.onRequest(
-            {method, target, std::move(token), std::move(message.body())},
+            {method, target, std::move(token), std::move(message.body()), std::move(peer)},
             [self = shared_from_this(), keepAlive](HttpResponse answer) { self->write(std::move(answer), keepAlive); });
     }
 
@@ -90,6 +103,7 @@ private:
     }
 
     void onError(const ErrorCode& error) {
+        releaseBody();
         if (error == http::error::body_limit || error == http::error::header_limit) {
             write({"That is too large for the server.", 413}, false);
         } else if (error.category() == ErrorCode(http::error::bad_method).category() &&
@@ -110,6 +124,8 @@ private:
 
     Stream stream_;
     Site& site_;
+    AddressSlot slot_;
+    std::size_t reservedBody_ = 0;
     asio::steady_timer deadline_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;

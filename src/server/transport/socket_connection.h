@@ -2,6 +2,7 @@
 
 // For transport.cpp only: Boost compiles slowly.
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,7 +23,27 @@ struct Site {
     std::unordered_set<SocketConnection*> sockets;
     /// Counts the rounds of the silence check, which is the only clock that the connections read.
     std::uint32_t silenceRound = 0;
+
+    // What peers can make the server hold.
+    std::size_t maxBufferedBodyBytes = 0;
+    std::size_t maxConnectionsPerAddress = 0;
+    /// The bodies of the requests that are being read, as their headers announced them.
+    std::size_t bufferedBodyBytes = 0;
+    std::unordered_map<std::string, std::size_t> connectionsFrom;
 };
+
+/// Counts a connection from its address for as long as it lives, whether as HTTP or as a WebSocket. Null if that
+/// address has as many as it may.
+using AddressSlot = std::shared_ptr<void>;
+
+inline AddressSlot takeAddressSlot(Site& site, const std::string& address) {
+    std::size_t& count = site.connectionsFrom[address];
+    if (count >= site.maxConnectionsPerAddress) return nullptr;
+    ++count;
+    return {&count, [&site, address](void*) {
+                if (--site.connectionsFrom[address] == 0) site.connectionsFrom.erase(address);
+            }};
+}
 
 /// A WebSocket: reads one message at a time for its handler, and writes all that is queued in one go with a bound on
 /// the queue. Beast does the handshake, the framing after it is our own (web_socket_frames.h). It owns itself from the
@@ -32,7 +53,8 @@ public:
     /// How often the silence of every socket is checked: pinged after 5 rounds and dropped after 10.
     static constexpr std::chrono::seconds kSilenceRound{30};
 
-    SocketConnection(Stream stream, Site& site) : stream_(std::move(stream)), site_(site), reader_(kMaxMessageBytes) {
+    SocketConnection(Stream stream, Site& site, AddressSlot slot)
+        : stream_(std::move(stream)), site_(site), slot_(std::move(slot)), reader_(kMaxMessageBytes) {
         ErrorCode ignored;
         peerAddress_ = stream_.socket().remote_endpoint(ignored).address().to_string();
     }
@@ -208,6 +230,7 @@ private:
     /// Only while the handshake lasts.
     std::unique_ptr<Handshake> handshake_;
     std::string peerAddress_;
+    AddressSlot slot_;
     std::shared_ptr<SocketConnection> self_;
     std::shared_ptr<SocketHandler> handler_;
     FrameReader reader_;

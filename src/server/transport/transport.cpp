@@ -32,6 +32,8 @@ std::optional<asio::ssl::context> tlsContext(const Options& options) {
 struct Transport::State {
     explicit State(const Options& options) : tls(tlsContext(options)) {
         site.dropsSilentPeers = !options.manualClock;
+        site.maxBufferedBodyBytes = options.maxBufferedRequestBytes;
+        site.maxConnectionsPerAddress = options.maxConnectionsPerAddress;
         try {
             listen(options);
         } catch (const boost::system::system_error& error) {
@@ -64,8 +66,11 @@ struct Transport::State {
                 return acceptRetry.async_wait([this](const ErrorCode&) { accept(); });
             }
             accept();
+            AddressSlot slot = takeAddressSlot(site, socket.remote_endpoint(error).address().to_string());
+            if (!slot) return;  // The socket closes as it goes.
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(Stream(std::move(socket), tls ? &*tls : nullptr), site)->start();
+            std::make_shared<HttpConnection>(Stream(std::move(socket), tls ? &*tls : nullptr), site, std::move(slot))
+                ->start();
         });
     }
 

@@ -20,6 +20,7 @@ struct Call {
     std::string wildcard;
     Fields queryFields;
     std::string body;
+    std::string peerAddress;
     /// Whom the token header names. Nothing else in a request says who calls.
     std::optional<Player> caller;
     /// May be copied and called later.

@@ -7,9 +7,9 @@ namespace pomvale::server {
 namespace {
 
 void checkGiftCode(Call& call) {
-    call.replyFromStore([account = call.player().id,
+    call.replyFromStore([guesser = codes::Guesser{call.player().id, call.peerAddress},
                          code = call.query(protocol::gift_codes::kCodeKey)](Transaction& tx) -> HttpResponse {
-        const auto gift = codes::lookUpGift(tx, account, code);
+        const auto gift = codes::lookUpGift(tx, guesser, code);
         if (!gift || gift->usedBefore) return {std::string(protocol::gift_codes::kInvalidAnswer)};
         return {std::string(protocol::gift_codes::kValidAnswer) + catalog::categoryOf(gift->item) + ":"};
     });

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/web/levels.h"
+#include "server/backend.h"
 #include "server/runtime/unicode.h"
 #include "server/store/level_saves.h"
 #include "server/store/published_levels.h"
@@ -93,7 +94,14 @@ void publish(Call& call) {
                                             .level = std::move(form[kLevelDataKey]),
                                             .replay = std::move(form[kReplayDataKey])};
     if (const char* objection = objectionTo(submission)) return call.reply({objection});
-    call.replyFromStore([creator = call.caller->id, submission = std::move(submission)](Transaction& tx) {
+    call.replyFromStore([creator = call.caller->id, submission = std::move(submission),
+                         perDay = call.backend.options.levelsPerDay,
+                         perAccount = call.backend.options.levelsPerAccount](Transaction& tx) {
+        const auto [today, ever] = published_levels::countBy(tx, creator);
+        if (today >= perDay)
+            return HttpResponse{fmt::format("You can publish {} levels a day. Come back tomorrow!", perDay)};
+        if (ever >= perAccount)
+            return HttpResponse{fmt::format("You have published {} levels, the most there can be.", ever)};
         published_levels::publish(tx, creator, submission);
         return HttpResponse{"ok"};
     });
@@ -138,10 +146,11 @@ void serveFile(Call& call) {
         [id = numberIn(call.wildcard)](Transaction& tx) { return orNotFound(published_levels::levelText(tx, id)); });
 }
 
+/// Only a player's runs count, and one a minute for each level.
 void reportRun(Call& call) {
-    call.player();  // Only a player's runs count.
-    call.replyFromStore([id = numberIn(call.query(kIdKey)), won = flagIn(call.query(kWonKey))](Transaction& tx) {
-        return okIfFound(published_levels::countRun(tx, id, won));
+    call.replyFromStore([account = call.player().id, id = numberIn(call.query(kIdKey)),
+                         won = flagIn(call.query(kWonKey))](Transaction& tx) {
+        return okIfFound(published_levels::countRun(tx, account, id, won));
     });
 }
 

@@ -36,6 +36,7 @@ void WebService::handle(HttpRequest request, HttpReply reply) {
     Call call{.backend = backend_,
               .queryFields = parseFields(target.substr(std::min(path.size() + 1, target.size()))),
               .body = std::move(request.body),
+              .peerAddress = std::move(request.peerAddress),
               .caller = backend_.online.playerWithToken(request.token),
               .reply = std::move(reply)};
     try {

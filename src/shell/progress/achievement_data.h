@@ -3,16 +3,12 @@
 #include <span>
 #include <string_view>
 
+#include "catalog/awards.h"
+
 namespace pomvale::shell {
 
 /// A one-time award and what it pays.
-struct Achievement {
-    std::string_view id;
-    std::string_view n;  ///< The title.
-    int xp;
-    int coins;
-    std::string_view desc;
-};
+using Achievement = catalog::Award;
 
 /// How many awards there are.
 inline constexpr int a_all_num = 44;

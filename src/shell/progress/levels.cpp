@@ -1,6 +1,6 @@
 #include "shell/progress/levels.h"
 
-#include "platform/core/numbers.h"
+#include <algorithm>
 
 namespace pomvale::shell {
 
@@ -9,11 +9,6 @@ double levelFraction(int level, double xp) {
     const auto index = static_cast<std::size_t>(std::max(level, 1) - 1);
     const double from = index == 0 ? 0 : levelsteps[index - 1];
     return std::clamp((xp - from) / (levelsteps[index] - from), 0.0, 1.0);
-}
-
-double coinsForXP(double xp) {
-    constexpr double kXpPerCoin = 20;
-    return roundHalfUp(xp / kXpPerCoin);
 }
 
 }  // namespace pomvale::shell

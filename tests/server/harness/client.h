@@ -36,7 +36,9 @@ HttpResponse fetch(const std::string& url, const std::string& target, const std:
 ///     EXPECT_THAT(bob.take(bobsRoom), ElementsAre(kChatFrom(1, "hi")));
 class Client {
 public:
-    explicit Client(std::string url) : socket(url), url_(std::move(url)) {}
+    /// `from` is the loopback address to connect from, in host order.
+    explicit Client(std::string url, std::uint32_t from = TcpStream::kLoopback)
+        : socket(url, from), url_(std::move(url)) {}
 
     /// Sends a request and waits for its answer.
     protocol::Response::Body ask(protocol::Request::Body request) { return await(post(std::move(request))); }

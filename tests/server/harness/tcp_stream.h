@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,11 @@ namespace pomvale::server::test {
 /// A blocking connection to a server on this machine. Waiting ten seconds in vain throws, so that no test hangs.
 class TcpStream {
 public:
-    /// Connects to the port of a URL such as `Server::url` gives.
-    explicit TcpStream(const std::string& url);
+    /// 127.0.0.1, in host order.
+    static constexpr std::uint32_t kLoopback = 0x7f00'0001;
+
+    /// Connects to the port of a URL such as `Server::url` gives, from a loopback address of the given number.
+    explicit TcpStream(const std::string& url, std::uint32_t from = kLoopback);
     TcpStream(TcpStream&& other) noexcept;
     ~TcpStream() { close(); }
 

@@ -16,7 +16,7 @@ constexpr unsigned char kLengthInEightBytes = 127;
 
 }  // namespace
 
-WebSocket::WebSocket(const std::string& url) : stream(url) {
+WebSocket::WebSocket(const std::string& url, std::uint32_t from) : stream(url, from) {
     stream.write("GET " + std::string(protocol::kSocketPath) +
                  " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                  "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");

@@ -9,7 +9,7 @@ namespace pomvale::server::test {
 /// Just enough of a WebSocket client to send the server any bytes at all, and cheap enough to hold thousands.
 class WebSocket {
 public:
-    explicit WebSocket(const std::string& url);
+    explicit WebSocket(const std::string& url, std::uint32_t from = TcpStream::kLoopback);
 
     void send(std::string_view bytes);
     /// Waits for the next message; nothing once the connection has ended.

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     }
 
     raiseOpenFileLimit();
+    // Its thousands of players all come from this machine.
     const Server server(
         {.dataDir = argv[1],
+         .maxConnectionsPerAddress = 1'000'000,
          .cheapPasswordHashing = true,
          .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type(), test::exchangeRoomType()}});
     std::cout << "listening on " << server.url() << std::endl;

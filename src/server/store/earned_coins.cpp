@@ -1,0 +1,98 @@
+#include "server/store/earned_coins.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "catalog/awards.h"
+#include "catalog/experience.h"
+#include "server/refusal.h"
+#include "server/store/records.h"
+#include "server/store/vault.h"
+#include "server/store/wagers.h"
+
+namespace pomvale::server::earned_coins {
+namespace {
+
+constexpr std::string_view kAwardPrefix = "Ach:";
+constexpr std::string_view kXpSale = "sellXP";
+constexpr std::int64_t kSecondsInAnHour = 3600;
+constexpr std::int64_t kMinutesInAnHour = 60;
+
+[[noreturn]] void refuse(const std::string& why) {
+    throw Refusal("Coins refused", why);
+}
+
+/// Marks a payment as made, and tells whether it had not been before.
+bool payOnce(Transaction& tx, AccountId account, const std::string& payment) {
+    return tx.db.execute("INSERT OR IGNORE INTO rewards_taken (account, reward) VALUES (?, ?)", account, payment) == 1;
+}
+
+void payAward(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason) {
+    const catalog::Award* award = catalog::findAward(reason.substr(kAwardPrefix.size()));
+    if (!award) refuse("There is no such award.");
+    if (amount == 0) return;
+    if (amount > award->coins) refuse("That award pays less.");
+    if (!payOnce(tx, player.id, std::string(reason))) refuse("That award has been paid.");
+}
+
+/// The sale resets the level to 1 and raises the prestige, which the game then saves. Each prestige step pays once,
+/// the last one included, so a game that writes its record back cannot sell the same XP again.
+void payXpSale(Transaction& tx, const Player& player, std::int64_t amount) {
+    const PlayerRecord record = records::load(tx, player);
+    if (record.integer("level") < catalog::kMaxLevel) refuse("XP can be sold from level 30.");
+    if (static_cast<double>(amount) > catalog::coinsForXP(record.number("xp"))) refuse("That XP is worth less.");
+    const int step = std::clamp(record.integer("prestige"), 0, catalog::kMaxPrestige);
+    if (!payOnce(tx, player.id, fmt::format("{}:{}", kXpSale, step))) refuse("That XP has been sold.");
+}
+
+/// The ceiling of a reason whose amount the server cannot check.
+std::optional<std::int64_t> perMinute(std::string_view reason, const CoinCeilings& ceilings) {
+    if (reason == "SPR") return ceilings.runPerMinute;
+    if (reason == "SS win") return ceilings.superSlotsPerMinute;
+    if (reason == "CH win") return ceilings.challengeRunPerMinute;
+    if (reason == "CH won") return ceilings.challengeSentPerMinute;
+    return std::nullopt;
+}
+
+void holdUnderCeiling(Transaction& tx, AccountId account, std::int64_t amount, std::string_view reason,
+                      std::int64_t ceiling) {
+    const std::int64_t lastHour =
+        tx.db
+            .integer("SELECT coalesce(sum(coins), 0) FROM ledger WHERE account = ? AND reason = ? AND time > ?",
+                     account, reason, tx.now - kSecondsInAnHour)
+            .value_or(0);
+    if (amount > ceiling * kMinutesInAnHour - lastHour) refuse("That is more than play can earn.");
+}
+
+bool isMatchPayment(std::string_view reason) {
+    return reason == "MP win";
+}
+
+/// A lost wager, which the game notes in the ledger with no coins.
+bool isLossNote(std::string_view reason, std::int64_t amount) {
+    return reason == "MP wager fail" && amount == 0;
+}
+
+}  // namespace
+
+void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason,
+         const CoinCeilings& ceilings) {
+    if (amount < 0) refuse("That amount cannot be added.");
+    // What a match owes from its escrow is paid there, and only as much as it owes.
+    if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
+    if (reason == wagers::kRefundReason) return wagers::refund(tx, player.id, amount);
+    if (reason.starts_with(kAwardPrefix)) {
+        payAward(tx, player, amount, reason);
+    } else if (reason == kXpSale) {
+        payXpSale(tx, player, amount);
+    } else if (const auto ceiling = perMinute(reason, ceilings)) {
+        holdUnderCeiling(tx, player.id, amount, reason, *ceiling);
+    } else if (!isMatchPayment(reason) && !isLossNote(reason, amount)) {
+        refuse("Coins are not paid for that.");
+    }
+    vault::change(tx, player.id, {.coins = amount}, reason);
+}
+
+}  // namespace pomvale::server::earned_coins

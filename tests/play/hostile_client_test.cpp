@@ -1,0 +1,242 @@
+// Attacks on the server by a game that sends what it likes: each must be refused with nothing lost. A room type that
+// is added later adds its own attacks here.
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "catalog/items.h"
+#include "protocol/rooms/core.h"
+#include "protocol/rooms/items.h"
+#include "server/server_fixture.h"
+
+namespace pomvale::server::test {
+namespace {
+
+using namespace protocol;
+using namespace protocol::core;
+using nlohmann::json;
+using testing::Not;
+
+class HostileClient : public ServerTest {
+protected:
+    /// Asks for coins and tells whether they were added.
+    bool addCoins(Integer amount, const std::string& reason) {
+        eve.send(home, kAddCoins(amount, reason));
+        const Messages answers = eve.take(home);
+        return answers == Messages{kCoinsAdded(true)};
+    }
+
+    /// The same for more than one message may carry.
+    bool addCoinsInParts(std::int64_t amount, const std::string& reason) {
+        bool added = true;
+        for (; amount > kMaxCoinsAdded; amount -= kMaxCoinsAdded) added &= addCoins(kMaxCoinsAdded, reason);
+        return added && addCoins(amount, reason);
+    }
+
+    /// The coins of the ledger, which must add up to the balance.
+    std::int64_t ledgerCoins() {
+        const json dump = op.dump("eve");
+        std::int64_t sum = 0;
+        for (const json& row : dump["ledger"]) sum += row["coins"].get<std::int64_t>();
+        EXPECT_EQ(sum, dump["coins"].get<std::int64_t>());
+        return sum;
+    }
+
+    /// The n-th loopback address after 127.0.0.1.
+    static std::uint32_t loopback(std::uint32_t n) { return TcpStream::kLoopback + n; }
+
+    /// The type of the error with which a login from that address is answered; empty if it succeeds.
+    std::string logInFrom(std::uint32_t address, const std::string& name, const std::string& password) {
+        return Client(server->url(), address).errorOf(Login{options.gameId, name, password}).type;
+    }
+
+    /// Starts an upload that announces a body and sends only a little of it.
+    TcpStream startUpload(std::size_t announced) {
+        TcpStream stream(server->url());
+        stream.write(
+            fmt::format("POST /levels/publish.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n"
+                        "leveldata=",
+                        announced));
+        return stream;
+    }
+
+    Client eve = player("eve");
+    Channel home = eve.joinCoreRoom();
+};
+
+TEST_F(HostileClient, AnAwardPaysWhatTheCatalogueSaysOnce) {
+    const std::pair<std::pair<Integer, const char*>, bool> cases[] = {
+        {{5, "Ach:no_such_award"}, false},
+        {{101, "Ach:insane_run"}, false},  // more than it pays
+        {{100, "Ach:insane_run"}, true},
+        {{100, "Ach:insane_run"}, false},  // a second time
+        {{0, "Ach:insane_run"}, true},     // pays nothing, so harms nothing
+        {{40, "Ach:big_run"}, false},
+        {{25, "Ach:big_run"}, true},
+        {{1, "free coins"}, false},
+        {{1, ""}, false},
+        {{1, "Ach:"}, false},
+    };
+    for (const auto& [request, added] : cases) {
+        EXPECT_EQ(addCoins(request.first, request.second), added) << request.second << " " << request.first;
+    }
+    EXPECT_EQ(ledgerCoins(), 125);
+}
+
+TEST_F(HostileClient, XpSellsFromLevelThirtyForWhatItIsWorthOncePerPrestige) {
+    op.set("eve", "xp", 2000);  // worth 100 coins
+    op.set("eve", "level", 29);
+    EXPECT_FALSE(addCoins(100, "sellXP"));
+    op.set("eve", "level", 30);
+    EXPECT_FALSE(addCoins(101, "sellXP"));
+    EXPECT_TRUE(addCoins(100, "sellXP"));
+    EXPECT_FALSE(addCoins(100, "sellXP")) << "the game did not move on to the next prestige";
+    op.set("eve", "prestige", 1);
+    EXPECT_TRUE(addCoins(100, "sellXP"));
+    op.set("eve", "prestige", 0);
+    EXPECT_FALSE(addCoins(100, "sellXP")) << "an earlier prestige written back";
+    EXPECT_EQ(ledgerCoins(), 200);
+}
+
+TEST_F(HostileClient, CoinsThatTheServerCannotCheckStayUnderTheirHourlyCeiling) {
+    const CoinCeilings ceilings;
+    const std::pair<const char*, std::int64_t> reasons[] = {
+        {"SPR", ceilings.runPerMinute},
+        {"SS win", ceilings.superSlotsPerMinute},
+        {"CH win", ceilings.challengeRunPerMinute},
+        {"CH won", ceilings.challengeSentPerMinute},
+    };
+    std::int64_t paid = 0;
+    for (const auto& [reason, perMinute] : reasons) {
+        const std::int64_t hour = perMinute * 60;
+        EXPECT_TRUE(addCoinsInParts(hour - 1, reason)) << reason;
+        server->advance(30min);
+        EXPECT_TRUE(addCoins(1, reason)) << reason;
+        EXPECT_FALSE(addCoins(1, reason)) << reason;
+        server->advance(30min + 1s);
+        EXPECT_TRUE(addCoins(1, reason)) << reason << ": the first payment is out of the hour";
+        EXPECT_FALSE(addCoins(hour, reason)) << reason;
+        paid += hour + 1;
+    }
+    EXPECT_EQ(ledgerCoins(), paid);
+}
+
+TEST_F(HostileClient, TheNameOnTheRecordIsTheLogins) {
+    eve.expect<Done>(SaveOwnRecord{R"({"fbname": "The Admin", "highscore": 9})"});
+    EXPECT_EQ(json::parse(eve.record())["fbname"], "eve");
+}
+
+TEST_F(HostileClient, AVaultHoldsNoMoreThanACardCanShow) {
+    std::string refused;
+    for (const catalog::Item& item : catalog::allItems()) {
+        try {
+            op.give("eve", std::string(item.id), protocol::kMaxCopiesOfAnItem);
+        } catch (const std::runtime_error&) {
+            refused = item.id;
+            break;
+        }
+    }
+    ASSERT_FALSE(refused.empty());
+    const json before = op.dump("eve");
+    EXPECT_THROW(op.give("eve", refused, protocol::kMaxCopiesOfAnItem), std::runtime_error);
+    EXPECT_EQ(op.dump("eve"), before);
+
+    Client ann = player("ann");
+    const Channel annsHome = ann.joinCoreRoom();
+    ann.send(annsHome, kGetPlayerInfo("simpleeve"));
+    const Messages info = ann.take(annsHome);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_EQ(info[0].type, kSetPlayerInfo.type);
+    EXPECT_LT(encodeResponse(1, info[0]).size(), 4u << 20) << "what a game accepts";
+}
+
+TEST_F(HostileClient, GuessesSpreadOverManyAddressesAreSlowedToo) {
+    op.setPassword("ann", "right");
+    int checked = 0;
+    for (std::uint32_t address = 1; address <= 40; ++address) {
+        for (int guess = 0; guess < 5; ++guess)
+            checked += logInFrom(loopback(address), "ann", "guess") == "Wrong password";
+    }
+    EXPECT_EQ(checked, 20);
+    EXPECT_THAT(logInFrom(loopback(41), "ann", "right"), HasSubstr("Too many wrong passwords"));
+    server->advance(1h);
+    EXPECT_EQ(logInFrom(loopback(41), "ann", "right"), "");
+    EXPECT_EQ(logInFrom(loopback(1), "ann", "guess"), "Wrong password") << "the count starts afresh";
+}
+
+TEST_F(HostileClient, NewAccountsBringNoFreshCodeGuesses) {
+    int refused = 0;
+    for (int account = 0; account < 4; ++account) {
+        Client guesser(server->url(), loopback(7));
+        guesser.logIn(fmt::format("guesser{}", account));
+        const Channel room = guesser.joinCoreRoom();
+        for (int guess = 0; guess < 10; ++guess) {
+            guesser.send(room, kCheckGiftCode(fmt::format("WRONG{}", guess)));
+            refused += guesser.take(room) != Messages{kGiftInvalid()};
+        }
+    }
+    EXPECT_EQ(refused, 10) << "the address has had its 30 tries";
+    const std::string code = op.makeGiftCode("fez");
+    EXPECT_EQ((eve.send(home, kCheckGiftCode(code)), eve.take(home)), Messages{kGiftRedeemed("fez")})
+        << "another address";
+}
+
+TEST_F(HostileClient, ARunOfALevelCountsOnceAMinute) {
+    const std::string level = "leveldata=beakdddkblbiakmchkd&replaydata=0123456789&levelname=";
+    ASSERT_EQ(eve.post("/levels/publish.php", level + "mine").body, "ok");
+    EXPECT_EQ(eve.get("/levels/play.php?won=1&id=1").status, 200);
+    for (int run = 0; run < 50; ++run) EXPECT_EQ(eve.get("/levels/play.php?won=1&id=1").status, 429);
+    server->advance(1min);
+    EXPECT_EQ(eve.get("/levels/play.php?won=0&id=1").status, 200);
+    const json listed = json::parse(fetch(server->url(), "/levels/browse.php?id=1").body)["list"].at(0);
+    EXPECT_EQ(listed["wins"], 1);
+    EXPECT_EQ(listed["fails"], 1);
+}
+
+TEST_F(HostileClient, PublishingHasADailyQuotaAndATotal) {
+    options.levelsPerDay = 3;
+    options.levelsPerAccount = 5;
+    restart();
+    Client ann = player("ann");
+    const std::string level = "leveldata=beakdddkblbiakmchkd&replaydata=0123456789&levelname=";
+    const auto publish = [&](int n) { return ann.post("/levels/publish.php", level + fmt::format("level{}", n)).body; };
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(publish(n), "ok");
+    EXPECT_EQ(publish(3), "You can publish 3 levels a day. Come back tomorrow!");
+    server->advance(24h);
+    EXPECT_EQ(publish(4), "ok");
+    EXPECT_EQ(publish(5), "ok");
+    EXPECT_EQ(publish(6), "You have published 5 levels, the most there can be.");
+    EXPECT_EQ(json::parse(fetch(server->url(), "/levels/browse.php").body)["list"].size(), 5u);
+}
+
+TEST_F(HostileClient, UnfinishedUploadsHoldOnlyABoundedAmount) {
+    options.maxBufferedRequestBytes = 8 << 20;
+    restart();
+    std::vector<TcpStream> uploads;
+    for (int upload = 0; upload < 2; ++upload) uploads.push_back(startUpload(4 << 20));
+    TcpStream third = startUpload(4 << 20);
+    ASSERT_TRUE(third.read());
+    EXPECT_THAT(third.input, HasSubstr("503"));
+    EXPECT_EQ(fetch(server->url(), "/levels/browse.php").status, 200) << "a request without a body";
+
+    uploads[0].write(std::string((4 << 20) - 10, 'a'));
+    ASSERT_TRUE(uploads[0].read());
+    EXPECT_THAT(uploads[0].input, HasSubstr("200 OK")) << "an upload that was let in";
+}
+
+TEST_F(HostileClient, AnAddressHoldsABoundedNumberOfConnections) {
+    options.maxConnectionsPerAddress = 8;
+    restart();
+    std::vector<Client> held;
+    for (int connection = 0; connection < 8; ++connection) held.emplace_back(server->url(), loopback(3));
+    EXPECT_ANY_THROW({
+        Client extra(server->url(), loopback(3));
+        extra.logIn("extra");
+    });
+    Client elsewhere(server->url(), loopback(4));
+    EXPECT_NO_THROW(elsewhere.logIn("elsewhere"));
+}
+
+}  // namespace
+}  // namespace pomvale::server::test
