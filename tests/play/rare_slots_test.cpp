@@ -129,6 +129,31 @@ TEST_F(RareSlotsTest, AResultDuringTheOpeningTurnStopsEachReelOnItsItem) {
     }
 }
 
+TEST_F(RareSlotsTest, TheWelcomeTellsTheStreakOrTheWaitForTheNextGrant) {
+    Seat& ann = join("ann");
+    const struct {
+        items::RareSlotState state;
+        std::string welcome, line;
+    } cases[] = {
+        {{.streak = 2, .plus = 10}, "Nice to see you, ann", "This is your 2nd day in row"},
+        {{.streak = 3, .plus = 15}, "Nice to see you, ann", "This is your 3rd day in row"},
+        {{.streak = 21, .plus = 50}, "Nice to see you, ann", "This is your 21th day in row"},
+        {{.streak = 1, .plus = 5}, "Nice to see you, ann", "It's been a while"},
+        {{.plus = 0, .promise = 15, .daylast = 3600}, "Hey, ann", "Come again in 60 minutes and get"},
+        {{.plus = 0, .promise = 15, .daylast = 3601}, "Hey, ann", "Come again in 1 hours and get"},
+        {{.plus = 0, .promise = 15, .daylast = 59}, "Hey, ann", "Come again in 0 minutes and get"},
+    };
+    for (const auto& [state, welcome, line] : cases) {
+        auto& window = ann.root().open<items::rareslots_w>("rs_w", state, [](std::string) {});
+        backend.play(2s);
+        EXPECT_EQ(ann.text("rs_w.hi.welcome_txt"), welcome);
+        EXPECT_EQ(ann.text(state.plus == 0 ? "rs_w.hi.moredisp.again" : "rs_w.hi.day_txt"), line);
+        EXPECT_EQ(ann.shows("rs_w.hi.ticketsdisp"), state.plus != 0);
+        window.remove();
+        backend.play(100ms);
+    }
+}
+
 TEST_F(RareSlotsTest, AServerLostBeforeTheGreetingLetsTheButtonWorkAgain) {
     Seat& ann = join("ann");
     backend.stop();
