@@ -10,6 +10,8 @@ constexpr double kBubbleWidthPad = 10, kBubbleHeightPad = 4;
 constexpr double kOfferSignScale = 0.3;
 /// The role badge is this wide, about as tall as the name beside it.
 constexpr double kBadgeSize = 12;
+/// A name put to one side still reaches this far under the avatar.
+constexpr double kNameOverlap = 8;
 
 struct Badge {
     int permission;
@@ -64,9 +66,15 @@ Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random
     }
     level_disp.visible = record.mp_permissions > 0;
     level_disp.setScale(kBadgeSize / level_disp.art.bounds().width);
-    level_disp.moveTo({-name_txt.size().width / 2 - kBadgeSize / 2 - 1, name_txt.y});
+    placeName(0);
     // The pointer takes the figure's body, not its bubble or name.
     hitArea = Rect{-11, -24, 22, 46};
+}
+
+void Avatar::placeName(int side) {
+    const double width = name_txt.size().width;
+    name_txt.x = side * (width / 2 - kNameOverlap);
+    level_disp.moveTo({name_txt.x - width / 2 - kBadgeSize / 2 - 1, name_txt.y});
 }
 
 void Avatar::face(bool left) {

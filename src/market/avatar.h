@@ -34,6 +34,9 @@ public:
     Avatar(Place place, const protocol::market::PlayerRecord& record, Random& random);
 
     void face(bool left);
+    /// Centres the name under the feet (0), or puts it out to the left (-1) or the right (1), as two who sit at one
+    /// table need to keep their names apart.
+    void placeName(int side);
     bool facesLeft() const { return facesLeft_; }
     void show(catalog::Pose pose, int frame) { figure.show(pose, frame); }
 

@@ -383,6 +383,7 @@ void MarketScreen::calculatePlayers() {
                     avatar.moveTo({at.x, at.y});
                 }
                 avatar.show(avatar.facesLeft() ? Pose::SitBack : Pose::Sit, ++player.frame);
+                avatar.placeName(avatar.facesLeft() ? 1 : -1);
                 break;
             case AvatarState::Walking: {
                 if (t >= player.runstop) {
@@ -410,6 +411,7 @@ void MarketScreen::calculatePlayers() {
             // Standing and sitting sway a little, each avatar in its own time.
             case AvatarState::Idle: avatar.show(player.offer_item ? Pose::Offer : Pose::Stand, ++player.frame); break;
         }
+        if (player.state != AvatarState::Seated) avatar.placeName(0);
         avatar.offer_sign.visible = player.state == AvatarState::Idle && player.offer_item.has_value();
         fadeBubble(player);
     }
