@@ -90,6 +90,11 @@ TEST_F(LevelService, BrowsesByPageAndByALiteralPartOfTheName) {
     EXPECT_THAT(ids("q=%C3%A4PFEL"), ElementsAre(10));
     EXPECT_THAT(ids("q=%25"), ElementsAre(10));
     EXPECT_THAT(ids("q=Pl_in"), IsEmpty());
+    // Pieces of three letters or more are looked up in an index of their own.
+    EXPECT_EQ(browse("q=LAIN")["pages"], 1);
+    EXPECT_THAT(ids("q=lain&sort=date&asc=1"), ElementsAre(9, 8, 7, 6, 5, 4, 3, 2, 1));
+    EXPECT_THAT(ids("q=0%25+%C3%A4"), ElementsAre(10));
+    EXPECT_THAT(ids("q=%22%20OR%20%22"), IsEmpty());
 }
 
 TEST_F(LevelService, VotesAndRunsDecideTheOrder) {

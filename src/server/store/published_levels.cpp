@@ -1,5 +1,7 @@
 #include "server/store/published_levels.h"
 
+#include <algorithm>
+
 #include "server/refusal.h"
 #include "server/runtime/unicode.h"
 
@@ -13,22 +15,61 @@ struct PageQueries {
     Sql bestLast;
 };
 
-/// By `Sort`. Each order is spelt as its index spells it.
+// The levels whose names hold the piece `?1`, found through the index of three-letter pieces, of which `?2` is the
+// piece as a phrase.
+#define POMVALE_INDEXED_MATCH \
+    "id IN (SELECT rowid FROM level_name_pieces WHERE level_name_pieces MATCH ?2) AND instr(search_name, ?1)"
+
+/// By `Sort`. Each order is spelt as its index spells it. These read every name, for pieces too short for the index.
 constexpr PageQueries kPageQueries[] = {
-    {"SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY published DESC, id DESC LIMIT ? OFFSET ?",
-     "SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY published, id LIMIT ? OFFSET ?"},
-    {"SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY likes - dislikes DESC, id DESC LIMIT ? OFFSET ?",
-     "SELECT id FROM levels WHERE instr(search_name, ?) ORDER BY likes - dislikes, id LIMIT ? OFFSET ?"},
-    {"SELECT id FROM levels WHERE instr(search_name, ?) "
-     "ORDER BY -1.0 * fails / max(wins + fails, 1) DESC, id DESC LIMIT ? OFFSET ?",
-     "SELECT id FROM levels WHERE instr(search_name, ?) "
-     "ORDER BY -1.0 * fails / max(wins + fails, 1), id LIMIT ? OFFSET ?"},
+    {"SELECT id FROM levels WHERE instr(search_name, ?1) ORDER BY published DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE instr(search_name, ?1) ORDER BY published, id LIMIT ?3 OFFSET ?4"},
+    {"SELECT id FROM levels WHERE instr(search_name, ?1) ORDER BY likes - dislikes DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE instr(search_name, ?1) ORDER BY likes - dislikes, id LIMIT ?3 OFFSET ?4"},
+    {"SELECT id FROM levels WHERE instr(search_name, ?1) "
+     "ORDER BY -1.0 * fails / max(wins + fails, 1) DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE instr(search_name, ?1) "
+     "ORDER BY -1.0 * fails / max(wins + fails, 1), id LIMIT ?3 OFFSET ?4"},
 };
 
-std::int64_t countMatches(Transaction& tx, const std::string& fragment) {
-    return *(fragment.empty() ? tx.db.integer("SELECT count(*) FROM levels")
-                              : tx.db.integer("SELECT count(*) FROM levels WHERE instr(search_name, ?)", fragment));
+/// The same through the index.
+constexpr PageQueries kIndexedPageQueries[] = {
+    {"SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH " ORDER BY published DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH " ORDER BY published, id LIMIT ?3 OFFSET ?4"},
+    {"SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH " ORDER BY likes - dislikes DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH " ORDER BY likes - dislikes, id LIMIT ?3 OFFSET ?4"},
+    {"SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH
+     " ORDER BY -1.0 * fails / max(wins + fails, 1) DESC, id DESC LIMIT ?3 OFFSET ?4",
+     "SELECT id FROM levels WHERE " POMVALE_INDEXED_MATCH
+     " ORDER BY -1.0 * fails / max(wins + fails, 1), id LIMIT ?3 OFFSET ?4"},
+};
+
+/// The index knows pieces of three letters and more.
+constexpr std::size_t kLeastIndexedLetters = 3;
+
+bool isIndexed(const std::string& fragment) {
+    // Letters, not bytes: each byte that does not go on a letter of UTF-8 begins one.
+    const auto letters =
+        std::count_if(fragment.begin(), fragment.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return static_cast<std::size_t>(letters) >= kLeastIndexedLetters;
 }
+
+/// The piece as one phrase of the index, quoted so that nothing in it is read as the index's own syntax.
+std::string asPhrase(const std::string& fragment) {
+    std::string phrase = "\"";
+    for (const char letter : fragment) phrase += letter == '"' ? std::string("\"\"") : std::string(1, letter);
+    return phrase + "\"";
+}
+
+std::int64_t countMatches(Transaction& tx, const std::string& fragment) {
+    if (fragment.empty()) return *tx.db.integer("SELECT count(*) FROM levels");
+    if (isIndexed(fragment)) {
+        return *tx.db.integer("SELECT count(*) FROM levels WHERE " POMVALE_INDEXED_MATCH, fragment, asPhrase(fragment));
+    }
+    return *tx.db.integer("SELECT count(*) FROM levels WHERE instr(search_name, ?1)", fragment);
+}
+
+#undef POMVALE_INDEXED_MATCH
 
 }  // namespace
 
@@ -61,9 +102,10 @@ Page browse(Transaction& tx, const Search& search) {
     Page page{.pages = (countMatches(tx, fragment) + kPageSize - 1) / kPageSize, .list = {}};
     if (search.page < 0 || search.page >= page.pages) return page;
 
-    const PageQueries& queries = kPageQueries[static_cast<int>(search.sort)];
-    Rows ids = tx.db.query(search.bestFirst ? queries.bestFirst : queries.bestLast, fragment, kPageSize,
-                           search.page * kPageSize);
+    const bool indexed = isIndexed(fragment);
+    const PageQueries& queries = (indexed ? kIndexedPageQueries : kPageQueries)[static_cast<int>(search.sort)];
+    Rows ids = tx.db.query(search.bestFirst ? queries.bestFirst : queries.bestLast, fragment,
+                           indexed ? asPhrase(fragment) : std::string(), kPageSize, search.page * kPageSize);
     while (ids.next()) page.list.push_back(find(tx, ids.integer(0)).value());
     return page;
 }
