@@ -255,6 +255,26 @@ TEST_F(MatchRoomTest, NeitherSilenceNorLeavingStallsAMatch) {
     EXPECT_TRUE(ann().client.wasExpelled(ann().room));
 }
 
+TEST_F(MatchRoomTest, AMatchForPointsPaysEachForTheRivalsBehindThemOnce) {
+    startRunning();
+    for (int round = 1; round <= kRounds; ++round) {
+        for (std::size_t i = 0; i < all.size(); ++i) all[i].die(std::array<Integer, 3>{10, 100, 50}[i]);
+        server->advance(2500ms);
+        if (round == kRounds) break;
+        for (Entrant& entrant : all) entrant.say(kReady.said());
+        server->advance(4s);
+    }
+    EXPECT_FALSE(claim(bob(), 20, "MP win")) << "before the match is over";
+    server->advance(kBreakLength);
+
+    EXPECT_FALSE(claim(ann(), 10, "MP win")) << "last, with nobody behind";
+    EXPECT_FALSE(claim(cat(), 20, "MP win")) << "one rival behind";
+    EXPECT_TRUE(claim(cat(), 10, "MP win"));
+    EXPECT_TRUE(claim(bob(), 20, "MP win"));
+    EXPECT_FALSE(claim(bob(), 20, "MP win")) << "paid once";
+    EXPECT_THAT(balances(), ElementsAre(0, 20, 10));
+}
+
 TEST_F(MatchRoomTest, BetsAreHeldUntilTheWinnerClaimsAtMostThePotOnce) {
     raceForCoins(bob());
     EXPECT_EQ(ann().client.vault.coins, 50) << "the game sees its bet gone";

@@ -11,7 +11,7 @@ namespace {
 
 // A battle pays this for each rival left behind.
 constexpr int kXpPerRival = 100;
-constexpr int kCoinsPerRival = 10;
+constexpr int kCoinsPerRival = protocol::match::kCoinsPerRivalBeaten;
 
 struct Standing {
     int racers;

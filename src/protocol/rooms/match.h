@@ -8,6 +8,8 @@ namespace pomvale::protocol::match {
 
 inline constexpr std::string_view kRoomType = "mpmatch";
 inline constexpr int kRounds = 3;
+/// What a match for points pays a racer for each rival who ends behind them ("MP win").
+inline constexpr int kCoinsPerRivalBeaten = 10;
 /// The labels of a round's countdown: 3, 2, 1.
 inline constexpr int kCountdownFrom = 3;
 /// The longest break after a round.

@@ -9,6 +9,7 @@
 #include "server/rooms/match_field.h"
 #include "server/rooms/room.h"
 #include "server/runtime/secrets.h"
+#include "server/store/match_winnings.h"
 #include "server/store/wagers.h"
 
 namespace pomvale::server {
@@ -232,6 +233,7 @@ private:
     }
 
     void finish() {
+        oweWinnings();
         if (escrowOpen_) {
             const std::vector<Racer*> standings = field_.standings();
             if (!standings.empty()) {
@@ -243,6 +245,20 @@ private:
         close(field_.endGame());
     }
     void callOff() { close(kCloseRoom()); }
+
+    /// A match for points pays each racer for the rivals behind them, by these standings and nothing that they say.
+    void oweWinnings() {
+        if (bet_ > 0) return;
+        const std::vector<Racer*> standings = field_.standings();
+        std::vector<std::pair<AccountId, std::int64_t>> owed;
+        for (std::size_t place = 0; place < standings.size(); ++place) {
+            const auto beaten = static_cast<std::int64_t>(standings.size() - place - 1);
+            owed.emplace_back(standings[place]->player.id, beaten * protocol::match::kCoinsPerRivalBeaten);
+        }
+        backend().store.transact([owed](Transaction& tx) {
+            for (const auto& [account, coins] : owed) match_winnings::owe(tx, account, coins);
+        });
+    }
 
     /// Nobody may stay, or they would hold the room's id against a private room's next match.
     void close(const Message& lastWord) {

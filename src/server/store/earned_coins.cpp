@@ -8,6 +8,7 @@
 #include "catalog/awards.h"
 #include "catalog/experience.h"
 #include "server/refusal.h"
+#include "server/store/match_winnings.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
 #include "server/store/wagers.h"
@@ -66,10 +67,6 @@ void holdUnderCeiling(Transaction& tx, AccountId account, std::int64_t amount, s
     if (amount > ceiling * kMinutesInAnHour - lastHour) refuse("That is more than play can earn.");
 }
 
-bool isMatchPayment(std::string_view reason) {
-    return reason == "MP win";
-}
-
 /// A lost wager, which the game notes in the ledger with no coins.
 bool isLossNote(std::string_view reason, std::int64_t amount) {
     return reason == "MP wager fail" && amount == 0;
@@ -80,16 +77,17 @@ bool isLossNote(std::string_view reason, std::int64_t amount) {
 void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason,
          const CoinCeilings& ceilings) {
     if (amount < 0) refuse("That amount cannot be added.");
-    // What a match owes from its escrow is paid there, and only as much as it owes.
+    // What a match owes is paid from its escrow or by its standings, and only as much as it owes.
     if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
     if (reason == wagers::kRefundReason) return wagers::refund(tx, player.id, amount);
+    if (reason == "MP win") return match_winnings::claim(tx, player.id, amount);
     if (reason.starts_with(kAwardPrefix)) {
         payAward(tx, player, amount, reason);
     } else if (reason == kXpSale) {
         payXpSale(tx, player, amount);
     } else if (const auto ceiling = perMinute(reason, ceilings)) {
         holdUnderCeiling(tx, player.id, amount, reason, *ceiling);
-    } else if (!isMatchPayment(reason) && !isLossNote(reason, amount)) {
+    } else if (!isLossNote(reason, amount)) {
         refuse("Coins are not paid for that.");
     }
     vault::change(tx, player.id, {.coins = amount}, reason);
