@@ -96,7 +96,7 @@ void serverLoginDuringFlood(benchmark::State& state) {
 }
 BENCHMARK(serverLoginDuringFlood)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// Goal: under 100 MiB with 200 uploads of 4 MB that have announced their length and then stall.
+/// Goal: under 100 MiB with 200 uploads of 4 MB that send all but their last byte and then stall.
 void serverMemoryWithStalledUploads(benchmark::State& state) {
     const AttackedServer server;
     const auto uploads = static_cast<int>(state.range(0));
@@ -107,7 +107,7 @@ void serverMemoryWithStalledUploads(benchmark::State& state) {
             TcpStream& stream = stalled.emplace_back(server.url(), attackAddress(i));
             stream.write("POST /levels/publish.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
                          std::to_string(kAnnounced) + "\r\n\r\nleveldata=");
-            stream.write(std::string(64 * 1024, 'a'));
+            stream.write(std::string(kAnnounced - 1 - std::string_view("leveldata=").size(), 'a'));
         }
         std::this_thread::sleep_for(1s);
     }

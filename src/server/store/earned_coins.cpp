@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kAwardPrefix = "Ach:";
 constexpr std::string_view kXpSale = "sellXP";
-constexpr std::int64_t kSecondsInAnHour = 3600;
+constexpr std::int64_t kSecondsInAMinute = 60;
 constexpr std::int64_t kMinutesInAnHour = 60;
 
 [[noreturn]] void refuse(const std::string& why) {
@@ -59,12 +59,18 @@ std::optional<std::int64_t> perMinute(std::string_view reason, const CoinCeiling
 
 void holdUnderCeiling(Transaction& tx, AccountId account, std::int64_t amount, std::string_view reason,
                       std::int64_t ceiling) {
+    const std::int64_t minute = tx.now / kSecondsInAMinute, hourAgo = minute - kMinutesInAnHour;
+    tx.db.execute("DELETE FROM earnings_by_minute WHERE account = ? AND reason = ? AND minute <= ?", account, reason,
+                  hourAgo);
     const std::int64_t lastHour =
         tx.db
-            .integer("SELECT coalesce(sum(coins), 0) FROM ledger WHERE account = ? AND reason = ? AND time > ?",
-                     account, reason, tx.now - kSecondsInAnHour)
+            .integer("SELECT coalesce(sum(coins), 0) FROM earnings_by_minute WHERE account = ? AND reason = ?", account,
+                     reason)
             .value_or(0);
     if (amount > ceiling * kMinutesInAnHour - lastHour) refuse("That is more than play can earn.");
+    tx.db.execute(
+        "INSERT INTO earnings_by_minute VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET coins = coins + excluded.coins",
+        account, reason, minute, amount);
 }
 
 /// A lost wager, which the game notes in the ledger with no coins.
