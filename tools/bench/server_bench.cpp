@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "protocol/rooms/core.h"
+#include "protocol/rooms/market.h"
 #include "protocol/rooms/match.h"
 #include "server/harness/booking_desk.h"
 #include "server/harness/child_process.h"
@@ -62,6 +64,29 @@ const RoomTraffic kRaceTraffic{
     .stampOf = [](const Message& message) -> std::optional<Integer> {
         const auto values = match::kPosition.heard.read(message);
         return values ? std::optional(static_cast<Integer>(std::get<1>(*values))) : std::nullopt;
+    },
+};
+
+/// Walks across the market hall's open floor, every 2 s from each member. Their relay is not timed: a walk's values
+/// are places on the floor, with no room for a stamp.
+const RoomTraffic kMarketWalks{
+    .messagesPerSecond = 0.5,
+    .receivers = 0,
+    .stamped = [](Integer stamp) { return market::kRunTo(200 + stamp % 600, 500); },
+    .stampOf = [](const Message&) -> std::optional<Integer> { return std::nullopt; },
+};
+/// A chat line every 10 s from each member, which carries its stamp to the whole room.
+const RoomTraffic kMarketChat{
+    .messagesPerSecond = 0.1,
+    .receivers = kMarketRoomSize,
+    .stamped = [](Integer stamp) { return market::kSendChat(std::to_string(stamp)); },
+    .stampOf = [](const Message& message) -> std::optional<Integer> {
+        const auto values = market::kChat.read(message);
+        if (!values) return std::nullopt;
+        const std::string& text = std::get<1>(*values);
+        Integer stamp = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stamp);
+        return error == std::errc() ? std::optional(stamp) : std::nullopt;
     },
 };
 
@@ -139,12 +164,13 @@ public:
 
     /// Players who hold their core rooms, as games do, and share rooms of `roomSize`. A count that does not fill the
     /// last room is rounded down.
-    std::vector<Talker> talkers(int count, int roomSize, std::string_view prefix = "relay") const {
+    std::vector<Talker> talkers(int count, int roomSize, std::string_view prefix = "relay",
+                                std::string_view type = "relay") const {
         return inParallel(count / roomSize, [&](int room, std::vector<Talker>& made) {
             for (int seat = 0; seat < roomSize; ++seat) {
                 Client client = player(fmt::format("{}{}_{}", prefix, room, seat));
                 client.joinCoreRoom();
-                const Channel channel = client.join({fmt::format("{}{}", prefix, room), "relay"});
+                const Channel channel = client.join({fmt::format("{}{}", prefix, room), std::string(type)});
                 made.push_back({std::move(client), channel});
             }
         });
@@ -277,6 +303,18 @@ void serverMixed(benchmark::State& state) {
     playAndReport(state, server, loads, 10s);
 }
 
+/// Market rooms of 40, each member walking every 2 s and chatting every 10 s; the chat's relay is timed.
+/// Goal: with 5,000 clients in 125 rooms, p99 under 5 ms and under 150 MiB.
+void serverMarketRooms(benchmark::State& state) {
+    allowManySockets();
+    const MeasuredServer server;
+    std::vector<Talker> members =
+        server.talkers(static_cast<int>(state.range(0)), kMarketRoomSize, "benchmarket", "benchmarket");
+    // The chat first: a member's stamps are read by the first load that holds it.
+    const Load loads[] = {{kMarketChat, members}, {kMarketWalks, members}};
+    playAndReport(state, server, loads, 20s);
+}
+
 /// Goal: at least 1,000 changes a second from 50 clients, each waiting for its answer, while room traffic flows on.
 void serverVaultChanges(benchmark::State& state) {
     constexpr int kEarners = 50;
@@ -406,6 +444,7 @@ void registerServerBenchmarks(std::optional<int> clients) {
     add("serverMatches", serverMatches, 2000);
     add("serverMixed", serverMixed, 19000);
     add("serverVaultChanges", serverVaultChanges, 200);
+    add("serverMarketRooms", serverMarketRooms, 5000);
     add("serverTransfers", serverTransfers, 2000);
 }
 

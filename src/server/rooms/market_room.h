@@ -47,9 +47,12 @@ struct MarketAction {
 /// One market room: players walk, sit at its tables, pass its doorman and climb its stairs, chat, gesture and hold up
 /// items. The room keeps who is where and tells everybody; it answers nothing that the map or the member's state
 /// does not allow. Each of its features is a file with a list of actions (market_room_actions.h).
-class MarketRoom final : public Room {
+class MarketRoom : public Room {
 public:
+    /// One of the listed rooms, on its map.
     explicit MarketRoom(const RoomSetup& setup);
+    /// A room under any id, on the given map: for measuring the server.
+    MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map) : Room(setup), map_(map) {}
 
     const catalog::market::MarketMap& map() const { return map_; }
     const std::map<int, Visitor>& visitors() const { return visitors_; }
@@ -72,8 +75,10 @@ public:
     /// The shape of the walk area in which the member's feet are, -1 for none.
     int partOf(MapPoint position) const;
 
-private:
+protected:
     void admit(const Applicant& applicant) override;
+
+private:
     void onJoin(Member& member, const Applicant& applicant) override;
     void onMessage(Member& sender, const protocol::Message& message) override;
     void onLeave(Member& member) override;

@@ -1,6 +1,6 @@
-// The server that server_bench.cpp measures: the real one, held to the core it is given, with a booking desk and a
-// room type "relay", which passes every message on to all its members, and the exchange room for transfers. It ends
-// when the benchmark kills it.
+// The server that server_bench.cpp measures: the real one, held to the core it is given, with a booking desk, a room
+// type "relay", which passes every message on to all its members, market rooms under any id ("benchmarket"), and the
+// exchange room for transfers. It ends when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "catalog/market_map.h"
 #include "server/harness/booking_desk.h"
 #include "server/harness/exchange_room.h"
+#include "server/rooms/market_room.h"
 #include "server/rooms/room.h"
 #include "server/runtime/file_limit.h"
 #include "server/server.h"
@@ -22,6 +24,15 @@ namespace {
 class Relay final : public Room {
     using Room::Room;
     void onMessage(Member&, const protocol::Message& message) override { broadcast(message); }
+};
+
+/// A market room under any id, open to everybody up to its size: so that thousands of players fill rooms of 40.
+class BenchMarketRoom final : public market::MarketRoom {
+public:
+    explicit BenchMarketRoom(const RoomSetup& setup) : MarketRoom(setup, *catalog::market::marketMap(0)) {}
+
+private:
+    void admit(const Applicant&) override {}
 };
 
 }  // namespace
@@ -41,11 +52,13 @@ int main(int argc, char** argv) {
 
     raiseOpenFileLimit();
     // Its thousands of players all come from this machine.
-    const Server server(
-        {.dataDir = argv[1],
-         .maxConnectionsPerAddress = 1'000'000,
-         .cheapPasswordHashing = true,
-         .extraRoomTypes = {{"relay", makeRoom<Relay>}, test::BookingDesk::type(), test::exchangeRoomType()}});
+    const Server server({.dataDir = argv[1],
+                         .maxConnectionsPerAddress = 1'000'000,
+                         .cheapPasswordHashing = true,
+                         .extraRoomTypes = {{"relay", makeRoom<Relay>},
+                                            {"benchmarket", makeRoom<BenchMarketRoom>},
+                                            test::BookingDesk::type(),
+                                            test::exchangeRoomType()}});
     std::cout << "listening on " << server.url() << std::endl;
     pause();
 }
