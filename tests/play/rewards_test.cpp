@@ -29,6 +29,12 @@ TEST_F(Rewards, APackOpensIntoItsItems) {
     EXPECT_EQ(ann.text("unpack_w.u0.name_txt"), "Angel Pack");
     EXPECT_EQ(ann.text("unpack_w.u3.contains_txt"), "contains 3 items");
     EXPECT_FALSE(ann.find("unpack_w.u4"));
+    EXPECT_FALSE(ann.shows("unpack_w.prev_btn"));
+    ann.click("unpack_w.next_btn");
+    EXPECT_EQ(ann.text("unpack_w.u0.name_txt"), "Booster Lvl 1") << "the fifth kind of pack is one page on";
+    EXPECT_FALSE(ann.shows("unpack_w.u1"));
+    EXPECT_FALSE(ann.shows("unpack_w.next_btn"));
+    ann.click("unpack_w.prev_btn");
 
     clickUnanswered(ann, "unpack_w.u1.unpack_btn");
     clickUnanswered(ann, "unpack_w.u1.unpack_btn");

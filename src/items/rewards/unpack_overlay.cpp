@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalog/items.h"
 #include "items/items.h"
 #include "shell/game_root.h"
 
@@ -14,18 +15,53 @@ constexpr double kCellPitch = 76;
 /// Where a pack's picture is, and so where its items start.
 constexpr double kPackX = -102;
 constexpr double kItemPitch = 47;
+/// An opened item's card leaves a clear gap to the next one.
+constexpr Size kRowSize{188, 40};
+constexpr double kRowTile = 34;
+constexpr double kRowTileX = -70;
 constexpr double kColumnY = 40;
 constexpr double kFanDegrees = 22;
+
+/// What a player calls an item of each kind.
+std::string_view kindTitle(std::optional<catalog::ItemKind> kind) {
+    using enum catalog::ItemKind;
+    switch (kind.value_or(Other)) {
+        case Hat: return "Hat";
+        case Glasses: return "Glasses";
+        case Mouth: return "Face";
+        case Shoes: return "Shoes";
+        case Hands: return "In hand";
+        case Back: return "On the back";
+        case Skin: return "Skin";
+        case Background: return "Background";
+        case Pack: return "Pack";
+        case Other: break;
+    }
+    return "Extra";
+}
 
 }  // namespace
 
 unpack_ov::PackCell::PackCell(Place place, const catalog::ItemPack& pack)
     : Panel(std::move(place), kCellSize),
-      pack(pack),
+      pack(&pack),
       item_disp(at("item_disp", kPackX - 20, 0), 56, std::string(pack.id)),
       name_txt(at("name_txt", -86, -10), theme::kHeading.left(), std::string(pack.name), {.width = 150}),
       contains_txt(at("contains_txt", -86, 12), theme::kBody.left().colored(theme::kMuted),
                    fmt::format("contains {} items", pack.items.size())) {}
+
+void unpack_ov::PackCell::show(const catalog::ItemPack& shown) {
+    pack = &shown;
+    item_disp.item_disp.setItem(std::string(shown.id));
+    name_txt.setText(std::string(shown.name));
+    contains_txt.setText(fmt::format("contains {} items", shown.items.size()));
+}
+
+unpack_ov::ItemRow::ItemRow(Place place, std::string id)
+    : Panel(std::move(place), kRowSize, theme::kCard, kRowSize.height / 2),
+      cell(at("cell", kRowTileX, 0), kRowTile, id),
+      kind_txt(at("kind_txt", kRowTileX + 28, 0), theme::kHeading.left(), std::string(kindTitle(catalog::kindOf(id))),
+               {.width = 120}) {}
 
 void unpack_ov::unpackstatus_1595::deal(std::size_t items) {
     atFrame(std::clamp(static_cast<int>(items), 3, 5) + 1, [this] { stop(); });
@@ -45,17 +81,32 @@ unpack_ov::unpack_ov(Place place, shell::GameRoot& root, Items& items)
     rays.visible = unpackingdisp.visible = false;
     cancel_btn.onClick([this] { items_.unpackCancel(*this); });
 
-    auto packs = items.hasItemPack();
-    packs.resize(std::min(packs.size(), kMostPacksOffered));
-    for (const catalog::ItemPack* pack : packs) {
-        const double row = cells_.size() - (packs.size() - 1) / 2.0;
-        PackCell& cell = add<PackCell>(fmt::format("u{}", cells_.size()), {0, row * kCellPitch}, *pack);
+    owned_ = items.hasItemPack();
+    const std::size_t shown = std::min(owned_.size(), kMostPacksOffered);
+    for (std::size_t index = 0; index < shown; ++index) {
+        const double row = index - (shown - 1) / 2.0;
+        PackCell& cell = add<PackCell>(fmt::format("u{}", index), {0, row * kCellPitch}, *owned_[index]);
         cell.unpack_btn.onClick([this, &cell] { unpack_click(cell); });
         cells_.emplace_back(cell);
     }
+    prev_btn.onClick([this] { showPage(firstShown_ - kMostPacksOffered); });
+    next_btn.onClick([this] { showPage(firstShown_ + kMostPacksOffered); });
+    showPage(0);
+}
+
+void unpack_ov::showPage(std::size_t first) {
+    firstShown_ = first;
+    for (std::size_t index = 0; index < cells_.size(); ++index) {
+        const bool owned = first + index < owned_.size();
+        cells_[index]->visible = owned;
+        if (owned) cells_[index]->show(*owned_[first + index]);
+    }
+    prev_btn.visible = first > 0;
+    next_btn.visible = first + kMostPacksOffered < owned_.size();
 }
 
 void unpack_ov::unpack_click(PackCell& cell) {
+    prev_btn.visible = next_btn.visible = false;
     for (const Ref<PackCell>& other : cells_) other->visible = other.get() == &cell;
     selectedpack = cell;
     cell.unpack_btn.visible = false;
@@ -68,7 +119,8 @@ void unpack_ov::unpack_click(PackCell& cell) {
         unpackingdisp.y -= 10;
         unpackingdisp.tween({{unpackingdisp.y, unpackingdisp.y + 10}, {unpackingdisp.alpha, 1}}, 300ms);
     });
-    items_.tasks.unpackItem(cell.pack.id, guard([this] { unpacked(); }), guard([this] { items_.unpackCancel(*this); }));
+    items_.tasks.unpackItem(cell.pack->id, guard([this] { unpacked(); }),
+                            guard([this] { items_.unpackCancel(*this); }));
 }
 
 void unpack_ov::unpacked() {
@@ -77,12 +129,12 @@ void unpack_ov::unpacked() {
     // The cards come out of the pack, which may still be on its way to the middle.
     unpackstatus.eachFrame([this] { unpackstatus.y = selectedpack->y; });
     unpackstatus.y = selectedpack->y;
-    unpackstatus.deal(selectedpack->pack.items.size());
+    unpackstatus.deal(selectedpack->pack->items.size());
     after(700ms, [this] { showItems(); });
 }
 
 void unpack_ov::showItems() {
-    const catalog::ItemPack& pack = selectedpack->pack;
+    const catalog::ItemPack& pack = *selectedpack->pack;
     rattle_.cancel();
     selectedpack->visible = unpackstatus.visible = false;
     sparkle(root, unpackstatus, true);
@@ -94,11 +146,11 @@ void unpack_ov::showItems() {
 
     double restY = kColumnY - kItemPitch * pack.items.size() / 2;
     for (int index = 0; const std::string_view id : pack.items) {
-        auto& item = add<ItemCell>(fmt::format("item{}", index), {kPackX, 0}, kItemPitch, std::string(id));
+        auto& item = add<ItemRow>(fmt::format("item{}", index), {kPackX, 0}, std::string(id));
         item.tween({{item.x, 0}, {item.y, restY}}, 400ms);
         after(300ms + 110ms * index++, [this, &item] {
-            popIn(item.item_disp, 1.6, 350ms);
-            sparkle(root, item);
+            popIn(item.cell.item_disp, 1.6, 350ms);
+            sparkle(root, item.cell);
         });
         restY += kItemPitch;
     }

@@ -11,8 +11,8 @@ namespace pomvale::items {
 
 class Items;
 
-/// Comes before the outfit editor while the player owns a pack. It offers up to four and opens one: the pack rattles
-/// until the server has answered, and then its items fly out.
+/// Comes before the outfit editor while the player owns a pack. It offers up to four at a time, with arrows to the
+/// rest, and opens one: the pack rattles until the server has answered, and then its items fly out.
 class unpack_ov : public Node {
 public:
     unpack_ov(Place place, shell::GameRoot& root, Items& items);
@@ -21,11 +21,21 @@ private:
     class PackCell : public ui::Panel {
     public:
         PackCell(Place place, const catalog::ItemPack& pack);
+        void show(const catalog::ItemPack& shown);
 
-        const catalog::ItemPack& pack;
+        const catalog::ItemPack* pack;
         ItemCell item_disp;
         Text name_txt, contains_txt;
         ui::Button unpack_btn{at("unpack_btn", 108, 0), "Unpack", {.size = {78, 34}}};
+    };
+
+    /// One item of the opened pack: its tile on a card of its own, with what kind of item it is.
+    class ItemRow : public ui::Panel {
+    public:
+        ItemRow(Place place, std::string id);
+
+        ItemCell cell;
+        Text kind_txt;
     };
 
     /// Cards that fan out of the pack, one more with each frame.
@@ -39,9 +49,13 @@ private:
     void unpack_click(PackCell& cell);
     void unpacked();
     void showItems();
+    /// Shows the owned packs from `first` on in the cells.
+    void showPage(std::size_t first);
 
     shell::GameRoot& root;
     Items& items_;
+    std::vector<const catalog::ItemPack*> owned_;
+    std::size_t firstShown_ = 0;
     std::vector<Ref<PackCell>> cells_;
     Ref<PackCell> selectedpack;
     Timer busyDelay_, rattle_;
@@ -53,6 +67,8 @@ private:
     Node unpackingdisp{at("unpackingdisp", 0, 66)};
     ui::Spinner spinner{unpackingdisp.at("", -48, 0), 9};
     Text busy_txt{unpackingdisp.at("txt", -30, 0), theme::kLabel.left(), "Unpacking..."};
+    ui::IconButton prev_btn{at("prev_btn", -196, 0), "ui/arrow_left"_art, "", {.radius = 16, .color = theme::kAction}};
+    ui::IconButton next_btn{at("next_btn", 196, 0), "ui/arrow_right"_art, "", {.radius = 16, .color = theme::kAction}};
     ui::Button cancel_btn{at("cancel_btn", 0, 196), "Not now", {.size = {150, 32}, .color = theme::kPaper}};
 };
 
