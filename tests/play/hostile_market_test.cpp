@@ -26,10 +26,11 @@ protected:
 
     void babble(Seat& eve) {
         const std::vector<std::string> kinds{
-            "chat",   "runto", "pt",   "sit",  "leavest", "ps",   "getup", "getdown", "geast", "oi",  "so",
-            "joined", "uj",    "ul",   "map",  "focus",   "rt",   "sv_rt", "st",      "dmp",   "ch",  "pm",
-            "gst",    "io",    "os",   "siu",  "tbal",    "gb",   "gibs",  "pslots",  "gbank", "gib", "reqt",
-            "acct",   "updi",  "lckt", "cont", "prt",     "pbet", "sbid",  "pbid",    "alert", "",    "chat\n"};
+            "chat",  "runto",  "pt",    "sit",  "leavest", "ps",    "getup", "getdown", "geast", "oi",
+            "so",    "joined", "uj",    "ul",   "map",     "focus", "rt",    "sv_rt",   "st",    "dmp",
+            "ch",    "pm",     "gst",   "io",   "os",      "siu",   "tbal",  "gb",      "gibs",  "pslots",
+            "gbank", "gib",    "reqt",  "acct", "updi",    "lckt",  "cont",  "cant",    "ulckt", "dect",
+            "tr",    "tcan",   "tsucc", "prt",  "pbet",    "sbid",  "pbid",  "alert",   "",      "chat\n"};
         const std::vector<Value> values{Integer{1},  Integer{2},       Integer{0},   Integer{-1},     INT64_MIN,
                                         INT64_MAX,   Integer{1} << 40, Number{NAN},  Number{1e300},   true,
                                         Text("ann"), Text("wave"),     Text(""),     Text("a;b|c=d"), Text("<b>x"),

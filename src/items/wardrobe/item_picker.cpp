@@ -1,14 +1,14 @@
 #include "items/wardrobe/item_picker.h"
 
+#include "catalog/pickable.h"
 #include "items/common/item_cell.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {
 namespace {
 
-constexpr std::string_view nonlisted[] = {"pomvaleteam",  "vippass", "vip",        "doge",     "trustedskin",
-                                          "trustedskin2", "adfree",  "twitchskin", "Supporter"};
-constexpr std::string_view kNeverClickable[] = {"trustedskin", "bankcard", "donatorskin"};
+using catalog::kNeverChosen;
+using catalog::kNeverListed;
 
 constexpr std::size_t kColumns = 10;
 constexpr double kPitch = ItemCell::kSide;
@@ -77,7 +77,7 @@ items_table::items_table(Place place, shell::GameRoot& root, PickerRequest reque
 
     if (request_.categories) catselector.setEnabledCats(*request_.categories);
     const auto leftOut = [&](const std::string& id) {
-        return takeOne(request_.maskOut, id) || catalog::contains(nonlisted, id) ||
+        return takeOne(request_.maskOut, id) || catalog::contains(kNeverListed, id) ||
                !root.itemcats.isItemCat(id, catselector.enabledCats());
     };
     std::vector<std::string> ids;
@@ -90,7 +90,7 @@ items_table::items_table(Place place, shell::GameRoot& root, PickerRequest reque
 void items_table::itemcatsUpdate(const catalog::EnabledCats& cats) {
     std::vector<std::string> ids = request_.items;
     std::erase_if(
-        ids, [&](const auto& id) { return catalog::contains(nonlisted, id) || !root.itemcats.isItemCat(id, cats); });
+        ids, [&](const auto& id) { return catalog::contains(kNeverListed, id) || !root.itemcats.isItemCat(id, cats); });
     grid.scrollTo(0);
     dispItems(std::move(ids));
 }
@@ -113,7 +113,7 @@ void items_table::dispItems(std::vector<std::string> ids) {
         Cell& cell = grid.content.add<Cell>(id, centreOf(cells.size()), id);
         cells.emplace(id, &cell);
         ++itemCounts[root.itemcats.getCatOfItem(id)];
-        if (request_.mode != PickerMode::Bank && !catalog::contains(kNeverClickable, id)) {
+        if (request_.mode != PickerMode::Bank && !catalog::contains(kNeverChosen, id)) {
             cell.makeClickable(root.sounds, [this, id] { choose(id); });
             cell.onPress([this] { strayPress_ = clicks_.secondPress(); });
         }

@@ -126,14 +126,16 @@ void MarketRoom::replayTo(Member& joiner) const {
 }
 
 void MarketRoom::onMessage(Member& sender, const Message& message) {
-    const auto action = actions().find(message.type);
     const auto visitor = visitors_.find(sender.id());
-    if (action == actions().end() || visitor == visitors_.end()) return;
+    if (visitor == visitors_.end() || trades_.handle(visitor->second, message)) return;
+    const auto action = actions().find(message.type);
+    if (action == actions().end()) return;
     action->second.handle(*this, sender, visitor->second, message);
 }
 
 void MarketRoom::onLeave(Member& member) {
     if (visitors_.erase(member.id())) broadcast(kUserLeft(member.id()));
+    trades_.left(member.id());
 }
 
 Visitor* MarketRoom::visitor(int id) {

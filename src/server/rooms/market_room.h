@@ -7,6 +7,7 @@
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
 #include "server/rooms/chat_gate.h"
+#include "server/rooms/market_trade.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_type.h"
 
@@ -21,7 +22,7 @@ using catalog::market::ObjectType;
 using catalog::market::RoomObject;
 
 /// What a member is doing, which decides what it may do next. Walking, gestures and object actions are for the free.
-enum class Activity { Free, Seated, AtMachine, Busy };
+enum class Activity { Free, Seated, AtMachine, Trading, Busy };
 
 /// A member of a market room as the room keeps it. Its record's position is the last one the member reported.
 struct Visitor {
@@ -75,6 +76,9 @@ public:
     /// The shape of the walk area in which the member's feet are, -1 for none.
     int partOf(MapPoint position) const;
 
+    const TradeDesk& trades() const { return trades_; }
+    [[nodiscard]] Timer later(Millis delay, Task task) const { return after(delay, std::move(task)); }
+
 protected:
     void admit(const Applicant& applicant) override;
 
@@ -91,6 +95,7 @@ private:
     std::map<int, Visitor> visitors_;
     std::size_t spawns_ = 0;
     protocol::Integer screenPicture_ = 1;
+    TradeDesk trades_{*this};
 };
 
 }  // namespace market

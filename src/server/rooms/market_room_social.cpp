@@ -19,11 +19,17 @@ std::size_t lettersIn(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
 
-/// At a table, the line reaches those at that table only; anywhere else, the room.
+/// In a trade, the line reaches the two traders only; at a table, those at that table; anywhere else, the room.
 void chat(MarketRoom& room, Member&, Visitor& visitor, const Message& message) {
     kSendChat.match(message, [&](const Text& text) {
         if (text.empty() || lettersIn(text) > kMaxChatLetters || !visitor.chat.passes(text, room.backend().clock.now()))
             return;
+        if (const auto partner = room.trades().partnerOf(visitor.id())) {
+            for (const int to : {visitor.id(), *partner}) {
+                if (Member* trader = room.memberWithId(to)) trader->send(kTableChat(visitor.id(), text));
+            }
+            return;
+        }
         if (visitor.activity != Activity::Seated || !visitor.object) {
             room.toAll(kChat(visitor.id(), text));
             return;
