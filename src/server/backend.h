@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "server/earnings_meter.h"
 #include "server/jobs/scheduler.h"
 #include "server/logins.h"
 #include "server/online_players.h"
@@ -32,6 +33,7 @@ struct Backend {
     Store store;
     Scheduler scheduler;
     Logins logins;
+    EarningsMeter earnings;
     MatchBookings matches{clock};
     MatchWagers wagers;
     RoomDirectory rooms;

@@ -1,5 +1,5 @@
 // The real server under attack, as a process of its own with its settings as shipped: how an honest player fares
-// meanwhile, and what the attack costs the server.
+// meanwhile, and what the attack costs the server. What the checks of "addcoins" cost shows in serverVaultChanges.
 
 #include <benchmark/benchmark.h>
 
@@ -9,16 +9,10 @@
 #include <fstream>
 #include <thread>
 
-#include "protocol/rooms/core.h"
 #include "server/harness/child_process.h"
 #include "server/harness/client.h"
 #include "server/harness/room_traffic.h"
 #include "server/harness/temp_folder.h"
-#include "server/operator.h"
-#include "server/options.h"
-#include "server/store/database.h"
-#include "server/store/earned_coins.h"
-#include "server/store/vault.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -114,43 +108,6 @@ void serverMemoryWithStalledUploads(benchmark::State& state) {
     state.counters["server_MiB"] = server.peakMemoryMiB();
 }
 BENCHMARK(serverMemoryWithStalledUploads)->Arg(200)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-
-/// The database work of one "addcoins" of a run, with and without the checks, on an account whose ledger already
-/// holds a long history. Goal: the checks cost under 5% of what the core room manages.
-void serverCoinChecks(benchmark::State& state) {
-    const bool checked = state.range(0) != 0;
-    TempFolder folder;
-    Options options = Options::forTests(folder.path());
-    // Far above what the runs here add up to, so that every one is checked and none refused.
-    options.coinCeilings.runPerMinute = 1'000'000'000;
-    Operator(options).setPassword("ann", "pw");
-    Database database(folder.path(), false);
-    const auto transact = [&](const auto& work) {
-        Transaction tx{database, std::time(nullptr)};
-        database.transact([&] { work(tx); });
-    };
-    Player ann;
-    transact([&](Transaction& tx) {
-        ann = {tx.db.integer("SELECT id FROM accounts WHERE name = 'ann'").value(), "ann"};
-        for (int earlier = 0; earlier < 20'000; ++earlier) {
-            vault::change(tx, ann.id, {.coins = 1}, earlier % 2 ? "SPR" : "SS win");
-        }
-    });
-    constexpr int kAdds = 1000;
-    for (auto _ : state) {
-        transact([&](Transaction& tx) {
-            for (int add = 0; add < kAdds; ++add) {
-                if (checked) {
-                    earned_coins::add(tx, ann, 1, "SPR", options.coinCeilings);
-                } else {
-                    vault::change(tx, ann.id, {.coins = 1}, "SPR");
-                }
-            }
-        });
-    }
-    state.SetItemsProcessed(state.iterations() * kAdds);
-}
-BENCHMARK(serverCoinChecks)->ArgName("checked")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pomvale::server::test

@@ -22,13 +22,19 @@ constexpr std::chrono::minutes kActiveTimeInterval{1};
 bool handleAddCoins(Member& owner, const Message& message) {
     if (message.type != kAddCoins.type) return false;
     const auto failed = [&owner](const Refusal&) { owner.send(kCoinsAdded(false)); };
+    const auto [amount, reason] = kAddCoins.read(message).value_or(std::tuple<Integer, Text>{-1, ""});
+    Backend& backend = owner.backend();
+    earned_coins::Claim claim{.ceilings = backend.options.coinCeilings};
+    if (const auto ceiling = earned_coins::ceilingPerMinute(reason, claim.ceilings);
+        ceiling && amount >= 0 && amount <= kMaxCoinsAdded) {
+        claim.withinCeiling =
+            backend.earnings.take(owner.player().id, reason, amount, *ceiling * 60, backend.clock.now());
+    }
     // A bad request goes through the store too, so that the answers keep the order of the requests.
     owner.transact(
-        [player = owner.player(), request = kAddCoins.read(message),
-         ceilings = owner.backend().options.coinCeilings](Transaction& tx) {
-            const auto [amount, reason] = request.value_or(std::tuple<Integer, Text>{-1, ""});
+        [player = owner.player(), amount, reason, claim](Transaction& tx) {
             if (amount < 0 || amount > kMaxCoinsAdded) throw Refusal("That amount cannot be added.");
-            earned_coins::add(tx, player, amount, reason, ceilings);
+            earned_coins::add(tx, player, amount, reason, claim);
         },
         [&owner] { owner.send(kCoinsAdded(true)); }, failed);
     return true;

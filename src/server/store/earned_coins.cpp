@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view kAwardPrefix = "Ach:";
 constexpr std::string_view kXpSale = "sellXP";
-constexpr std::int64_t kSecondsInAMinute = 60;
-constexpr std::int64_t kMinutesInAnHour = 60;
 
 [[noreturn]] void refuse(const std::string& why) {
     throw Refusal("Coins refused", why);
@@ -48,31 +46,6 @@ void payXpSale(Transaction& tx, const Player& player, std::int64_t amount) {
     if (!payOnce(tx, player.id, fmt::format("{}:{}", kXpSale, step))) refuse("That XP has been sold.");
 }
 
-/// The ceiling of a reason whose amount the server cannot check.
-std::optional<std::int64_t> perMinute(std::string_view reason, const CoinCeilings& ceilings) {
-    if (reason == "SPR") return ceilings.runPerMinute;
-    if (reason == "SS win") return ceilings.superSlotsPerMinute;
-    if (reason == "CH win") return ceilings.challengeRunPerMinute;
-    if (reason == "CH won") return ceilings.challengeSentPerMinute;
-    return std::nullopt;
-}
-
-void holdUnderCeiling(Transaction& tx, AccountId account, std::int64_t amount, std::string_view reason,
-                      std::int64_t ceiling) {
-    const std::int64_t minute = tx.now / kSecondsInAMinute, hourAgo = minute - kMinutesInAnHour;
-    tx.db.execute("DELETE FROM earnings_by_minute WHERE account = ? AND reason = ? AND minute <= ?", account, reason,
-                  hourAgo);
-    const std::int64_t lastHour =
-        tx.db
-            .integer("SELECT coalesce(sum(coins), 0) FROM earnings_by_minute WHERE account = ? AND reason = ?", account,
-                     reason)
-            .value_or(0);
-    if (amount > ceiling * kMinutesInAnHour - lastHour) refuse("That is more than play can earn.");
-    tx.db.execute(
-        "INSERT INTO earnings_by_minute VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET coins = coins + excluded.coins",
-        account, reason, minute, amount);
-}
-
 /// A lost wager, which the game notes in the ledger with no coins.
 bool isLossNote(std::string_view reason, std::int64_t amount) {
     return reason == "MP wager fail" && amount == 0;
@@ -80,8 +53,15 @@ bool isLossNote(std::string_view reason, std::int64_t amount) {
 
 }  // namespace
 
-void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason,
-         const CoinCeilings& ceilings) {
+std::optional<std::int64_t> ceilingPerMinute(std::string_view reason, const CoinCeilings& ceilings) {
+    if (reason == "SPR") return ceilings.runPerMinute;
+    if (reason == "SS win") return ceilings.superSlotsPerMinute;
+    if (reason == "CH win") return ceilings.challengeRunPerMinute;
+    if (reason == "CH won") return ceilings.challengeSentPerMinute;
+    return std::nullopt;
+}
+
+void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason, const Claim& claim) {
     if (amount < 0) refuse("That amount cannot be added.");
     // What a match owes is paid from its escrow or by its standings, and only as much as it owes.
     if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
@@ -91,8 +71,8 @@ void add(Transaction& tx, const Player& player, std::int64_t amount, std::string
         payAward(tx, player, amount, reason);
     } else if (reason == kXpSale) {
         payXpSale(tx, player, amount);
-    } else if (const auto ceiling = perMinute(reason, ceilings)) {
-        holdUnderCeiling(tx, player.id, amount, reason, *ceiling);
+    } else if (ceilingPerMinute(reason, claim.ceilings)) {
+        if (!claim.withinCeiling) refuse("That is more than play can earn.");
     } else if (!isLossNote(reason, amount)) {
         refuse("Coins are not paid for that.");
     }
