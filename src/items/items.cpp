@@ -40,6 +40,11 @@ void Items::fillDoors() {
     doors.openCalendar = [this] { openCalendar(); };
     doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
+    doors.pickOwnItem = [this](std::string title, std::function<void(const std::optional<std::string>&)> chosen) {
+        root_.open<items_table>(
+            "items_table",
+            PickerRequest{.title = std::move(title), .items = root_.client.vault.items(), .ccb = std::move(chosen)});
+    };
     doors.showItemList = [this](std::vector<std::string> ids) {
         root_.open<items_table>("items_table",
                                 PickerRequest{.title = "Items", .items = std::move(ids), .mode = PickerMode::Bank});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/figure.h"
+#include "figure/item_picture.h"
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
 #include "protocol/rooms/market.h"
@@ -51,6 +52,8 @@ public:
     /// The role badge, beside the name.
     Picture level_disp{at("level_disp")};
     Picture offer_sign{at("offer_sign", 8, -22), "market/ui/offer_sign"_art};
+    /// The offered item on the sign's card.
+    figure::outfit_disp itm{offer_sign.at("itm", 0, -52), 52};
     /// Where the bubble's lower edge rests, above the head, unless another bubble lifts it.
     static constexpr double kBubbleRest = -50;
     SpeechBubble chat_disp{at("chat_disp", 0, kBubbleRest)};

@@ -118,6 +118,10 @@ void MarketScreen::enter() {
     geastureswindow.cheer_btn.onClick([this] { doGeasture("cheer"); });
     geastureswindow.sad_btn.onClick([this] { doGeasture("sad"); });
     privatechat.leave_btn.onClick([this] { leavePrivateChat(); });
+    offer_disp.visible = false;
+    offer_disp.add_btn.onClick([this] { selectOfferItem(); });
+    offer_disp.close_btn.onClick([this] { removeOfferItem(); });
+    itemRemoved();
 }
 
 double MarketScreen::ctime() const {
@@ -185,7 +189,10 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kGesture.match(
         message, [this](Integer id, const Text& name, Integer x, Integer y) { playerGeasture(id, name, x, y); });
     wire::kItemOffered.match(message, [this](Integer id, const Text& item) {
-        if (auto* player = entry(id)) player->offer_item = item;
+        if (auto* player = entry(id)) {
+            player->offer_item = item;
+            player->mc->itm.setItem(item);
+        }
     });
     wire::kOfferStopped.match(message, [this](Integer id) {
         if (auto* player = entry(id)) player->offer_item.reset();
@@ -503,7 +510,7 @@ void MarketScreen::updateUI() {
             areacheck_counter = 0;
             const bool chillout = room.map->inChillout({me->mc->x, me->mc->y + kFeetHeight});
             uibar.area_disp.art = chillout ? "market/ui/area_chillout"_art : "market/ui/area_trading"_art;
-            c_area = chillout ? "chillout" : "trading";
+            if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) wentArea(area);
         }
     }
     const Point mouse = stage().pointerPosition();
@@ -655,6 +662,57 @@ void MarketScreen::overPlayer(int id) {
     const MapPoint ownFeet{me->mc->x, me->mc->y + kFeetHeight};
     if (!room.map->inChillout(feet) && catalog::market::isReachable(*room.map, ownFeet, feet, kTradeReach))
         showTooltip("Trade", false);
+}
+
+void MarketScreen::wentArea(const std::string& area) {
+    c_area = area;
+    if (area == "chillout") {
+        stopOfferItem();
+    } else {
+        showOfferItem();
+    }
+}
+
+void MarketScreen::showOfferItem() {
+    offer_disp.visible = true;
+    offer_disp.x = -offer_disp.box().width / 2;
+    offer_disp.tween({{offer_disp.x, offer_disp.box().width / 2 + 4}}, kSlideIn);
+}
+
+void MarketScreen::stopOfferItem() {
+    if (!offer_disp.visible) return;
+    offer_item.reset();
+    doAction("stopoffer");
+    offer_disp.tween({{offer_disp.x, -offer_disp.box().width / 2}}, kSlideOut,
+                     {.done = [this] { offer_disp.visible = false; }});
+    itemRemoved();
+}
+
+void MarketScreen::selectOfferItem() {
+    if (!root.features.items.pickOwnItem) return;
+    root.features.items.pickOwnItem("Choose an item to show", guard([this](const std::optional<std::string>& id) {
+                                        if (!id) return;
+                                        offer_item = *id;
+                                        doAction("offeritem", {*id});
+                                        itemSelected(*id);
+                                    }));
+}
+
+void MarketScreen::removeOfferItem() {
+    offer_item.reset();
+    doAction("stopoffer");
+    itemRemoved();
+}
+
+void MarketScreen::itemSelected(const std::string& id) {
+    offer_disp.add_btn.visible = false;
+    offer_disp.close_btn.visible = offer_disp.item_disp.visible = true;
+    offer_disp.item_disp.setItem(id);
+}
+
+void MarketScreen::itemRemoved() {
+    offer_disp.add_btn.visible = true;
+    offer_disp.close_btn.visible = offer_disp.item_disp.visible = false;
 }
 
 void MarketScreen::outPlayer(int id) {

@@ -93,6 +93,13 @@ private:
     void showTooltip(const std::string& text, bool inUse);
     void hideTooltip() { tooltip.visible = false; }
     void overPlayer(int id);
+    void wentArea(const std::string& area);
+    void showOfferItem();
+    void stopOfferItem();
+    void selectOfferItem();
+    void removeOfferItem();
+    void itemSelected(const std::string& id);
+    void itemRemoved();
     void outPlayer(int id);
 
     double ctime() const;
@@ -122,6 +129,7 @@ private:
     int areacheck_counter = 0;
     std::string c_area = "chillout";
     bool privateChatOpen_ = false;
+    std::optional<std::string> offer_item;
     Life geastureRelease_;
 
     RoomView room{at("room")};
@@ -129,6 +137,7 @@ private:
     Node geasture_catcher{at("geasture_catcher")};
     GestureWindow geastureswindow{at("geastureswindow", 300, 520)};
     PrivateChatPanel privatechat{at("privatechat", 300, 540)};
+    OfferPanel offer_disp{at("offer_disp", -60, 200)};
     RoomBar uibar{at("uibar", 300, 450 - kBarHeight)};
     Picture pointer{at("pointer"), "market/ui/pointer"_art};
     Tooltip tooltip{at("tooltip")};

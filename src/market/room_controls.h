@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/item_picture.h"
 #include "platform/display/picture.h"
 #include "ui/button.h"
 #include "ui/chat_panel.h"
@@ -56,6 +57,16 @@ struct PrivateChatPanel : ui::Panel {
     Text title_txt{at("title_txt", -140, -60), theme::kLabel.left().sized(13)};
     ui::ChatLog chat_txt{at("chat_txt", -142, -44), {284, 112}};
     ui::Button leave_btn{at("leave_btn", 110, -60), "Leave", {.size = {64, 22}, .color = theme::kDanger}};
+};
+
+/// The item that the player holds up while walking in the trading area, at the left edge of the screen.
+struct OfferPanel : ui::Panel {
+    explicit OfferPanel(Place place) : Panel(std::move(place), {96, 118}, theme::kPanel, theme::kSmallRadius) {}
+
+    Text title_txt{at("title_txt", 0, -46), theme::kSmall, "Show an item"};
+    ui::Button add_btn{at("add_btn", 0, 8), "Choose", {.size = {72, 28}}};
+    figure::outfit_disp item_disp{at("item_disp", 0, 4), 56};
+    ui::Button close_btn{at("close_btn", 0, 44), "Put away", {.size = {76, 22}, .color = theme::kSecond}};
 };
 
 /// The label over a room object or another player, with the mark of an object that is in use.

@@ -1,4 +1,5 @@
 #include "catalog/market_map.h"
+#include "figure/item_picture.h"
 #include "play/meeting_place.h"
 #include "protocol/rooms/market.h"
 
@@ -20,7 +21,13 @@ protected:
         return seat;
     }
     /// Presses the floor where the feet are to stand.
-    static void pressFloor(Seat& seat, Point feet) { seat.click(seat.get("room").toStage(feet)); }
+    /// The pointer shows over the floor from the next frame on, as the mouse moves there.
+    static void pressFloor(Seat& seat, Point feet) {
+        const Point at = seat.get("room").toStage(feet);
+        seat.hover(at);
+        seat.frames(1);
+        seat.click(at);
+    }
     /// Walks to the chair and sits down, as a press on it does.
     void sitDown(Seat& seat, int chair) {
         seat.hover(seat.centreOf("room.band.chair_" + std::to_string(chair)));
@@ -98,6 +105,31 @@ TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
         return Point{object.position.x, object.position.y - 18};
     }();
     EXPECT_EQ(avatarAt(dan, 1), chair);
+}
+
+TEST_F(MarketRoomPlay, AnItemHeldUpInTheTradingAreaIsSeenByOthers) {
+    backend.give("ann", "fez");
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    EXPECT_FALSE(ann.shows("offer_disp"));
+    pressFloor(ann, {560, 520});  // out of the chillout corner
+    backend.play(6s);
+    ASSERT_TRUE(ann.shows("offer_disp"));
+    ann.click("offer_disp.add_btn");
+    backend.play(500ms);
+    ann.click("items_table.cont.fez");
+    backend.play(500ms);
+    EXPECT_TRUE(ann.shows("offer_disp.close_btn"));
+    for (Seat* seat : {&ann, &bob}) {
+        EXPECT_TRUE(seat->shows("room.band.player_1.offer_sign"));
+        EXPECT_EQ(dynamic_cast<figure::outfit_disp&>(seat->get("room.band.player_1.offer_sign.itm")).item_name(),
+                  "fez");
+    }
+    // Back in the chillout corner the item is put away.
+    pressFloor(ann, {400, 660});
+    backend.play(5s);
+    EXPECT_FALSE(bob.shows("room.band.player_1.offer_sign"));
+    EXPECT_FALSE(ann.shows("offer_disp"));
 }
 
 }  // namespace

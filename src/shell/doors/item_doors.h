@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ItemDoors {
     std::function<void(std::vector<std::string> ids)> showItemList;
     /// Places the welcome-set window on the menu.
     Action showWelcomeSet;
+    /// Lets the player choose one of their own items; `chosen` is called once, with nothing when the picker closes.
+    std::function<void(std::string title, std::function<void(const std::optional<std::string>& id)> chosen)>
+        pickOwnItem;
 };
 
 }  // namespace pomvale::shell
