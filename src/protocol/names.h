@@ -24,6 +24,9 @@ inline constexpr std::string_view kActive = "Active";
 inline constexpr std::string_view kHighscoreIndex = "highscoreTS";
 inline constexpr std::string_view kComboIndex = "chighscoreTS";
 inline constexpr std::string_view kActiveIndex = "topactive";
+/// The market room's bank accounts, ranked by balance: `name` and `balance` (trade cash).
+inline constexpr std::string_view kBankTable = "Bank";
+inline constexpr std::string_view kBankTopIndex = "top";
 
 inline constexpr std::string_view kUserIdPrefix = "simple";
 

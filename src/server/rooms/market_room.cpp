@@ -30,7 +30,7 @@ const catalog::market::MarketMap& mapOf(const RoomSetup& setup) {
 const std::map<std::string_view, MarketAction, std::less<>>& actions() {
     static const auto all = [] {
         std::map<std::string_view, MarketAction, std::less<>> byType;
-        for (const auto& list : {moveActions(), socialActions()}) {
+        for (const auto& list : {moveActions(), socialActions(), bankActions(), slotActions()}) {
             for (const MarketAction& action : list) byType.emplace(action.type, action);
         }
         return byType;
@@ -121,8 +121,8 @@ void MarketRoom::replayTo(Member& joiner) const {
     for (const auto& [id, visitor] : visitors_) {
         if (visitor.offer) joiner.send(kItemOffered(id, *visitor.offer));
     }
-    joiner.send(kTradeCash(0));
     joiner.send(kScreenPicture(screenPicture_));
+    sendTradeCash(joiner);
 }
 
 void MarketRoom::onMessage(Member& sender, const Message& message) {
@@ -151,6 +151,8 @@ MapPoint MarketRoom::nextSpawn() {
 void MarketRoom::standUp(Visitor& visitor) {
     visitor.activity = Activity::Free;
     visitor.object = nullptr;
+    visitor.bank = {};
+    visitor.slots = {};
     toAll(kPut(visitor.id(), visitor.record.posX, visitor.record.posY));
 }
 

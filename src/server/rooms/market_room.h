@@ -8,6 +8,7 @@
 #include "protocol/rooms/market.h"
 #include "server/rooms/chat_gate.h"
 #include "server/rooms/market_trade.h"
+#include "server/rooms/market_visit.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_type.h"
 
@@ -32,6 +33,8 @@ struct Visitor {
     const RoomObject* object = nullptr;
     std::optional<protocol::Text> offer;
     ChatGate chat;
+    BankVisit bank;
+    SlotVisit slots;
 
     int id() const { return static_cast<int>(record.id); }
     MapPoint position() const { return {static_cast<double>(record.posX), static_cast<double>(record.posY)}; }
@@ -77,7 +80,11 @@ public:
     int partOf(MapPoint position) const;
 
     const TradeDesk& trades() const { return trades_; }
+    /// The room's timers and dice, for its features.
     [[nodiscard]] Timer later(Millis delay, Task task) const { return after(delay, std::move(task)); }
+    int dice(int lowest, int highest) const { return roll(lowest, highest); }
+    /// Tells the member how much trade cash it can spend.
+    void sendTradeCash(Member& member) const;
 
 protected:
     void admit(const Applicant& applicant) override;

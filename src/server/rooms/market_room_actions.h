@@ -11,5 +11,9 @@ namespace pomvale::server::market {
 std::vector<MarketAction> moveActions();
 /// Chat, gestures and held-up items.
 std::vector<MarketAction> socialActions();
+/// Bank accounts, the banking and item-bank machines.
+std::vector<MarketAction> bankActions();
+/// The slot machines.
+std::vector<MarketAction> slotActions();
 
 }  // namespace pomvale::server::market

@@ -27,6 +27,10 @@ constexpr Index kIndexes[] = {
     {protocol::kActive, protocol::kActiveIndex,
      "SELECT key, json_object('fbname', substr(key, length('simple') + 1), 'mins', held_ms / 60000) FROM active "
      "ORDER BY held_ms / 60000 DESC, key LIMIT ?"},
+    // The richest of the market room's bank: names and balances in trade cash, nothing else of the account.
+    {protocol::kBankTable, protocol::kBankTopIndex,
+     "SELECT name, json_object('name', name, 'balance', balance / 100.0) FROM bank_accounts "
+     "ORDER BY balance DESC, name LIMIT ?"},
 };
 
 [[noreturn]] void refuseTable() {

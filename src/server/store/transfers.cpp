@@ -6,11 +6,24 @@
 namespace pomvale::server::transfers {
 namespace {
 
-constexpr std::string_view kCoinsKey = "coins", kItemKeyPrefix = "item:";
+constexpr std::string_view kCoinsKey = "coins", kTradeCashKey = "tradecash", kItemKeyPrefix = "item:";
 
 vault::Change changeOf(const Asset& asset, std::int64_t amount) {
-    if (asset.kind == Asset::Kind::Coins) return {.coins = amount};
+    switch (asset.kind) {
+        case Asset::Kind::Coins: return {.coins = amount};
+        case Asset::Kind::TradeCash: return {.tradeCash = amount};
+        case Asset::Kind::Item: break;
+    }
     return {.item = asset.id, .count = amount};
+}
+
+std::int64_t owned(Transaction& tx, AccountId account, const Asset& asset) {
+    switch (asset.kind) {
+        case Asset::Kind::Coins: return vault::coins(tx, account);
+        case Asset::Kind::TradeCash: return vault::tradeCash(tx, account);
+        case Asset::Kind::Item: break;
+    }
+    return vault::count(tx, account, asset.id);
 }
 
 Hold holdFrom(const Rows& rows) {
@@ -33,11 +46,17 @@ void end(Transaction& tx, const Hold& hold, std::string_view state) {
 }  // namespace
 
 std::string Asset::key() const {
-    return kind == Kind::Coins ? std::string(kCoinsKey) : std::string(kItemKeyPrefix) + id;
+    switch (kind) {
+        case Kind::Coins: return std::string(kCoinsKey);
+        case Kind::TradeCash: return std::string(kTradeCashKey);
+        case Kind::Item: break;
+    }
+    return std::string(kItemKeyPrefix) + id;
 }
 
 Asset Asset::fromKey(std::string_view key) {
     if (key.starts_with(kItemKeyPrefix)) return item(std::string(key.substr(kItemKeyPrefix.size())));
+    if (key == kTradeCashKey) return tradeCash();
     return coins();
 }
 
@@ -62,10 +81,10 @@ void move(Transaction& tx, DealId deal, const std::vector<Move>& moves, std::str
 HoldId hold(Transaction& tx, DealId deal, AccountId account, const Asset& asset, std::int64_t amount,
             std::string_view reason) {
     if (amount <= 0) throw Refusal("Bad amount", "That amount cannot be set aside.");
-    const std::int64_t owned =
-        asset.kind == Asset::Kind::Coins ? vault::coins(tx, account) : vault::count(tx, account, asset.id);
-    if (amount > owned - held(tx, account, asset)) {
+    if (amount > owned(tx, account, asset) - held(tx, account, asset)) {
         if (asset.kind == Asset::Kind::Coins) throw Refusal("Not enough coins", "You don't have enough coins!");
+        if (asset.kind == Asset::Kind::TradeCash)
+            throw Refusal("Not enough trade cash", "You don't have enough tradecash!");
         throw Refusal("Item not owned", "You don't own that item.");
     }
     tx.db.execute("INSERT INTO holds (deal, account, asset, amount, reason, placed) VALUES (?, ?, ?, ?, ?, ?)", deal,

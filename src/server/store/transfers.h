@@ -15,14 +15,16 @@ namespace pomvale::server::transfers {
 using DealId = std::int64_t;
 using HoldId = std::int64_t;
 
-/// Something that a vault holds in whole units: coins, or the copies of one item.
+/// Something that a vault holds in whole units: coins, the copies of one item, or hundredths of trade cash (the
+/// balance of the market room's bank account).
 struct Asset {
-    enum class Kind { Coins, Item };
+    enum class Kind { Coins, Item, TradeCash };
 
     static Asset coins() { return {Kind::Coins, {}}; }
     static Asset item(std::string id) { return {Kind::Item, std::move(id)}; }
+    static Asset tradeCash() { return {Kind::TradeCash, {}}; }
 
-    /// As the table `holds` keeps it: "coins", or "item:" and the item's id.
+    /// As the table `holds` keeps it: "coins", "tradecash", or "item:" and the item's id.
     std::string key() const;
     static Asset fromKey(std::string_view key);
 

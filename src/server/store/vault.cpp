@@ -39,6 +39,18 @@ void changeCoins(Transaction& tx, AccountId account, std::int64_t amount) {
     tx.db.execute("UPDATE accounts SET coins = ? WHERE id = ?", balance + amount, account);
 }
 
+/// A bank balance stays far from where sums of hundredths could overflow.
+constexpr std::int64_t kMaxTradeCash = 1'000'000'000'000;
+
+void changeTradeCash(Transaction& tx, AccountId account, std::int64_t amount) {
+    const auto balance = tx.db.integer("SELECT balance FROM bank_accounts WHERE account = ?", account);
+    if (!balance) throw Refusal("No bank account", "You don't have a bank account.");
+    if (amount < 0 && amount < transfers::held(tx, account, Asset::tradeCash()) - *balance)
+        throw Refusal("Not enough trade cash", "You don't have enough tradecash!");
+    if (amount > kMaxTradeCash - *balance) throw Refusal("Too much trade cash", "Your account cannot hold that much.");
+    tx.db.execute("UPDATE bank_accounts SET balance = ? WHERE account = ?", *balance + amount, account);
+}
+
 void changeCount(Transaction& tx, AccountId account, std::string_view item, std::int64_t amount) {
     const std::int64_t owned = count(tx, account, item);
     if (amount < 0 && amount < transfers::held(tx, account, Asset::item(std::string(item))) - owned)
@@ -61,8 +73,12 @@ void change(Transaction& tx, AccountId account, const Change& change, std::strin
             std::optional<std::int64_t> deal) {
     if (change.coins != 0) changeCoins(tx, account, change.coins);
     if (change.count != 0) changeCount(tx, account, change.item, change.count);
-    tx.db.execute("INSERT INTO ledger (account, time, coins, item, count, reason, deal) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  account, tx.now, change.coins, change.item, change.count, reason.substr(0, kMaxReasonBytes), deal);
+    if (change.tradeCash != 0) changeTradeCash(tx, account, change.tradeCash);
+    tx.db.execute(
+        "INSERT INTO ledger (account, time, coins, item, count, reason, deal, trade_cash) VALUES (?, ?, ?, ?, ?, ?, ?, "
+        "?)",
+        account, tx.now, change.coins, change.item, change.count, reason.substr(0, kMaxReasonBytes), deal,
+        change.tradeCash);
     tx.changedVaults.insert(account);
 }
 
@@ -78,6 +94,10 @@ std::int64_t coins(Transaction& tx, AccountId account) {
 
 std::int64_t count(Transaction& tx, AccountId account, std::string_view item) {
     return tx.db.integer("SELECT count FROM items WHERE account = ? AND item = ?", account, item).value_or(0);
+}
+
+std::int64_t tradeCash(Transaction& tx, AccountId account) {
+    return tx.db.integer("SELECT balance FROM bank_accounts WHERE account = ?", account).value_or(0);
 }
 
 protocol::VaultState load(Transaction& tx, AccountId account) {
