@@ -37,8 +37,9 @@ constexpr int kMatchSize = 4;
 constexpr int kMarketRoomSize = 40;
 /// In the mixed case: as many racers as in 500 matches, and everybody else in the market.
 constexpr int kMixedRacers = 2000;
-/// Clients are logged in and seated by this many threads at once, which lets the store commit them together.
-constexpr int kSetupThreads = 8;
+/// Clients are logged in and seated by this many threads at once, which lets the store commit them together. The server
+/// hashes only this many passwords at once for one address, and turns more away as busy.
+constexpr int kSetupThreads = 4;
 
 /// About what a runner sends in a race.
 constexpr Shape<Integer, Number, Number, Integer> kMove{"pubmsg", "move"};
@@ -297,8 +298,9 @@ void serverMatches(benchmark::State& state) {
 void serverMixed(benchmark::State& state) {
     allowManySockets();
     const MeasuredServer server;
-    std::vector<Talker> racers = server.racers(kMixedRacers / kMatchSize);
+    // Racers last: a round that began while the others were still arriving might end before the traffic does.
     std::vector<Talker> walkers = server.talkers(static_cast<int>(state.range(0)) - kMixedRacers, kMarketRoomSize);
+    std::vector<Talker> racers = server.racers(kMixedRacers / kMatchSize);
     const Load loads[] = {{kRaceTraffic, racers}, {kWalkTraffic, walkers}};
     playAndReport(state, server, loads, 10s);
 }
