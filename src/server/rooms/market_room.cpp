@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "catalog/items.h"
 #include "catalog/outfit_text.h"
 #include "server/backend.h"
@@ -30,7 +32,7 @@ const catalog::market::MarketMap& mapOf(const RoomSetup& setup) {
 const std::map<std::string_view, MarketAction, std::less<>>& actions() {
     static const auto all = [] {
         std::map<std::string_view, MarketAction, std::less<>> byType;
-        for (const auto& list : {moveActions(), socialActions(), bankActions(), slotActions()}) {
+        for (const auto& list : {moveActions(), socialActions(), bankActions(), slotActions(), raceActions()}) {
             for (const MarketAction& action : list) byType.emplace(action.type, action);
         }
         return byType;
@@ -66,7 +68,30 @@ double distance(MapPoint a, MapPoint b) {
 
 }  // namespace
 
-MarketRoom::MarketRoom(const RoomSetup& setup) : Room(setup), map_(mapOf(setup)) {}
+namespace {
+
+/// The lasting state of the room's games as `keepState` kept it; null where there is none or it cannot be read.
+nlohmann::json storedGames(const std::string& stored) {
+    if (stored.empty()) return nullptr;
+    nlohmann::json games = nlohmann::json::parse(stored, nullptr, false);
+    return games.is_object() ? games : nullptr;
+}
+
+}  // namespace
+
+MarketRoom::MarketRoom(const RoomSetup& setup) : Room(setup), map_(mapOf(setup)) {
+    const nlohmann::json games = storedGames(setup.storedState);
+    const auto part = [&](std::string_view key) {
+        return games.is_object() && games.contains(key) ? games.at(key) : nlohmann::json();
+    };
+    if (map_.object(ObjectType::RaceTable, 0)) race_ = std::make_unique<RaceTable>(*this, part("race"));
+}
+
+void MarketRoom::keepState() const {
+    nlohmann::json games = nlohmann::json::object();
+    if (race_) games["race"] = race_->saved();
+    saveState(games.dump());
+}
 
 void MarketRoom::admit(const Applicant& applicant) {
     refuseIfBanned(applicant);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
 #include "server/rooms/chat_gate.h"
+#include "server/rooms/market_race.h"
 #include "server/rooms/market_trade.h"
 #include "server/rooms/market_visit.h"
 #include "server/rooms/room.h"
@@ -85,6 +87,10 @@ public:
     int dice(int lowest, int highest) const { return roll(lowest, highest); }
     /// Tells the member how much trade cash it can spend.
     void sendTradeCash(Member& member) const;
+    /// Null on a map without a race table.
+    RaceTable* race() { return race_.get(); }
+    /// Keeps the lasting state of the room's games, which a restart picks up.
+    void keepState() const;
 
 protected:
     void admit(const Applicant& applicant) override;
@@ -103,6 +109,7 @@ private:
     std::size_t spawns_ = 0;
     protocol::Integer screenPicture_ = 1;
     TradeDesk trades_{*this};
+    std::unique_ptr<RaceTable> race_;
 };
 
 }  // namespace market

@@ -15,5 +15,7 @@ std::vector<MarketAction> socialActions();
 std::vector<MarketAction> bankActions();
 /// The slot machines.
 std::vector<MarketAction> slotActions();
+/// The horse-race table.
+std::vector<MarketAction> raceActions();
 
 }  // namespace pomvale::server::market
