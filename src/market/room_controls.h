@@ -35,8 +35,11 @@ struct RoomBar : Node {
 struct ChatLogPanel : Node {
     explicit ChatLogPanel(Place place) : Node(std::move(place)) {}
 
-    ui::Panel bg{
-        at("bg", -110, 80), {220, 160}, {theme::kNight.withAlpha(0.85), theme::kInk, 1.5}, theme::kSmallRadius};
+    /// See-through, so that the room shows behind a quiet log.
+    ui::Panel bg{at("bg", -110, 80),
+                 {220, 160},
+                 {theme::kNight.withAlpha(0.55), theme::kInk.withAlpha(0.5), 1.5},
+                 theme::kSmallRadius};
     ui::ChatLog chat_txt{at("chat_txt", -213, 6), {206, 148}};
 };
 
