@@ -106,6 +106,7 @@ void MarketScreen::enter() {
     geasture_catcher.visible = false;
 
     leaveroom_btn.onClick([this] { market_.leaveRoom(); });
+    wireSlots();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
@@ -200,6 +201,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kAtSlots.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::RareSlots, n); });
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
+    handleSlotMessage(message);
 }
 
 void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {

@@ -5,6 +5,7 @@
 
 #include "market/action_throttle.h"
 #include "market/avatar.h"
+#include "market/bank/slot_window.h"
 #include "market/room_controls.h"
 #include "market/room_view.h"
 #include "shell/screen.h"
@@ -89,6 +90,12 @@ private:
     void leavePrivateChat();
     void closePrivateChat();
     void normalizeView();
+
+    // The slot machines (market_screen_slots.cpp).
+    void wireSlots();
+    void handleSlotMessage(const protocol::Message& message);
+    void openSlotsWindow(int machine);
+    void closeSlotsWindow();
     void focusPoint(double x, double y, double scale);
     void showTooltip(const std::string& text, bool inUse);
     void hideTooltip() { tooltip.visible = false; }
@@ -141,6 +148,7 @@ private:
     RoomBar uibar{at("uibar", 300, 450 - kBarHeight)};
     Picture pointer{at("pointer"), "market/ui/pointer"_art};
     Tooltip tooltip{at("tooltip")};
+    SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
 };
 

@@ -1,0 +1,65 @@
+// The slot machines of the market room on the room screen: taking a machine opens its window, the room's spins turn
+// its reels, and the room's word of the trade cash shows in it.
+
+#include "market/market_screen.h"
+#include "protocol/rooms/market_bank.h"
+#include "shell/game_root.h"
+
+namespace pomvale::market {
+namespace {
+
+namespace wire = protocol::market;
+namespace bank = protocol::market::bank;
+using namespace std::chrono_literals;
+using protocol::Integer;
+using protocol::Text;
+
+constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
+
+}  // namespace
+
+void MarketScreen::wireSlots() {
+    rareslotswindow.visible = false;
+    rareslotswindow.random = &root.random;
+    rareslotswindow.onSpin = [this] { doAction("spinslots"); };
+    rareslotswindow.onLeave = [this] {
+        doAction("leaveslots");
+        closeSlotsWindow();
+    };
+    rareslotswindow.onRefused = [this](const std::string& text) { root.alert(text); };
+}
+
+void MarketScreen::handleSlotMessage(const protocol::Message& message) {
+    wire::kAtSlots.match(message, [this](Integer id, Integer machine) {
+        if (id == myID_ && machine >= 0 && machine <= INT32_MAX && entry(id) && entry(id)->machine)
+            openSlotsWindow(static_cast<int>(machine));
+    });
+    bank::kSpun.match(message, [this](Integer id, Integer, const Text& a, const Text& b, const Text& c) {
+        if (id == myID_ && rareslotswindow.visible) rareslotswindow.showSpin({a, b, c}, true);
+    });
+    wire::kTradeCash.match(message, [this](double balance) { rareslotswindow.updateBalance(balance); });
+    bank::kPlayedTooLong.match(message, [this] {
+        root.alert(std::string(bank::kPlayedTooLongText));
+        closeSlotsWindow();
+    });
+}
+
+void MarketScreen::openSlotsWindow(int machine) {
+    map_selectable = false;
+    rareslotswindow.reset(machine);
+    rareslotswindow.visible = true;
+    rareslotswindow.y = kStageHeight + rareslotswindow.box().height / 2;
+    rareslotswindow.tween({{rareslotswindow.y, barTop() - rareslotswindow.box().height / 2 + 1}}, kSlideIn);
+}
+
+void MarketScreen::closeSlotsWindow() {
+    if (!rareslotswindow.visible) return;
+    rareslotswindow.tween({{rareslotswindow.y, kStageHeight + rareslotswindow.box().height / 2}}, kSlideOut,
+                          {.done = [this] {
+                              rareslotswindow.visible = false;
+                              rareslotswindow.random = &root.random;
+                              normalizeView();
+                          }});
+}
+
+}  // namespace pomvale::market
