@@ -42,6 +42,7 @@ TEST_F(Rewards, APackOpensIntoItsItems) {
     EXPECT_FALSE(ann.shows("unpack_w.unpackingdisp")) << "the answer came before the busy display";
     EXPECT_EQ(ann.get("unpack_w.unpackstatus").currentFrame(), 6);
     EXPECT_EQ(ann.get("unpack_w.item4").position(), (Point{0, 110.5}));
+    EXPECT_EQ(ann.text("unpack_w.item0.kind_txt"), "Hat");
     EXPECT_EQ(copiesOf("neonpack"), 0);
     EXPECT_EQ(copiesOf("neongun"), 1);
 

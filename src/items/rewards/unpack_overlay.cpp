@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "catalog/items.h"
+#include "catalog/rarities.h"
+#include "catalog/wardrobe.h"
 #include "items/items.h"
 #include "shell/game_root.h"
 
@@ -22,10 +26,10 @@ constexpr double kRowTileX = -70;
 constexpr double kColumnY = 40;
 constexpr double kFanDegrees = 22;
 
-/// What a player calls an item of each kind.
-std::string_view kindTitle(std::optional<catalog::ItemKind> kind) {
+/// What a player calls an item of its kind.
+std::string_view kindTitle(std::string_view id) {
     using enum catalog::ItemKind;
-    switch (kind.value_or(Other)) {
+    switch (catalog::kindOf(id).value_or(Other)) {
         case Hat: return "Hat";
         case Glasses: return "Glasses";
         case Mouth: return "Face";
@@ -37,6 +41,8 @@ std::string_view kindTitle(std::optional<catalog::ItemKind> kind) {
         case Pack: return "Pack";
         case Other: break;
     }
+    if (catalog::categoryOf(id) == "tradecash") return "Trade cash";
+    if (std::ranges::find(catalog::perks(), id, &catalog::Perk::item) != catalog::perks().end()) return "Perk";
     return "Extra";
 }
 
@@ -60,8 +66,7 @@ void unpack_ov::PackCell::show(const catalog::ItemPack& shown) {
 unpack_ov::ItemRow::ItemRow(Place place, std::string id)
     : Panel(std::move(place), kRowSize, theme::kCard, kRowSize.height / 2),
       cell(at("cell", kRowTileX, 0), kRowTile, id),
-      kind_txt(at("kind_txt", kRowTileX + 28, 0), theme::kHeading.left(), std::string(kindTitle(catalog::kindOf(id))),
-               {.width = 120}) {}
+      kind_txt(at("kind_txt", kRowTileX + 28, 0), theme::kHeading.left(), std::string(kindTitle(id)), {.width = 120}) {}
 
 void unpack_ov::unpackstatus_1595::deal(std::size_t items) {
     atFrame(std::clamp(static_cast<int>(items), 3, 5) + 1, [this] { stop(); });
