@@ -3,9 +3,12 @@
 namespace pomvale::catalog {
 namespace {
 
+// Every item of a chest comes from the prize pool, so that a code gives what no shop or pack does.
 constexpr Chest kChests[] = {
-    {"rare", {"afro", "vikings", "piratehat", "cowboyhat", "goggles", "gasmask", "baseballbat", "gshoes"}},
-    {"epic", {"pumpkinhead", "witchhat", "bunny", "scythe", "halloweenbg", "builderpack", "ninjapack", "angelpack"}},
+    {"rare", {"darktrooper", "bluecap", "romanhat", "purpleeyes", "winterscarf", "iceskates", "drums", "boxinggloves"}},
+    {"epic",
+     {"trickortreatbasket", "bloodyknife", "vampiremouth", "classichalloweenskin", "purplehalloweenskin", "builderpack",
+      "ninjapack", "angelpack"}},
     {"mythical",
      {"flaminhead", "devilhorns", "crystaleyes", "katana", "bluewings", "chaoscontrolshoes", "fireskin", "neonpack"}},
 };

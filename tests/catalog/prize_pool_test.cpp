@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "catalog/chests.h"
 #include "catalog/packs.h"
 #include "catalog/prize_pool.h"
 #include "catalog/rarities.h"
@@ -23,6 +24,13 @@ TEST(PrizePool, HoldsThePacksTheCageAndTheWornItemsThatNothingElseGives) {
     }
     for (const std::string_view role : {"vip", "teamwings", "matrixskin", "Supporter"}) {
         EXPECT_FALSE(distinct.contains(role)) << role;
+    }
+}
+
+TEST(PrizePool, FeedsTheCodeChests) {
+    for (const Chest& chest : chests()) {
+        for (const std::string_view id : chest.items)
+            EXPECT_TRUE(contains(prizePool(), id)) << chest.kind << ": " << id;
     }
 }
 
