@@ -1,15 +1,6 @@
-#include <deque>
-
-#include "catalog/market_map.h"
-#include "protocol/rooms/market.h"
-#include "protocol/rooms/market_bank.h"
-#include "protocol/rooms/market_games.h"
 #include "server/rooms/market_race.h"
-#include "server/store/accounts.h"
-#include "server/store/bank.h"
-#include "server/store/transfers.h"
-#include "server/store/vault.h"
-#include "server_fixture.h"
+#include "catalog/market_map.h"
+#include "market_games_fixture.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -20,19 +11,6 @@ using protocol::Integer;
 using protocol::Message;
 using testing::Contains;
 using testing::Not;
-
-constexpr market::Hundredths kOpening = 100'00;
-
-struct Bettor {
-    Client client;
-    Channel room = client.join({.roomId = "MarketRoom_a",
-                                .type = std::string(kRoomType),
-                                .visible = true,
-                                .roomData = {{"clientv", Integer{2}}}});
-
-    void send(Message message) { client.send(room, std::move(message)); }
-    Messages take() { return client.take(room); }
-};
 
 /// The four horses' progress in each step of an "rtr".
 std::vector<std::array<int, kHorses>> stepsOf(const std::string& text) {
@@ -48,42 +26,12 @@ std::vector<std::array<int, kHorses>> stepsOf(const std::string& text) {
     return steps;
 }
 
-class MarketRaceTest : public ServerTest {
+class MarketRaceTest : public MarketGamesTest {
 protected:
-    /// Each with a bank account of 100 TC.
-    void gather(int count, const std::string& prefix = "bettor") {
-        for (int i = 0; i < count; ++i) {
-            const std::string name = prefix + std::to_string(i);
-            Client client = player(name);
-            op.setCoins(name, 1000);
-            inStore([&](Transaction& tx) {
-                const AccountId account = accounts::find(tx, name)->id;
-                vault::change(tx, account, {.coins = -protocol::market::bank::kCreationFee},
-                              protocol::market::bank::kCreationFeeReason);
-                bank::open(tx, account, name, "1234");
-                vault::change(tx, account, {.tradeCash = kOpening}, "Deposit");
-            });
-            names.push_back(name);
-            bettors.push_back({std::move(client)});
-        }
-        forget();
-    }
-    /// What all the bettors ever gathered have gained together, in hundredths, and what is still held.
-    std::pair<market::Hundredths, market::Hundredths> gainedAndHeld() {
-        market::Hundredths gained = 0, held = 0;
-        inStore([&](Transaction& tx) {
-            for (const std::string& name : names) {
-                const AccountId account = accounts::find(tx, name)->id;
-                gained += vault::tradeCash(tx, account) - kOpening;
-                held += transfers::held(tx, account, transfers::Asset::tradeCash());
-            }
-        });
-        return {gained, held};
-    }
-    Bettor& bettor(int id) { return bettors.at(id - 1); }
-    void forget() {
-        for (Bettor& one : bettors) one.take();
-    }
+    MarketRaceTest() : MarketGamesTest("MarketRoom_a") {}
+
+    void gather(int count, const std::string& prefix = "bettor") { MarketGamesTest::gather(count, prefix); }
+    Player& bettor(int id) { return member(id); }
     void arriveAtTable(int id) {
         const auto& hall = *catalog::market::marketMap(0);
         const auto target =
@@ -96,16 +44,6 @@ protected:
         const std::array<std::pair<Integer, double>, 4> bets{{{0, 10}, {0, 20}, {1, 30}, {2, 40}}};
         for (int id = 1; id <= 4; ++id) bettor(id).send(kPlaceRaceBet(bets[id - 1].first, bets[id - 1].second));
     }
-
-    /// Straight on the database, as the operator's commands are, beside the running server.
-    void inStore(const std::function<void(Transaction&)>& work) {
-        Transaction tx{database, std::time(nullptr)};
-        database.transact([&] { work(tx); });
-    }
-
-    Database database{folder.path(), false};
-    std::vector<std::string> names;
-    std::deque<Bettor> bettors;
 };
 
 TEST_F(MarketRaceTest, TheTableOpensWithItsStatsAndTheBalance) {
@@ -210,12 +148,12 @@ TEST_F(MarketRaceTest, ARoundCountsDownRacesAndPaysTheWinnersBackersEvenIfTheyLe
 
 TEST_F(MarketRaceTest, AServerKilledAtAnyStepOfARoundLosesAndDoublesNothing) {
     for (const Millis killedAfter : {Millis{0}, Millis{31'000}, Millis{45'000}}) {
-        bettors.clear();
+        players.clear();
         gather(4, "killed" + std::to_string(killedAfter.count()) + "_");
         fillTheTable();
         server->advance(killedAfter);
         EXPECT_EQ(gainedAndHeld().second, 100'00);
-        bettors.clear();
+        players.clear();
         restart();
         server->advance(1s);
         if (killedAfter == Millis{0}) {
@@ -230,7 +168,7 @@ TEST_F(MarketRaceTest, AServerKilledAtAnyStepOfARoundLosesAndDoublesNothing) {
         // A race that was drawn is paid as drawn; nothing is held, made or lost, and another restart changes
         // nothing.
         EXPECT_EQ(gainedAndHeld(), std::make_pair(market::Hundredths{0}, market::Hundredths{0})) << killedAfter.count();
-        bettors.clear();
+        players.clear();
         restart();
         server->advance(10s);
         EXPECT_EQ(gainedAndHeld().first, 0) << killedAfter.count();

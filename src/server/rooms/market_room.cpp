@@ -32,7 +32,8 @@ const catalog::market::MarketMap& mapOf(const RoomSetup& setup) {
 const std::map<std::string_view, MarketAction, std::less<>>& actions() {
     static const auto all = [] {
         std::map<std::string_view, MarketAction, std::less<>> byType;
-        for (const auto& list : {moveActions(), socialActions(), bankActions(), slotActions(), raceActions()}) {
+        for (const auto& list :
+             {moveActions(), socialActions(), bankActions(), slotActions(), raceActions(), auctionActions()}) {
             for (const MarketAction& action : list) byType.emplace(action.type, action);
         }
         return byType;
@@ -85,11 +86,13 @@ MarketRoom::MarketRoom(const RoomSetup& setup) : Room(setup), map_(mapOf(setup))
         return games.is_object() && games.contains(key) ? games.at(key) : nlohmann::json();
     };
     if (map_.object(ObjectType::RaceTable, 0)) race_ = std::make_unique<RaceTable>(*this, part("race"));
+    if (map_.object(ObjectType::BidSpot, 0)) auction_ = std::make_unique<AuctionStand>(*this, part("auction"));
 }
 
 void MarketRoom::keepState() const {
     nlohmann::json games = nlohmann::json::object();
     if (race_) games["race"] = race_->saved();
+    if (auction_) games["auction"] = auction_->saved();
     saveState(games.dump());
 }
 
@@ -129,6 +132,7 @@ void MarketRoom::onJoin(Member& member, const Applicant& applicant) {
     visitors_[member.id()] = Visitor{.record = record};
     member.send(userJoined(record));
     replayTo(member);
+    if (auction_) auction_->greet(member);
     broadcast(userJoined(record), &member);
 }
 

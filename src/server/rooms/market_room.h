@@ -8,6 +8,7 @@
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
 #include "server/rooms/chat_gate.h"
+#include "server/rooms/market_auction.h"
 #include "server/rooms/market_race.h"
 #include "server/rooms/market_trade.h"
 #include "server/rooms/market_visit.h"
@@ -89,6 +90,8 @@ public:
     void sendTradeCash(Member& member) const;
     /// Null on a map without a race table.
     RaceTable* race() { return race_.get(); }
+    /// Null on a map without an auction stand.
+    AuctionStand* auction() { return auction_.get(); }
     /// Keeps the lasting state of the room's games, which a restart picks up.
     void keepState() const;
 
@@ -110,6 +113,7 @@ private:
     protocol::Integer screenPicture_ = 1;
     TradeDesk trades_{*this};
     std::unique_ptr<RaceTable> race_;
+    std::unique_ptr<AuctionStand> auction_;
 };
 
 }  // namespace market

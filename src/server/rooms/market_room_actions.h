@@ -17,5 +17,7 @@ std::vector<MarketAction> bankActions();
 std::vector<MarketAction> slotActions();
 /// The horse-race table.
 std::vector<MarketAction> raceActions();
+/// The auction stand.
+std::vector<MarketAction> auctionActions();
 
 }  // namespace pomvale::server::market

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "protocol/rooms/market_games.h"
+#include "server/player.h"
+#include "server/rooms/member.h"
+#include "server/rooms/trade_cash.h"
+#include "server/runtime/clock.h"
+
+namespace pomvale::server::market {
+
+class MarketRoom;
+
+/// The auction stand of a market room. Between auctions it waits; then the auctioneer comes and puts an item up.
+/// A bid must beat the standing one and is a hold on the bidder's TC, which the next higher bid releases. Twenty
+/// seconds after the last bid the item is sold to the standing bidder, whether still in the room or not: the hold is
+/// paid and the item given in one transaction. With no bid in a minute the auction ends unsold.
+class AuctionStand {
+public:
+    /// `saved` is what `saved()` last returned, or null.
+    AuctionStand(MarketRoom& room, const nlohmann::json& saved);
+
+    /// What a joiner must learn: the wait, or the auction under way.
+    void greet(Member& member) const;
+    /// "pbid".
+    void bid(Member& member, protocol::Integer amount);
+
+    nlohmann::json saved() const;
+
+private:
+    enum class Phase { Waiting, Opening, Bidding, Sold };
+    struct Standing {
+        AccountId account = 0;
+        /// -1 for a bidder who is not a member now.
+        int member = -1;
+        Hundredths amount = 0;
+    };
+
+    std::string deal() const;
+    std::string_view item() const;
+    int secondsToNext() const;
+    void wait();
+    void open();
+    void putUp();
+    void sell();
+    void end();
+
+    MarketRoom& room_;
+    std::int64_t auction_ = 1;
+    Phase phase_ = Phase::Waiting;
+    Millis nextAt_{0};
+    std::optional<Standing> standing_;
+    bool bidPending_ = false;
+    Timer timer_;
+};
+
+}  // namespace pomvale::server::market
