@@ -202,6 +202,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
     handleSlotMessage(message);
+    trade_.handle(message);
 }
 
 void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {
@@ -216,8 +217,7 @@ void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {
     if (id != myID_) {
         avatar.onOver([this, id] { overPlayer(id); });
         avatar.onOut([this, id] { outPlayer(id); });
-        // A press on another avatar asks for a trade, which the trades of the room bring.
-        avatar.onClick([] {});
+        avatar.onClick([this, id] { trade_.requestTrade(id); });
     }
     RoomPlayerEntry& player = players_[id];
     player = RoomPlayerEntry{.mc = avatar, .pdata = record, .to = {x, y}, .start = {x, y}};
@@ -622,6 +622,10 @@ void MarketScreen::openPrivateChat(const std::string& title, const std::string& 
 }
 
 void MarketScreen::leavePrivateChat() {
+    if (trade_.intrade()) {
+        trade_.closeTrade();
+        return;
+    }
     doAction("leaveseat");
     closePrivateChat();
 }

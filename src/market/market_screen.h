@@ -8,6 +8,7 @@
 #include "market/bank/slot_window.h"
 #include "market/room_controls.h"
 #include "market/room_view.h"
+#include "market/trade/trade_flow.h"
 #include "shell/screen.h"
 
 namespace pomvale::market {
@@ -51,6 +52,8 @@ public:
     int myID() const { return myID_; }
 
 private:
+    friend class trade::TradeFlow;
+
     // Messages.
     void handleMarketMessage(const protocol::Message& message);
     RoomPlayerEntry* entry(protocol::Integer id);
@@ -80,7 +83,7 @@ private:
     void stage_click();
     void gotoDo(RoomObjectClip& object);
     void meDoneRun();
-    void meDoneGeasture() { map_selectable = true; }
+    void meDoneGeasture() { map_selectable = !trade_.holdsMap(); }
     void sendChat();
     void tickCanChat();
     void openGeasturesWindow();
@@ -150,6 +153,8 @@ private:
     Tooltip tooltip{at("tooltip")};
     SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
+    /// Its windows lie above the rest of the screen.
+    trade::TradeFlow trade_{*this};
 };
 
 }  // namespace pomvale::market

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+
+#include "market/trade/clips.h"
+#include "market/trade/side_window.h"
+#include "protocol/message.h"
+
+namespace pomvale::market {
+class MarketScreen;
+}
+
+namespace pomvale::market::trade {
+
+/// The face-to-face trade of the market room as this player's screen holds it: asking, being asked, the two side
+/// windows, the consent and the hand-over. The room server runs the trade; this shows what it says and sends the
+/// player's choices through the room's action sender.
+class TradeFlow {
+public:
+    explicit TradeFlow(MarketScreen& screen);
+
+    /// Handles the trade's messages; others pass.
+    void handle(const protocol::Message& message);
+
+    /// A press on another avatar.
+    void requestTrade(int id);
+    /// The private chat's leave button while trading.
+    void closeTrade();
+
+    bool intrade() const { return intrade_; }
+    /// Map presses stay off while a request waits or a trade runs.
+    bool holdsMap() const { return requestingtrade || intrade_ || accepted_; }
+
+private:
+    void tradeReqSent();
+    void cancelTradeRequest();
+    void playerRequestTrade(protocol::Integer id);
+    void acceptTradeRequest();
+    void declineTradeRequest();
+    void playerCancelRequest();
+    void tradeCancelled();
+    void tradeEstablished(protocol::Integer accepter, protocol::Integer requester, protocol::Integer x,
+                          protocol::Integer y);
+    void openTrade();
+    void initTradeUI();
+    void updateTradeItems(const Stacks& stacks);
+    void tradeItemsUpdated(protocol::Integer tradeId, const std::string& text);
+    void lockTrade();
+    void unlockTrade();
+    void askForConsent();
+    void tickConsentTimeout();
+    void giveConsent();
+    void declineConsent();
+    void noTradeConsent();
+    void tradeExecute();
+    void takeTradeItems(protocol::Integer tradeId);
+    void switchTradeItems();
+    void giveTradeItems(protocol::Integer tradeId);
+    void tradeSuccess();
+    void hideDealWindow();
+    void shakeHands(protocol::Integer a, protocol::Integer b);
+    void tradeFail(const std::string& message);
+    void tradeClosed();
+    void closeTradeUI();
+    void openReqWindow();
+    void closeReqWindow();
+    void hideBubble();
+
+    int getPartnerSide() const { return 3 - myTradeSide; }
+    tradeside_w_639* windowOf(protocol::Integer tradeId);
+    tradeside_w_639& window(int side) { return side == 1 ? tradewindow1 : tradewindow2; }
+    std::string firstName(int id) const;
+    std::string fullName(int id) const;
+
+    MarketScreen& screen_;
+    bool intrade_ = false;
+    std::optional<int> partner_id;
+    int myTradeID = 0;
+    int myTradeSide = 1;
+    bool requestedtrade = false;
+    std::optional<int> tradereq_id;
+    bool requestingtrade = false;
+    std::optional<int> reqtrade_id;
+    /// Accepted, and waiting for the room to bring the two together.
+    bool accepted_ = false;
+    int consent_timeout = 0;
+    Timer consent_timer;
+    Stacks myServerItems;
+    /// The own stacks as last sent, and as last shown: a change within the action guard is shown but not sent.
+    Stacks lastSent_;
+    /// Where the accepter stood when the trade began: the spot to come back to if the trade ends off the floor.
+    std::optional<std::pair<double, double>> meetingSpot_;
+    Timer openTimer_;
+    std::vector<Timer> steps_;
+
+    tradeside_w_639& tradewindow1;
+    tradeside_w_639& tradewindow2;
+    reqw_648& reqwindow;
+    deal_w_739& dealwindow;
+    Ref<requestbubble_1376> request_disp;
+};
+
+}  // namespace pomvale::market::trade

@@ -1,0 +1,115 @@
+#include "catalog/market_map.h"
+#include "play/meeting_place.h"
+
+namespace pomvale::test {
+namespace {
+
+using catalog::market::kFeetHeight;
+
+/// Two real games that meet on the market square and trade face to face.
+class MarketTradePlay : public MeetingPlace {
+protected:
+    Seat& inMarket(const std::string& name, Point feet) {
+        Seat& seat = join(name);
+        openRoomList(seat);
+        seat.click("cmc.mr_a");
+        backend.settle();
+        backend.play(500ms);
+        // In steps that stay in view, as the camera follows.
+        for (const double x : {feet.x - 200, feet.x}) {
+            seat.click(seat.get("room").toStage({x, feet.y}));
+            backend.play(5s);
+        }
+        return seat;
+    }
+    /// Ann asks from the paving, Bob accepts, and the two stand face to face with their windows open.
+    void meet(Seat& ann, Seat& bob) {
+        ann.hover(ann.centreOf("room.band.player_2"));
+        ann.click("room.band.player_2");
+        backend.play(500ms);
+        ASSERT_TRUE(ann.shows("reqwindow"));
+        ASSERT_TRUE(bob.shows("room.band.player_1.request_disp"));
+        bob.click("room.band.player_1.request_disp.accept_btn");
+        backend.play(3s);
+    }
+    /// The window that the seat's own offer is in.
+    static std::string ownWindow(Seat& seat) {
+        for (const std::string window : {"tradewindow1", "tradewindow2"}) {
+            if (seat.shows(window + ".add_btn")) return window;
+        }
+        return "";
+    }
+    void pick(Seat& seat, const std::string& item) {
+        seat.click(ownWindow(seat) + ".add_btn");
+        backend.play(600ms);
+        seat.click("items_table.cont." + item);
+        backend.play(300ms);
+    }
+    void lock(Seat& seat) {
+        seat.click(ownWindow(seat) + ".lock_btn");
+        backend.play(1500ms);
+    }
+    Json items(const std::string& name) { return backend.dump(name)["items"]; }
+};
+
+TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) {
+    backend.give("ann", "fez", 3);
+    backend.give("ann", "halo");
+    backend.give("bob", "ninjakick");
+    Seat& ann = inMarket("ann", {700, 520});
+    Seat& bob = inMarket("bob", {780, 520});
+    meet(ann, bob);
+    for (Seat* seat : {&ann, &bob}) {
+        EXPECT_TRUE(seat->shows("tradewindow1") && seat->shows("tradewindow2"));
+        EXPECT_TRUE(seat->sees("YOUR OFFER"));
+    }
+    EXPECT_TRUE(ann.sees("BOB'S OFFER"));
+
+    // Two quick changes and a lock: what the window shows is what is traded.
+    pick(ann, "fez");
+    pick(ann, "halo");
+    ann.hover(ann.centreOf(ownWindow(ann) + ".itemcont.item_0"));
+    ann.click(ownWindow(ann) + ".itemoptions.add_btn");
+    ann.click(ownWindow(ann) + ".itemoptions.add_btn");
+    pick(bob, "ninjakick");
+    lock(ann);
+    lock(bob);
+    ASSERT_TRUE(ann.shows("dealwindow"));
+    ann.click("dealwindow.accept_btn");
+    bob.click("dealwindow.accept_btn");
+    backend.settle();
+    backend.play(500ms);
+    backend.play(3s);
+    EXPECT_FALSE(ann.shows("dealwindow"));
+    EXPECT_EQ(items("ann"), Json::object({{"ninjakick", 1}}));
+    EXPECT_EQ(items("bob"), Json::object({{"fez", 3}, {"halo", 1}}));
+    // The trade closes by itself, and the floor is the players' again.
+    for (Seat* seat : {&ann, &bob}) EXPECT_FALSE(seat->shows("privatechat") && seat->get("privatechat").y < 450);
+}
+
+TEST_F(MarketTradePlay, AGameKilledDuringTheTradeLosesNothingAndFreesTheOther) {
+    backend.give("ann", "fez");
+    backend.give("bob", "ninjakick");
+    Seat& ann = inMarket("ann", {700, 520});
+    Seat& bob = inMarket("bob", {780, 520});
+    meet(ann, bob);
+    pick(ann, "fez");
+    pick(bob, "ninjakick");
+    lock(ann);
+    lock(bob);
+    ann.click("dealwindow.accept_btn");
+    backend.play(200ms);
+    kill(bob);
+    backend.play(60s);  // long enough for the server to notice the silence
+    EXPECT_EQ(items("ann"), Json::object({{"fez", 1}}));
+    EXPECT_EQ(items("bob"), Json::object({{"ninjakick", 1}}));
+    EXPECT_FALSE(ann.shows("dealwindow"));
+    // Cancelling gave the map back: a press on the floor walks again.
+    const double before = ann.get("room.band.player_1").x;
+    ann.click(ann.get("room").toStage({640, 520 + kFeetHeight}));
+    backend.play(3s);
+    EXPECT_NE(ann.get("room.band.player_1").x, before);
+}
+
+}  // namespace
+}  // namespace pomvale::test
