@@ -11,6 +11,10 @@ inline constexpr std::string_view kGameVersion = "1.1.5";
 inline constexpr std::string_view kDefaultGameId = "pomvale";
 /// The default of the text that is appended to a score before it is signed, a setting on both sides.
 inline constexpr std::string_view kDefaultScoreSalt = "windfall9";
+/// The defaults of the texts appended before a coin challenge is signed, and before its result is: settings on both
+/// sides.
+inline constexpr std::string_view kDefaultChallengeSalt = "tallgrass-orchard-lantern-3847";
+inline constexpr std::string_view kDefaultChallengeResultSalt = "quiet-harbour-ferry-5";
 
 /// Where the WebSocket is opened, below the server's address.
 inline constexpr std::string_view kSocketPath = "/socket";

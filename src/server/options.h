@@ -50,6 +50,8 @@ struct Options {
     /// Whether the first login of an unknown name makes the account.
     bool openRegistration = true;
     std::string scoreSalt{protocol::kDefaultScoreSalt};
+    std::string challengeSalt{protocol::kDefaultChallengeSalt};
+    std::string challengeResultSalt{protocol::kDefaultChallengeResultSalt};
     /// The banner's text; under three characters it stays hidden.
     std::string broadcast;
     /// The wait imposed after five wrong passwords in a row. It doubles with each further one.

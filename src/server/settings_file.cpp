@@ -42,6 +42,8 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     settings.read("game_id", options.gameId);
     settings.read("game_version", options.gameVersion);
     settings.read("score_salt", options.scoreSalt);
+    settings.read("challenge_salt", options.challengeSalt);
+    settings.read("challenge_result_salt", options.challengeResultSalt);
     if (const auto seed = settings.take<std::int64_t>("seed")) options.seed = static_cast<std::uint64_t>(*seed);
     settings.finish();
 }

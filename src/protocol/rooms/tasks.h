@@ -43,6 +43,9 @@ inline constexpr Shape<Integer> kSold{"taskstatus", kDone};
 inline constexpr Shape<Text> kDoorOpened{"taskstatus", kDone};
 inline constexpr Shape<Text> kDoorRefused{"taskstatus", kFail};
 
+/// A daily challenge's reward is answered with its item.
+inline constexpr Shape<Text> kRewardPaid{"taskstatus", kDone};
+
 /// The advent calendar: its doors open from the 1st of December to the 24th, one a day, once a year.
 inline constexpr int kCalendarDoors = 24;
 inline constexpr unsigned kCalendarMonth = 12;

@@ -1,13 +1,16 @@
 #include "server/rooms/task_room.h"
 
+#include <charconv>
 #include <map>
 
 #include "catalog/packs.h"
 #include "catalog/rarities.h"
 #include "protocol/rooms/tasks.h"
+#include "protocol/web/challenges.h"
 #include "server/backend.h"
 #include "server/rooms/room.h"
 #include "server/store/calendar.h"
+#include "server/store/daily_challenges.h"
 #include "server/store/lottery.h"
 #include "server/store/vault.h"
 
@@ -93,6 +96,15 @@ Message openCalendarDoor(Transaction& tx, const TaskRequest& request) {
     return kDoorOpened(calendar::open(tx, request.account, *door));
 }
 
+/// "chalreward:ID", after a daily challenge was won. The game decides the win; the server pays once a day.
+Message payDailyReward(Transaction& tx, const TaskRequest& request) {
+    std::int64_t id = 0;
+    const Text& text = request.parameter;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) throw Refusal("There is no such challenge.");
+    return kRewardPaid(Text(daily_challenges::payReward(tx, request.account, id)));
+}
+
 /// Each runs as one transaction and returns its answer; a Refusal is answered by "fail". What a task gives follows
 /// from the server's own tables, never from the word of the game.
 constexpr std::pair<std::string_view, Message (*)(Transaction&, const TaskRequest&)> kTasks[] = {
@@ -100,6 +112,7 @@ constexpr std::pair<std::string_view, Message (*)(Transaction&, const TaskReques
     {kWelcomeSet, giveWelcomeSet},
     {kSellItems, sellItems},
     {kCalendar, openCalendarDoor},
+    {protocol::challenges::kDailyRewardTask, payDailyReward},
 };
 
 Message carryOut(Transaction& tx, const TaskRequest& request) {

@@ -21,11 +21,11 @@ std::optional<Player> playerIn(Rows rows) {
     return Player{rows.integer(0), rows.text(1)};
 }
 
+}  // namespace
+
 std::optional<Player> findInAnySpelling(Transaction& tx, std::string_view name) {
     return playerIn(tx.db.query("SELECT id, name FROM accounts WHERE name = ?", name));
 }
-
-}  // namespace
 
 void checkCredentials(std::string_view name, std::string_view password) {
     if (name.empty() || name.size() > kMaxNameLength || !std::all_of(name.begin(), name.end(), isNameLetter)) {

@@ -13,6 +13,8 @@ void checkCredentials(std::string_view name, std::string_view password);
 
 /// The account of exactly this spelling.
 std::optional<Player> find(Transaction& tx, std::string_view name);
+/// The account of this name written in any case.
+std::optional<Player> findInAnySpelling(Transaction& tx, std::string_view name);
 std::optional<Player> findByUserId(Transaction& tx, std::string_view userId);
 /// The account of this name, or nothing if the name is free. Throws Refusal if it is taken in another spelling.
 std::optional<Player> findForLogin(Transaction& tx, std::string_view name);

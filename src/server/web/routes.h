@@ -21,6 +21,8 @@ Routes giftCodeRoutes();
 Routes rewardRoutes();
 /// Saving, publishing, browsing and rating player-made levels.
 Routes levelRoutes();
+/// Coin challenges between players, and the daily challenges.
+Routes challengeRoutes();
 /// Suspending an account.
 Routes adminRoutes();
 

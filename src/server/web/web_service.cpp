@@ -7,7 +7,7 @@ namespace pomvale::server {
 namespace {
 
 constexpr Routes (*kRouteGroups[])() = {
-    adminRoutes, giftCodeRoutes, levelRoutes, profileRoutes, rewardRoutes, sharingRoutes, textRoutes,
+    adminRoutes, challengeRoutes, giftCodeRoutes, levelRoutes, profileRoutes, rewardRoutes, sharingRoutes, textRoutes,
 };
 
 /// What the pattern's "*" stands for in the path (empty without one), or nothing if the path does not fit.
