@@ -107,6 +107,7 @@ void MarketScreen::enter() {
 
     leaveroom_btn.onClick([this] { market_.leaveRoom(); });
     wireSlots();
+    wireBank();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
@@ -203,6 +204,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
     handleSlotMessage(message);
     trade_.handle(message);
+    handleBankMessage(message);
 }
 
 void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {

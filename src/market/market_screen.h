@@ -5,6 +5,7 @@
 
 #include "market/action_throttle.h"
 #include "market/avatar.h"
+#include "market/bank/banking_window.h"
 #include "market/bank/slot_window.h"
 #include "market/room_controls.h"
 #include "market/room_view.h"
@@ -99,6 +100,12 @@ private:
     void handleSlotMessage(const protocol::Message& message);
     void openSlotsWindow(int machine);
     void closeSlotsWindow();
+
+    // The banking machines (market_screen_bank.cpp).
+    void wireBank();
+    void handleBankMessage(const protocol::Message& message);
+    void openBankingWindow();
+    void leaveBanking();
     void focusPoint(double x, double y, double scale);
     void showTooltip(const std::string& text, bool inUse);
     void hideTooltip() { tooltip.visible = false; }
@@ -152,6 +159,8 @@ private:
     Picture pointer{at("pointer"), "market/ui/pointer"_art};
     Tooltip tooltip{at("tooltip")};
     SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
+    BankingWindow bankingscreen{at("bankingscreen", 300, 225)};
+    Timer bankingOpen_;
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
     /// Its windows lie above the rest of the screen.
     trade::TradeFlow trade_{*this};

@@ -1,0 +1,72 @@
+#include "protocol/rooms/market_bank.h"
+#include "play/meeting_place.h"
+
+namespace pomvale::test {
+namespace {
+
+namespace bank = protocol::market::bank;
+
+/// Players at the banking machines of the market room.
+class MarketBankPlay : public MeetingPlace {
+protected:
+    Seat& inBank(const std::string& name) {
+        Seat& seat = join(name);
+        openRoomList(seat);
+        seat.click("cmc.bk_a");
+        backend.settle();
+        backend.play(500ms);
+        return seat;
+    }
+    /// Pays the fee and opens an account, as the bank options do.
+    void openAccount(Seat& seat, const std::string& pin) {
+        seat.root().wallet.takeCoins(bank::kCreationFee, std::string(bank::kCreationFeeReason));
+        backend.play(500ms);
+        seat.root().features.market.sendOnRoom(bank::kCreatePin(pin));
+        backend.play(500ms);
+    }
+    void typePin(Seat& seat, std::string_view pin) {
+        for (const char digit : pin) {
+            seat.click(std::string("bankingscreen.numpad.key") + digit);
+            backend.frames(2);
+        }
+        backend.play(1s);
+    }
+};
+
+TEST_F(MarketBankPlay, NotesDepositedShowTheirSumAsTheBalance) {
+    backend.setCoins("ann", 500);
+    backend.give("ann", "tradecash5", 2);
+    backend.give("ann", "tradecash20");
+    Seat& ann = inBank("ann");
+    openAccount(ann, "2468");
+
+    ann.hover(ann.centreOf("room.band.banking_0"));
+    ann.click("room.band.banking_0");
+    backend.play(5s);
+    ASSERT_TRUE(ann.get("bankingscreen").visible);
+
+    // A wrong PIN is refused, and the entry starts again.
+    typePin(ann, "1111");
+    EXPECT_EQ(ann.text("bankingscreen.error_txt"), "Wrong PIN or no account.");
+    backend.play(2s);
+    EXPECT_EQ(ann.text("bankingscreen.pinfield"), "_ _ _ _");
+
+    typePin(ann, "2468");
+    EXPECT_EQ(ann.text("bankingscreen.welcome_txt"), "HELLO ANN");
+    EXPECT_EQ(ann.text("bankingscreen.balance_txt"), "YOUR BALANCE: 0");
+    ann.click("bankingscreen.dpbtn");
+    backend.frames(2);
+    ann.click("bankingscreen.conbtn");
+    backend.play(1s);
+    EXPECT_EQ(ann.text("bankingscreen.state_txt"), "You deposited 30 TC.");
+    backend.play(3s);
+    ann.shot();
+    EXPECT_EQ(ann.text("bankingscreen.balance_txt"), "YOUR BALANCE: 30");
+
+    ann.click("bankingscreen.leave_btn");
+    backend.play(1s);
+    EXPECT_FALSE(ann.get("bankingscreen").visible);
+}
+
+}  // namespace
+}  // namespace pomvale::test
