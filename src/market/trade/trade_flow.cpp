@@ -54,7 +54,8 @@ TradeFlow::TradeFlow(MarketScreen& screen)
             .updateTradeItems = [this](const Stacks& stacks) { updateTradeItems(stacks); },
             .lockTrade = [this] { lockTrade(); },
             .unlockTrade = [this] { unlockTrade(); },
-            .pickItem = [&root](auto answer) { root.features.items.pickOwnItem("Choose an item to trade", std::move(answer)); },
+            .pickItem =
+                [&root](auto answer) { root.features.items.pickOwnItem("Choose an item to trade", std::move(answer)); },
             .vaultCount =
                 [&root](std::string_view id) { return static_cast<int>(std::ranges::count(root.wallet.items(), id)); },
             .otherItems = [other] { return other->itemlist(); },
