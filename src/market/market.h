@@ -23,6 +23,8 @@ public:
     net::RoomConnection mrconn;
     /// The sector of the room being joined: the part of its id after the first "_".
     std::string currentSector;
+    /// A bank fee has been paid since the game started; it serves every later creation or PIN change.
+    bool payed_bankfee = false;
 
     /// Joins one of the listed market rooms. `done` tells whether the player got in; after a refusal the alert shows
     /// why.

@@ -5,6 +5,7 @@
 
 #include "market/action_throttle.h"
 #include "market/avatar.h"
+#include "market/bank/bank_options.h"
 #include "market/bank/banking_window.h"
 #include "market/bank/slot_window.h"
 #include "market/room_controls.h"
@@ -103,6 +104,7 @@ private:
 
     // The banking machines (market_screen_bank.cpp).
     void wireBank();
+    void wireBankOptions();
     void handleBankMessage(const protocol::Message& message);
     void openBankingWindow();
     void leaveBanking();
@@ -159,6 +161,7 @@ private:
     Picture pointer{at("pointer"), "market/ui/pointer"_art};
     Tooltip tooltip{at("tooltip")};
     SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
+    BankOptionsWindow bankoptions{at("bankoptions", 300, 215)};
     BankingWindow bankingscreen{at("bankingscreen", 300, 225)};
     Timer bankingOpen_;
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};

@@ -23,6 +23,7 @@ void MarketScreen::wireBank() {
     bankingscreen.send = [this](protocol::Message message) {
         if (market_.mrconn.connected()) market_.mrconn.send(std::move(message));
     };
+    wireBankOptions();
     bankingscreen.onLeave = [this] { leaveBanking(); };
     bankingscreen.refreshVault = [this] { root.wallet.refresh(); };
     bankingscreen.showItems = [this](std::vector<std::string> ids) {
@@ -36,7 +37,28 @@ void MarketScreen::wireBank() {
     };
 }
 
+void MarketScreen::wireBankOptions() {
+    bankoptions.visible = false;
+    bankoptions.payedBankfee = &market_.payed_bankfee;
+    bankoptions.firstName = root.page.find("first_name").value_or(root.account.fbname);
+    bankoptions.send = bankingscreen.send;
+    bankoptions.alert = [this](const std::string& text) { root.alert(text); };
+    bankoptions.takeCoins = [this](int coins, const std::string& reason, std::function<void(bool)> paid) {
+        root.wallet.takeCoins(coins, reason, std::move(paid));
+    };
+    bankoptions.onClose = [this] {
+        bankoptions.visible = false;
+        normalizeView();
+    };
+}
+
 void MarketScreen::handleBankMessage(const protocol::Message& message) {
+    protocol::market::bank::kShowOptions.match(message, [this] {
+        map_selectable = false;
+        bankoptions.visible = true;
+        bankoptions.open();
+    });
+    if (bankoptions.visible) bankoptions.handle(message);
     const auto ownStep = [this](Integer id, Integer) {
         if (id == myID_) bankingOpen_ = after(kBankingDelay, [this] { openBankingWindow(); });
     };

@@ -17,11 +17,31 @@ protected:
         backend.play(500ms);
         return seat;
     }
-    /// Pays the fee and opens an account, as the bank options do.
+    /// Asks the assistant, pays the fee and opens an account.
     void openAccount(Seat& seat, const std::string& pin) {
-        seat.root().wallet.takeCoins(bank::kCreationFee, std::string(bank::kCreationFeeReason));
+        // The assistant stands beyond the first view: walk towards it first.
+        for (const Point feet : {Point{480, 470}, Point{640, 470}}) {
+            const Point at = seat.get("room").toStage(feet);
+            seat.hover(at);
+            seat.frames(1);
+            seat.click(at);
+            backend.play(4s);
+        }
+        seat.hover(seat.centreOf("room.band.assistant_0"));
+        seat.click("room.band.assistant_0");
+        backend.play(8s);
+        ASSERT_TRUE(seat.get("bankoptions").visible);
+        seat.click("bankoptions.openacc_btn");
         backend.play(500ms);
-        seat.root().features.market.sendOnRoom(bank::kCreatePin(pin));
+        EXPECT_EQ(seat.text("bankoptions.body_txt"), "Choose a PIN of 4 digits.");
+        seat.click("bankoptions.buy_btn");
+        backend.play(500ms);
+        seat.fill("bankoptions.pin_txt", pin);
+        seat.click("bankoptions.continue_btn");
+        backend.play(500ms);
+        EXPECT_EQ(seat.text("bankoptions.body_txt"), "Your account is open. Here is your bank card.");
+        seat.shot();
+        seat.click("bankoptions.leave_btn");
         backend.play(500ms);
     }
     void typePin(Seat& seat, std::string_view pin) {
@@ -40,8 +60,8 @@ TEST_F(MarketBankPlay, NotesDepositedShowTheirSumAsTheBalance) {
     Seat& ann = inBank("ann");
     openAccount(ann, "2468");
 
-    ann.hover(ann.centreOf("room.band.banking_0"));
-    ann.click("room.band.banking_0");
+    ann.hover(ann.centreOf("room.band.banking_3"));
+    ann.click("room.band.banking_3");
     backend.play(5s);
     ASSERT_TRUE(ann.get("bankingscreen").visible);
 
