@@ -38,6 +38,8 @@ Launch::Launch(const CommandLine& line, bool virtualClock) {
         builtIn_.emplace(server::Options{.dataDir = setup_.dataFolder,
                                          .gameId = settings.gameId,
                                          .scoreSalt = settings.scoreSalt,
+                                         .challengeSalt = settings.challengeSalt,
+                                         .challengeResultSalt = settings.challengeResultSalt,
                                          .seed = line.seed,
                                          .manualClock = virtualClock,
                                          .manualClockStart = duration_cast<seconds>(setup_.unixTime)});

@@ -15,6 +15,8 @@ struct Settings {
     std::string host;
     std::string gameId{protocol::kDefaultGameId};
     std::string scoreSalt{protocol::kDefaultScoreSalt};
+    std::string challengeSalt{protocol::kDefaultChallengeSalt};
+    std::string challengeResultSalt{protocol::kDefaultChallengeResultSalt};
     std::string tchars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string developerName = "Pomvale Dev";
     std::string matrixSkinUser;
@@ -23,6 +25,8 @@ struct Settings {
     std::string graphHost;
     std::string broadcastAddress;
     std::string broadcastToken;
+    /// The full address of the daily challenges' list.
+    std::string dailyChallenges;
 
     // Links. The button of one that is not set is dimmed.
     std::string communityChat;
