@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/display/node.h"
 
 namespace pomvale::shell {
@@ -33,6 +35,8 @@ public:
     virtual void enter() {}
     /// Runs just before another screen takes its place.
     virtual void leave() {}
+    /// What pop-ups must leave uncovered, on the stage: the screen's own marks and controls along the edges.
+    virtual std::vector<Rect> keptClear() const { return {}; }
 
 protected:
     GameRoot& root;

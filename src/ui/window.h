@@ -27,6 +27,10 @@ public:
     Rect body() const { return {box_.x, box_.y + kBarHeight, box_.width, box_.height - kBarHeight}; }
     /// The middle of the title bar.
     double barY() const { return box_.y + kBarHeight / 2; }
+    /// The title bar with its cross.
+    Rect bar() const { return {box_.x, box_.y, box_.width, kBarHeight}; }
+    /// It is modal: it shades the stage behind it.
+    bool covers() const { return cover_; }
 
     void paint(Canvas& canvas) const override;
 

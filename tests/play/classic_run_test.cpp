@@ -104,6 +104,9 @@ TEST_F(ClassicRun, NoPopupHidesTheRun) {
 
     dieAt(100);
     ann.frames(70);
+    EXPECT_TRUE(ann.shows("a_mc"));
+    EXPECT_FALSE(ann.shows("clvlup")) << "the new level waits for the award to leave";
+    ann.frames(150);
     EXPECT_TRUE(ann.shows("clvlup"));
     ann.tap(Key::Space);
     ann.frames(1);

@@ -1,12 +1,71 @@
 #include "play/playground.h"
 #include "server/options.h"
+#include "shell/common/alert_box.h"
 #include "shell/windows/broadcast_banner.h"
 #include "shell/windows/update_notice.h"
+#include "ui/window.h"
 
 namespace pomvale::test {
 namespace {
 
 using ShellWindows = Playground;
+
+/// The stage boxes of the visible texts beneath `node`.
+void textBoxes(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.visible || node.alpha <= 0) return;
+    if (dynamic_cast<const Text*>(&node)) boxes.push_back(node.stageBounds());
+    for (const Node* child : node.children()) textBoxes(*child, boxes);
+}
+
+/// The texts of each window and message box that can be seen, by its name.
+std::map<std::string, std::vector<Rect>> windowTexts(const Node& node) {
+    std::map<std::string, std::vector<Rect>> texts;
+    std::function<void(const Node&)> visit = [&](const Node& at) {
+        if (!at.visible || at.alpha <= 0) return;
+        if (dynamic_cast<const ui::Window*>(&at) || dynamic_cast<const shell::alert_mc*>(&at))
+            textBoxes(at, texts[at.name()]);
+        for (const Node* child : at.children()) visit(*child);
+    };
+    visit(node);
+    return texts;
+}
+
+TEST_F(ShellWindows, ANewPlayersPopupsComeOneAtATimeAndLieOnNoOtherWindow) {
+    backend.set("newbie", "xp", 5000);
+    Seat& ann = start();
+    ann.logIn("newbie");
+    ann.root().progress.addAchievement("ninjapro");
+
+    bool levelShown = false;
+    const auto look = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ann.frames(1);
+            const bool award = ann.shows("a_mc");
+            levelShown |= ann.shows("clvlup");
+            EXPECT_FALSE(award && ann.shows("clvlup")) << "two popups at once";
+            std::vector<Rect> popup;
+            if (award) textBoxes(ann.get("a_mc"), popup);
+            if (ann.shows("login_popup")) textBoxes(ann.get("login_popup"), popup);
+            auto texts = windowTexts(ann.root());
+            if (ann.shows("clvlup")) popup.insert(popup.end(), texts["clvlup"].begin(), texts["clvlup"].end());
+            texts.erase("clvlup");
+            for (const auto& [window, boxes] : texts) {
+                for (const Rect& box : boxes) {
+                    for (const Rect& mine : popup) {
+                        ASSERT_TRUE(mine.intersected(box).empty()) << "a popup lies on " << window;
+                    }
+                }
+            }
+        }
+    };
+    look(300);
+    EXPECT_FALSE(levelShown) << "the level waits for the welcome windows";
+    ann.click("firstjoin_mc.red");
+    look(60);
+    for (const char* cell : {"itm0", "itm1", "ok_btn", "ok_btn"}) ann.click(std::string("halloween_w.") + cell);
+    look(300);
+    EXPECT_TRUE(levelShown);
+}
 
 TEST_F(ShellWindows, AnAwardSlidesInAndItsXpIsPaidOnceBackOnTheMenu) {
     Seat& ann = join("ann");
@@ -14,7 +73,7 @@ TEST_F(ShellWindows, AnAwardSlidesInAndItsXpIsPaidOnceBackOnTheMenu) {
     ann.root().showMenu();
     ann.root().progress.addAchievement("ninjapro");
     backend.play(500ms);
-    EXPECT_EQ(ann.get("a_mc").y, 22.5);
+    EXPECT_EQ(ann.get("a_mc").y, 128) << "clear of the logo and the switches along the top";
     EXPECT_EQ(ann.text("a_mc.name_txt"), "Ninja Pro");
     EXPECT_EQ(ann.text("a_mc.xp_txt"), "+800");
     backend.play(4500ms);

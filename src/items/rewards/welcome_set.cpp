@@ -29,7 +29,7 @@ void halloween_w_383::Mark::paint(Canvas& canvas) const {
 }
 
 halloween_w_383::halloween_w_383(Place place, shell::GameRoot& root, Tasks& tasks)
-    : Window(std::move(place), {.title = "Welcome gift", .size = {330, 215}, .closeName = "close_btn"}),
+    : Window(std::move(place), {.title = "Welcome gift", .size = {330, 215}, .closeName = "close_btn", .cover = true}),
       root(root),
       tasks_(tasks) {
     const catalog::IdList items = catalog::welcomeSet();

@@ -17,6 +17,11 @@ public:
         stage().released.connect(*this, [this](const PointerEvent&) { inner.ok_btn.pointerEnabled = true; });
     }
 
+    /// Shades the stage behind it, as the modal windows do; the pointer still reaches what is beneath.
+    void paint(Canvas& canvas) const override {
+        canvas.draw(Drawing().rect(kStageRect, {.fill = theme::kCover}), stageTransform().inverse());
+    }
+
     struct a_inner_1109 : ui::Panel {
         explicit a_inner_1109(Place place) : Panel(std::move(place), {290, 150}) {}
 

@@ -1,5 +1,7 @@
 #include "shell/menu/main_menu.h"
 
+#include "shell/windows/window_bars.h"
+
 #include "protocol/permission.h"
 #include "protocol/web/service.h"
 #include "shell/game_root.h"
@@ -10,6 +12,7 @@
 #include "shell/windows/events_panel.h"
 #include "shell/windows/news_window.h"
 #include "shell/windows/welcome_popup.h"
+#include "shell/windows/window_bars.h"
 
 namespace pomvale::shell {
 namespace {
@@ -48,6 +51,11 @@ MainMenu::MainMenu(Place place, GameRoot& root)
     firstjoin_mc.visible = !root.account.isGuest() && root.account.firstjoin;
 }
 
+std::vector<Rect> MainMenu::keptClear() const {
+    return {logo.stageBounds(),         enlarge_btn.stageBounds(), f_btn.stageBounds(),           q_btn.stageBounds(),
+            music_switch.stageBounds(), settings.stageBounds(),    singleplayer_btn.stageBounds()};
+}
+
 void MainMenu::enter() {
     root.progress.ingame = false;
     root.wallet.changed.connect(*this, [this] { refreshStats(); });
@@ -83,7 +91,14 @@ void MainMenu::loggedIn() {
     showStatsCard(true);
     auto& welcome = root.add<login_popup>("login_popup", kWelcomeAt, root.account);
     welcome.eachFrame([&welcome, &root = root] {
-        if (root.frame() != Frame::kMenu) welcome.sink();
+        const Rect card = welcome.stageBounds();
+        const bool onABar =
+            std::ranges::any_of(windowBars(root), [&card](const Rect& bar) { return !bar.intersected(card).empty(); });
+        // A window that opens over it takes its place at once; its title is to be read.
+        if (onABar)
+            welcome.remove();
+        else if (root.frame() != Frame::kMenu)
+            welcome.sink();
     });
     stage().focusGame();
     setClickEvents();

@@ -19,6 +19,7 @@ public:
     MainMenu(Place place, GameRoot& root);
 
     void enter() override;
+    std::vector<Rect> keptClear() const override;
 
     /// Fills the stats card, if there is one. A card that has not shown yet waits a while when `delayed`.
     void refreshStats(bool delayed = true);

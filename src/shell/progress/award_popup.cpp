@@ -6,8 +6,6 @@ namespace pomvale::shell {
 namespace {
 
 constexpr double kHiddenY = -32.5;
-constexpr double kShownY = 22.5;
-constexpr double kAsideX = 114;
 
 }  // namespace
 
@@ -20,20 +18,21 @@ void AwardPay::show(const Achievement& award) {
     xp_txt.setText("+" + std::to_string(award.xp));
 }
 
-AwardPopup::AwardPopup(Place place) : Panel(std::move(place), {220, 42}, {theme::kPaper, theme::kInk}) {
+AwardPopup::AwardPopup(Place place) : Panel(std::move(place), kSize, {theme::kPaper, theme::kInk}) {
     moveTo({kStageCentre.x, kHiddenY});
     pointerEnabled = false;
     visible = false;
 }
 
-void AwardPopup::showNewAchievement(const Achievement& award, bool aside) {
-    x = aside ? kAsideX : kStageCentre.x;
+void AwardPopup::showNewAchievement(const Achievement& award, Point spot) {
+    hiddenY_ = spot.y <= kStageCentre.y ? kHiddenY : kStageRect.bottom() - kHiddenY;
+    moveTo({spot.x, hiddenY_});
     visible = true;
     toFront();
     inner.art = awardArt(award);
     name_txt.setText(std::string(award.n));
     pay.show(award);
-    tween({{y, kShownY}}, 400ms);
+    tween({{y, spot.y}}, 400ms);
 
     thumb.setScale(0);
     thumb.tween({{thumb.scaleX, 1}, {thumb.scaleY, 1}}, 900ms, {.ease = easeOutElastic, .delay = 150ms});
@@ -43,7 +42,7 @@ void AwardPopup::showNewAchievement(const Achievement& award, bool aside) {
 }
 
 void AwardPopup::hideNA_box() {
-    tween({{y, kHiddenY}}, Progress::kAwardLeaves, {.done = [this] { visible = false; }});
+    tween({{y, hiddenY_}}, Progress::kAwardLeaves, {.done = [this] { visible = false; }});
 }
 
 }  // namespace pomvale::shell

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <variant>
+
 #include "platform/display/node.h"
+#include "shell/progress/achievement_data.h"
 
 namespace pomvale::shell {
 
 class GameRoot;
+class AwardPopup;
 
-/// What may pop up over any screen: an award, a new level, and the server's update notice.
+/// What may pop up over any screen: an award, a new level, and the server's update notice. Awards and levels queue
+/// and come one at a time. An award finds a place clear of the open windows' title bars, of the pointer and of what
+/// the screen keeps clear; a new level waits while another window is open, and hides again when one opens over it.
 class Notices {
 public:
     explicit Notices(GameRoot& root) : root_(root) {}
@@ -15,8 +23,22 @@ public:
     void start();
 
 private:
+    /// A new level: its window tells the level that the player has when it opens.
+    struct LevelReached {};
+    using Pending = std::variant<const Achievement*, LevelReached>;
+
+    void step();
+    bool showAward(const Achievement& award);
+    bool showLevel();
+    /// Some window other than the level's own is open over the screen.
+    bool windowOpen() const;
+    std::optional<Point> freeSpot() const;
+
     GameRoot& root_;
+    AwardPopup* a_mc_ = nullptr;
     Ref<Node> clvlup;
+    std::deque<Pending> pending_;
+    bool awardShowing_ = false;
 };
 
 }  // namespace pomvale::shell
