@@ -8,6 +8,15 @@
 #include "shell/progress/levels.h"
 
 namespace pomvale::run {
+namespace {
+
+/// Empty at the top level and for a level out of range.
+std::string nextStepText(int level) {
+    if (level < 1 || level >= shell::kMaxLevel) return "";
+    return fmt::format("/{} XP to the next Level!", shell::levelsteps[static_cast<std::size_t>(level - 1)]);
+}
+
+}  // namespace
 
 void xp_disp_mc_928::show(const shell::Stats& stats) {
     level_ = std::clamp(stats.level, 1, shell::kMaxLevel);
@@ -39,13 +48,14 @@ void xp_disp_mc_928::showXp(double xp) {
 
 void XpCard::show(const shell::Stats& stats) {
     xp_mc.show(stats);
-    xptonextlvl_txt.setText(" XP");
+    // Until the payout the line already tells the step of the level that the player has.
+    xptonextlvl_txt.setText(nextStepText(stats.level));
 }
 
 void XpCard::showPaid(const shell::Stats& stats, double olxp, int addxp, Mixer& mixer) {
     xp_mc.countUp(olxp, olxp + addxp, stats.level, mixer);
     if (stats.level < 1 || stats.level >= shell::kMaxLevel) return;
-    xptonextlvl_txt.setText(fmt::format("/{} XP to the next Level!", shell::levelsteps[stats.level - 1]));
+    xptonextlvl_txt.setText(nextStepText(stats.level));
 }
 
 void XpCard::askToLogIn() {
