@@ -4,6 +4,11 @@
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
+namespace {
+
+constexpr double kClearOfBack = 30;
+
+}  // namespace
 
 bool isInSharedRoom(const GameRoot& root) {
     const Frame frame = root.frame();
@@ -16,7 +21,8 @@ add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string user
     state.setText("User: " + userid_ + ", Wants to be friends with U");
     accept_btn.onClick([this] { add_myfriend(); });
     reject_btn.onClick([this] { remove(); });
-    moveTo({kStageCentre.x, -33.75});
+    // Right of the centre, clear of the Back button that the room screens keep at the top left.
+    moveTo({kStageCentre.x + kClearOfBack, -33.75});
     tween({{y, 27.8}}, 450ms);
 }
 
