@@ -80,5 +80,15 @@ TEST_F(WebTest, ProfilesHaveANameAndAPictureInThePlayersColour) {
     EXPECT_EQ(get("/profiles/simplenobody.png").status, 404);
 }
 
+TEST_F(WebTest, MarketScreensServeOnlyTheNumberedPicturesTheServerMakes) {
+    const HttpResponse first = get("/rooms/getScreen.php?id=1");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_TRUE(first.body.starts_with("\x89PNG"));
+    EXPECT_NE(get("/rooms/getScreen.php?id=2").body, first.body);
+    for (const std::string query : {"", "?id=", "?id=0", "?id=-1", "?id=1x", "?id=1.0", "?id=99", "?id=../x", "?x=1"}) {
+        EXPECT_EQ(get("/rooms/getScreen.php" + query).status, 404) << query;
+    }
+}
+
 }  // namespace
 }  // namespace pomvale::server::test

@@ -23,6 +23,8 @@ Routes rewardRoutes();
 Routes levelRoutes();
 /// Coin challenges between players, and the daily challenges.
 Routes challengeRoutes();
+/// The pictures of the market room's screens.
+Routes marketRoutes();
 /// Suspending an account.
 Routes adminRoutes();
 

@@ -7,7 +7,8 @@ namespace pomvale::server {
 namespace {
 
 constexpr Routes (*kRouteGroups[])() = {
-    adminRoutes, challengeRoutes, giftCodeRoutes, levelRoutes, profileRoutes, rewardRoutes, sharingRoutes, textRoutes,
+    adminRoutes,   challengeRoutes, giftCodeRoutes, levelRoutes, marketRoutes,
+    profileRoutes, rewardRoutes,    sharingRoutes,  textRoutes,
 };
 
 /// What the pattern's "*" stands for in the path (empty without one), or nothing if the path does not fit.
