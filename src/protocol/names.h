@@ -31,6 +31,9 @@ inline constexpr std::string_view kActiveIndex = "topactive";
 /// The market room's bank accounts, ranked by balance: `name` and `balance` (trade cash).
 inline constexpr std::string_view kBankTable = "Bank";
 inline constexpr std::string_view kBankTopIndex = "top";
+/// The top bidders of the market room's auctions: `name` and `bids` (the trade cash paid for items won).
+inline constexpr std::string_view kMainTable = "Main";
+inline constexpr std::string_view kTopBidIndex = "topbid";
 
 inline constexpr std::string_view kUserIdPrefix = "simple";
 

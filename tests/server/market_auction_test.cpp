@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "catalog/market_auction.h"
 #include "market_games_fixture.h"
 
@@ -60,6 +62,10 @@ TEST_F(MarketAuctionTest, TheHighestBidBuysAndOnlyTheWinnerPaysEvenAfterLeaving)
     EXPECT_EQ(itemsOf("ann", kFirstItem), 1);
     EXPECT_EQ(itemsOf("bob", kFirstItem), 0);
     EXPECT_EQ(gainedAndHeld(), std::make_pair(market::Hundredths{-30'00}, market::Hundredths{0}));
+    // The board of top bidders counts what was paid, and only by the winner.
+    const auto board = bob.client.expect<protocol::Records>(protocol::LoadRange{"Main", "topbid", 10}).records;
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(board[0].json), (nlohmann::json{{"name", "ann"}, {"bids", 30.0}}));
     server->advance(3s);
     EXPECT_THAT(bob.take(), ElementsAre(kAuctionEnd(300)));
 

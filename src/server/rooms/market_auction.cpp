@@ -7,6 +7,7 @@
 #include "server/backend.h"
 #include "server/rooms/market_room.h"
 #include "server/rooms/market_room_actions.h"
+#include "server/store/auction_bids.h"
 #include "server/store/bank.h"
 #include "server/store/transfers.h"
 #include "server/store/vault.h"
@@ -163,6 +164,7 @@ void AuctionStand::sell() {
             if (!won) return false;
             transfers::settle(tx, won->id);
             vault::change(tx, won->account, {.item = item, .count = 1}, kWonReason);
+            auction_bids::add(tx, won->account, won->amount);
             return true;
         },
         [this, sold](bool paid) {

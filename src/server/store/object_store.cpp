@@ -31,6 +31,10 @@ constexpr Index kIndexes[] = {
     {protocol::kBankTable, protocol::kBankTopIndex,
      "SELECT name, json_object('name', name, 'balance', balance / 100.0) FROM bank_accounts "
      "ORDER BY balance DESC, name LIMIT ?"},
+    // The top bidders: what each has paid at the auctions, under the bank account's name.
+    {protocol::kMainTable, protocol::kTopBidIndex,
+     "SELECT bank.name, json_object('name', bank.name, 'bids', bids.paid / 100.0) FROM auction_bids AS bids "
+     "JOIN bank_accounts AS bank ON bank.account = bids.account ORDER BY bids.paid DESC, bank.name LIMIT ?"},
 };
 
 [[noreturn]] void refuseTable() {
