@@ -13,6 +13,9 @@ constexpr Size kRow{360, 31};
 constexpr double kRowPitch = 34;
 constexpr double kFirstRowY = -119;
 constexpr double kLongestHeadStart = 200;
+/// The bust's window: wide enough for the figure, clear of the rank's digits and of the row's outline.
+constexpr double kBustHalfWidth = 22;
+constexpr double kBustInset = 2;
 
 /// Where a tab's list comes from.
 struct Ranking {
@@ -89,9 +92,13 @@ private:
         root_.social.getpinfo(protocol::nameOf(dta.key));
     }
 
-    /// Shows the figure from the waist up; a tall hat may reach over the row.
+    /// Shows the figure from the waist up, kept inside its row between the rank and the name, so that a tall hat or
+    /// a wide outfit never covers the rank or reaches into the tabs above the list.
     struct Bust : Node {
-        explicit Bust(Place place) : Node(std::move(place)) { clip = Rect{-30, -26, 60, 26 + kRow.height / 2 - 1}; }
+        explicit Bust(Place place) : Node(std::move(place)) {
+            clip =
+                Rect{-kBustHalfWidth, -kRow.height / 2 + kBustInset, 2 * kBustHalfWidth, kRow.height - 2 * kBustInset};
+        }
     };
 
     GameRoot& root_;
