@@ -11,18 +11,11 @@ constexpr Millis kRiseTime = 300ms;
 }  // namespace
 
 levelover_disp_969::VoteButton::VoteButton(Place place, Art thumb)
-    : IconButton(std::move(place), std::move(thumb), "", {.radius = 19, .color = theme::kWhite}) {
-    VoteButton::stateChanged();
-}
-
-void levelover_disp_969::VoteButton::stateChanged() {
-    alpha = state() == State::Hover || state() == State::Pressed ? 0.8 : 0.5;
-}
+    : IconButton(std::move(place), std::move(thumb), "", {.radius = 19, .color = theme::kWhite}) {}
 
 void levelover_disp_969::VoteButton::settle(bool chosen) {
     setEnabled(false);
     if (chosen) {
-        alpha = 1;
         tween({{scaleX, 1.15}, {scaleY, 1.15}}, 600ms, {.ease = easeOutElastic});
     } else {
         colors = ColorMatrix::saturation(0);

@@ -22,15 +22,13 @@ private:
         bool won = false;
     };
 
-    /// A thumb that is faint until it has been chosen.
+    /// A thumb to vote with, drawn at full strength while it can be pressed. Once the vote is cast the chosen thumb
+    /// grows and the other turns grey.
     class VoteButton : public ui::IconButton {
     public:
         VoteButton(Place place, Art thumb);
         /// Ends the vote.
         void settle(bool chosen);
-
-    private:
-        void stateChanged() override;
     };
 
     Verdict wof{at("wof", 0, -116), theme::kBanner};
