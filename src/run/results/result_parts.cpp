@@ -1,6 +1,10 @@
 #include "run/results/result_parts.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
+
+#include "platform/core/numbers.h"
 
 #include "ui/theme.h"
 
@@ -8,25 +12,39 @@ namespace pomvale::run {
 namespace {
 
 constexpr Size kTile{88, 44};
+/// How many frames a tile's number takes to count up to its value.
+constexpr int kCountFrames = 12;
+constexpr std::string_view kWaitingMark = "\u2013";
 
 }  // namespace
 
-void springIn(Node& node) {
+void springIn(Node& node, Millis delay) {
     node.visible = true;
     node.setScale(0);
-    node.tween({{node.scaleX, 1}, {node.scaleY, 1}}, 300ms, {.ease = easeOutBack});
+    node.tween({{node.scaleX, 1}, {node.scaleY, 1}}, 300ms, {.ease = easeOutBack, .delay = delay});
 }
 
 ResultTile::ResultTile(Place place, std::string caption, std::string valueName)
     : Panel(std::move(place), kTile, theme::kCellCard, theme::kSmallRadius),
       caption_(at("", 0, -11), theme::kCaption, std::move(caption)),
-      value_(at(std::move(valueName), 0, 7), theme::kHeading.sized(19), "", {.width = kTile.width - 10}) {
-    value_.visible = false;
+      value_(at(std::move(valueName), 0, 7), theme::kHeading.sized(19).colored(theme::kMuted),
+             std::string(kWaitingMark), {.width = kTile.width - 10}) {}
+
+void ResultTile::countTo(double value, std::string prefix) {
+    prefix_ = std::move(prefix);
+    target_ = value;
+    step_ = 0;
+    value_.setColor(theme::kHeading.color);
+    showCount(0);
+    springIn(value_);
+    counting_ = eachFrame([this] {
+        showCount(target_ * ++step_ / kCountFrames);
+        if (step_ >= kCountFrames) counting_.cancel();
+    });
 }
 
-void ResultTile::reveal(std::string text) {
-    value_.setText(std::move(text));
-    springIn(value_);
+void ResultTile::showCount(double count) {
+    value_.setText(prefix_ + numberText(std::round(count)));
 }
 
 RecordStamp::RecordStamp(Place place, std::string text, double tilt)

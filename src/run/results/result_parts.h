@@ -6,19 +6,27 @@
 // The small pieces of the results panel.
 namespace pomvale::run {
 
-/// Shows a node by letting it spring up from nothing.
-void springIn(Node& node);
+/// Shows a node by letting it spring up from nothing, after `delay`.
+void springIn(Node& node, Millis delay = 0ms);
 
-/// A small card with a caption. Its number, named `valueName`, springs up later.
+/// A small card with a caption. Until its number, named `valueName`, comes in it holds a faint dash,
+/// so that the card never stands empty; the number then counts up to its value.
 class ResultTile : public ui::Panel {
 public:
     ResultTile(Place place, std::string caption, std::string valueName);
 
-    void reveal(std::string text);
+    /// Counts from 0 to `value`, each step written after `prefix`.
+    void countTo(double value, std::string prefix = "");
 
 private:
+    void showCount(double count);
+
     Text caption_;
     Text value_;
+    std::string prefix_;
+    double target_ = 0;
+    int step_ = 0;
+    Timer counting_;
 };
 
 /// A button that tells its state as a frame: 1 at rest, 2 under the pointer, 3 pressed.

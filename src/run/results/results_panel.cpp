@@ -18,9 +18,10 @@ constexpr int kJumpsFrame = 18;
 constexpr int kComboFrame = 24;
 constexpr int kXpFrame = 30;
 constexpr int kPayoutFrame = 41;
-constexpr int kPostFrame = 49;
-constexpr int kChallengeFrame = 58;
 constexpr int kButtonsFrame = 64;
+/// The buttons come in one after another just before they become live, and are in place when they do.
+constexpr int kButtonsInFrame = kButtonsFrame - 10;
+constexpr Millis kButtonStagger = 40ms;
 
 constexpr Size kSmallButton{88, 30};
 constexpr double kColumn = 94;
@@ -62,26 +63,27 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
       newhighscore_mc(at("newhighscore_mc", -118, -116), "New highscore!", -14),
       newcombo_mc(at("newcombo_mc", 118, -116), "New combo record!", 10),
       scdisp(at("scdisp", 224, 46), root.account.isGuest(), ways_.useChip) {
-    score_mc.visible = post_btn.visible = challenge_btn.visible = false;
+    // The buttons stay out of sight until they work: a dimmed row would read as a broken panel.
+    score_mc.visible = false;
     for (ui::Button* button : std::initializer_list<ui::Button*>{&retry_btn, &post_btn, &challenge_btn, &back_btn}) {
-        button->setEnabled(false);
+        button->visible = false;
     }
+    challenge_btn.setEnabled(false);  // nothing opens a challenge from here yet
 
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
-    atFrame(kJumpsFrame, [this] { jumps_.reveal(numberText(run_.jumps)); });
-    atFrame(kComboFrame, [this] { combo_.reveal(numberText(run_.feats.boxjump_highscore)); });
+    atFrame(kJumpsFrame, [this] { jumps_.countTo(run_.jumps); });
+    atFrame(kComboFrame, [this] { combo_.countTo(run_.feats.boxjump_highscore); });
     if (root.account.isGuest()) {
         atFrame(kPayoutFrame, [this] {
-            earned_.reveal(numberText(sim::earnedXp(run_)));
+            earned_.countTo(sim::earnedXp(run_));
             xp_.askToLogIn();
         });
         back_btn.x = 0;
     } else {
         atFrame(kXpFrame, [this] { xp_.show(root_.account.stats.value()); });
         atFrame(kPayoutFrame, [this] { pay(); });
-        atFrame(kPostFrame, [this] { springIn(post_btn); });
-        atFrame(kChallengeFrame, [this] { springIn(challenge_btn); });
     }
+    atFrame(kButtonsInFrame, [this] { bringInButtons(); });
     atFrame(kButtonsFrame, [this] { armButtons(); });
     play();
 }
@@ -95,23 +97,28 @@ void score_disp_925::pay() {
     if (paid_.newHighscore) newhighscore_mc.stamp();
     if (paid_.newCombo) newcombo_mc.stamp();
     if (paid_.newHighscore || paid_.newCombo) root_.sounds.play("new_record"_sound);
-    earned_.reveal(fmt::format("+{}", paid_.addxp));
+    earned_.countTo(paid_.addxp, "+");
     xp_.showPaid(stats, paid_.olxp, paid_.addxp, root_.sounds);
+}
+
+void score_disp_925::bringInButtons() {
+    std::vector<ui::Button*> shown{&retry_btn};
+    if (!root_.account.isGuest()) shown.insert(shown.end(), {&post_btn, &challenge_btn});
+    shown.push_back(&back_btn);
+    for (std::size_t i = 0; i < shown.size(); ++i) springIn(*shown[i], kButtonStagger * static_cast<int>(i));
 }
 
 void score_disp_925::armButtons() {
     stop();
-    back_btn.setEnabled(true);
     back_btn.onClick(ways_.back);
-    post_btn.setEnabled(true);
     post_btn.onClick([this] { root_.publisher.publishScore(run_.score, post_overlay.awaitAnswer()); });
     if (ways_.retry) {
-        retry_btn.setEnabled(true);
         retry_btn.onRelease(ways_.retry);
         stage().keyDown.connect(*this, [this](const KeyEvent& event) {
             if (event.key == Key::Space && !event.repeat && !event.typing) ways_.retry();
         });
     } else {
+        retry_btn.setEnabled(false);
         hint_txt.setColor(theme::kDanger);
         hint_txt.setText("Guests get three runs in a row.");
     }

@@ -28,6 +28,7 @@ public:
 
 private:
     void pay();
+    void bringInButtons();
     void armButtons();
     void payCoins();
 
