@@ -258,6 +258,21 @@ TEST_F(Social, APostedSnapshotShowsAtTheAddressThatThePlayerIsGiven) {
     EXPECT_FALSE(ann.find("snapscr"));
 }
 
+TEST_F(Social, TheSnapshotsSecondLineFollowsALevelUpUntilThePlayerWritesTheirOwn) {
+    Seat& ann = join("ann");
+    ann.root().social.openSnapScreen();
+    EXPECT_EQ(ann.text("snapscr.additional_txt"), "Level 1");
+    ann.root().progress.addXP(1e9);
+    const int reached = ann.root().account.stats->level;
+    ASSERT_GT(reached, 1);
+    EXPECT_EQ(ann.text("snapscr.additional_txt"), "Level " + std::to_string(reached));
+    EXPECT_EQ(ann.text("snapscr.canvas.additional_txt"), "Level " + std::to_string(reached));
+
+    ann.fill("snapscr.additional_txt", "Runs on Sundays");
+    ann.root().progress.addXP(1e9);
+    EXPECT_EQ(ann.text("snapscr.additional_txt"), "Runs on Sundays");
+}
+
 TEST_F(Social, EachPostHearsItsOwnAnswerAndOnlyAWellSignedScoreIsTaken) {
     Seat& ann = join("ann");
     Seat& bob = join("bob", [](app::GameSetup& setup) { setup.settings.scoreSalt = "wrong"; });

@@ -11,6 +11,10 @@ constexpr Rect kCanvasBox{0, 0, snapcanvas_1501::kArea.width* kCanvasScale,
 constexpr int kHueStep = 25;
 constexpr Millis kShutterDelay = 200ms;
 
+std::string levelCaption(int level) {
+    return "Level " + std::to_string(level);
+}
+
 }  // namespace
 
 snapscreen::snapscreen(Place place, GameRoot& root)
@@ -23,8 +27,8 @@ snapscreen::snapscreen(Place place, GameRoot& root)
     canvas.dress(stats.outfit, stats.skin, root.random);
     snapov.alpha = 0;
     headline_txt.setText(stats.fbname);
-    additional_txt.setText("Level " + std::to_string(stats.level));
-    update();
+    followLevel(stats.level);
+    root.progress.levelReached.connect(*this, [this](int level) { followLevel(level); });
 
     headline_txt.onChange([this] { update(); });
     additional_txt.onChange([this] { update(); });
@@ -45,6 +49,13 @@ snapscreen::snapscreen(Place place, GameRoot& root)
 
 void snapscreen::update() {
     canvas.update(c_pose, c_hue, headline_txt.text(), additional_txt.text());
+}
+
+void snapscreen::followLevel(int level) {
+    if (!levelCaption_.empty() && additional_txt.text() != levelCaption_) return;
+    levelCaption_ = levelCaption(level);
+    additional_txt.setText(levelCaption_);
+    update();
 }
 
 void snapscreen::post() {

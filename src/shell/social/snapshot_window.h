@@ -17,12 +17,16 @@ public:
 private:
     void update();
     void post();
+    /// Keeps the second line on the player's level while it still reads as the window wrote it.
+    void followLevel(int level);
 
     static constexpr Size kPostButton{150, 30};
 
     GameRoot& root_;
     int c_pose = 1;
     int c_hue = 0;
+    /// The second line as the window last wrote it.
+    std::string levelCaption_;
     snapcanvas_1501 canvas{at("canvas", -264, -166)};
     Shape snapov;
     Shape border_;
