@@ -1,5 +1,7 @@
 #include "run/hud/popups.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "run/sim/core/combo.h"
@@ -13,6 +15,10 @@ constexpr double kSpringFrames = 6;
 constexpr double kFadeFrames = 6;
 /// Beneath the runner's feet, so that it does not hide the jump.
 constexpr Point kBurstAt{-12, 46};
+/// How far above the box jump the combo pops, and the least room it keeps below the stage's top edge for its line
+/// and the XP beneath, tilted and drifting up as it fades.
+constexpr double kComboRise = 60;
+constexpr double kComboTopRoom = 34;
 
 }  // namespace
 
@@ -53,7 +59,7 @@ void FeatPopups::show(const sim::event::BoxJumped& jump) {
     if (jump.combo == 0) return;
     combo.txt.setText(fmt::format("Combo {}x", jump.combo));
     combo.xp.setText(fmt::format("+ {} XP", jump.comboXp));
-    combo.popAt({jump.onStage.x, jump.onStage.y - 60});
+    combo.popAt({jump.onStage.x, std::max(jump.onStage.y - kComboRise, kComboTopRoom)});
 }
 
 void FeatPopups::show(const sim::event::BoxKicked& kick) {
