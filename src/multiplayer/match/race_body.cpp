@@ -1,5 +1,7 @@
 #include "multiplayer/match/race_body.h"
 
+#include <algorithm>
+
 #include "platform/audio/mixer.h"
 #include "platform/display/stage.h"
 #include "run/key_bindings.h"
@@ -10,6 +12,9 @@ namespace pomvale::multiplayer {
 namespace {
 
 constexpr double kNameStep = 11;
+
+/// The least room between a rival's name and the screen's left edge.
+constexpr double kNameEdgeRoom = 4;
 
 }  // namespace
 
@@ -79,6 +84,10 @@ void body_mp_1008::draw() {
         runner.show(rival);
         // The glow of invincibility leaves only outlines, and would make a blot of the name.
         runner.name_txt.visible = !rival.is_invi;
+        // A rival near the left edge, as at the start, keeps the whole of its name on the screen.
+        const double viewLeft = -race_.camera.x;
+        const double halfName = runner.name_txt.size().width / 2;
+        runner.name_txt.x = std::max(0.0, viewLeft + kNameEdgeRoom + halfName - runner.x);
     }
     view_.update();
 }
