@@ -58,7 +58,9 @@ TEST_F(Levels, OnePlayerBuildsAndPublishesAnotherFindsPlaysAndVotes) {
 
     useTool(ann, "test");
     playUntil(ann, "editoroptions.publishlevel");
+    useTool(ann, "save");
     ann.click("editoroptions.publishlevel");
+    EXPECT_FALSE(ann.shows("editoroptions.savedisp")) << "the dialog would lie over the open save slots";
     ann.type("<b");
     ann.click("editoroptions.publishdisp.publish_btn");
     EXPECT_EQ(ann.takeAlert(), "Name must be atleast 3 characters long!");
@@ -123,9 +125,9 @@ TEST_F(Levels, OnlyAChangeOfTheLevelTakesBackAWonTest) {
 TEST_F(Levels, APaneThatATestBrokeCanBeDeleted) {
     Seat& ann = openEditor();
     useTool(ann, "glass", {{420, 373}});
-    EXPECT_EQ(ann.get("editoroptions.glass_btn.bg").alpha, 0.5);
+    EXPECT_TRUE(ann.shows("editoroptions.glass_btn.bg")) << "the chosen tool is marked";
     useTool(ann, "test");
-    EXPECT_EQ(ann.get("editoroptions.glass_btn.bg").alpha, 0);
+    EXPECT_FALSE(ann.shows("editoroptions.glass_btn.bg"));
     playUntil(ann, "editoroptions.publishlevel");
     useTool(ann, "delete", {{420, 373}});
     EXPECT_TRUE(rows(ann).empty());

@@ -11,7 +11,10 @@ namespace {
 constexpr Rect kButton = Rect::centred({51, 41});
 constexpr double kButtonPitch = 55;
 constexpr double kIconSide = 23;
-constexpr double kHighlightAlpha = 0.5;
+/// The chosen tool wears a solid ring just outside its button over a light tint of its face.
+constexpr double kRingMargin = 2.5;
+constexpr double kRingWidth = 3;
+constexpr double kTintAlpha = 0.3;
 
 /// The buttons stand in the order of the tools.
 double offsetOf(Tool tool) {
@@ -41,14 +44,15 @@ editoroptions_953::ToolButton::ToolButton(editoroptions_953& bar, std::string na
       art_(std::move(icon)),
       label_(at("label", 0, 13), theme::kSmall.sized(9.5), std::move(caption)) {
     hitArea = kButton;
-    bg.drawing.roundRect(kButton, theme::kSmallRadius, {theme::kAction, theme::kAction, 2 * theme::kOutline});
+    bg.drawing.roundRect(kButton.grown(kRingMargin), theme::kSmallRadius + kRingMargin,
+                         {theme::kAction.withAlpha(kTintAlpha), theme::kAction, kRingWidth});
     highlight(false);
     ToolButton::stateChanged();
     onPress([this, &bar] { bar.btn_click(*this); });
 }
 
 void editoroptions_953::ToolButton::highlight(bool lit) {
-    bg.alpha = lit ? kHighlightAlpha : 0;
+    bg.visible = lit;
 }
 
 void editoroptions_953::ToolButton::stateChanged() {
@@ -78,7 +82,11 @@ editoroptions_953::editoroptions_953(Place place, shell::GameRoot& root, Draft& 
     withdrawOffer();
     draft.changed.connect(*this, withdrawOffer);
     publishdisp.published.connect(*this, withdrawOffer);
-    publishlevel.onClick([this] { publishdisp.open(); });
+    // The dialog takes the middle of the stage, where the save slots stand.
+    publishlevel.onClick([this] {
+        saves_.closeSaves();
+        publishdisp.open();
+    });
 
     save_btn.setEnabled(false);
     loadgr.visible = !root.account.isGuest();
