@@ -7,6 +7,8 @@
 #include <ctime>
 #include <vector>
 
+#include "support/event_loop.h"
+
 namespace pomvale::bench {
 
 /// Times frames one by one, and reports their median and 99th percentile in wall time, beside the CPU time that the
@@ -35,5 +37,17 @@ private:
     std::vector<double> times_;
     double cpuMs_ = 0;
 };
+
+/// The body of a scene's frame benchmark: makes the scene, plays `warmUpFrames` untimed, then times one frame an
+/// iteration and reports. `Scene` has `playFrame()`.
+template <typename Scene>
+void timeSceneFrames(benchmark::State& state, int warmUpFrames) {
+    test::needEventLoop();
+    Scene scene;
+    for (int i = 0; i < warmUpFrames; ++i) scene.playFrame();
+    FrameTimes times;
+    for (auto _ : state) times.time([&] { scene.playFrame(); });
+    times.report(state);
+}
 
 }  // namespace pomvale::bench

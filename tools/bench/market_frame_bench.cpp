@@ -87,12 +87,7 @@ private:
 
 /// Goal: a median of at most 4 ms and a p99 of at most 8 ms.
 void MarketRoomOfFortyFrame(benchmark::State& state) {
-    test::needEventLoop();
-    Scene scene;
-    for (int i = 0; i < kWarmUpFrames; ++i) scene.playFrame();
-    bench::FrameTimes times;
-    for (auto _ : state) times.time([&] { scene.playFrame(); });
-    times.report(state);
+    bench::timeSceneFrames<Scene>(state, kWarmUpFrames);
 }
 BENCHMARK(MarketRoomOfFortyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 

@@ -70,12 +70,7 @@ private:
 
 /// Goal: a median of at most 4 ms.
 void RaceOfFourFrame(benchmark::State& state) {
-    test::needEventLoop();
-    Scene scene;
-    for (int i = 0; i < kWarmUpFrames; ++i) scene.playFrame();
-    bench::FrameTimes times;
-    for (auto _ : state) times.time([&] { scene.playFrame(); });
-    times.report(state);
+    bench::timeSceneFrames<Scene>(state, kWarmUpFrames);
 }
 BENCHMARK(RaceOfFourFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
