@@ -8,7 +8,7 @@ namespace pomvale::server {
 std::string OnlinePlayers::add(const Player& player, Session& session) {
     disconnect(player.id);
     std::string token = randomToken();
-    entries_[player.id] = {&session, token};
+    entries_[player.id] = {&session, token, ++logins_};
     byToken_[token] = player;
     return token;
 }
@@ -20,6 +20,11 @@ void OnlinePlayers::remove(AccountId account) {
 std::optional<Player> OnlinePlayers::playerWithToken(const std::string& token) const {
     const auto found = byToken_.find(token);
     return found == byToken_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::uint64_t OnlinePlayers::loginOrder(AccountId account) const {
+    const auto found = entries_.find(account);
+    return found == entries_.end() ? 0 : found->second.loginOrder;
 }
 
 void OnlinePlayers::sendVault(AccountId account, const protocol::VaultState& vault) {

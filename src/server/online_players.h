@@ -19,6 +19,8 @@ public:
     void remove(AccountId account);
 
     std::optional<Player> playerWithToken(const std::string& token) const;
+    /// Grows with each login, so that a later login has a larger one; 0 for a player who is not online.
+    std::uint64_t loginOrder(AccountId account) const;
     /// These two do nothing for a player who is not online.
     void sendVault(AccountId account, const protocol::VaultState& vault);
     void disconnect(AccountId account);
@@ -27,10 +29,12 @@ private:
     struct Entry {
         Session* session;
         std::string token;
+        std::uint64_t loginOrder;
     };
 
     std::unordered_map<AccountId, Entry> entries_;
     std::unordered_map<std::string, Player> byToken_;
+    std::uint64_t logins_ = 0;
 };
 
 }  // namespace pomvale::server

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/rooms/troll.h"
 #include "server/backend.h"
 #include "server/rooms/room.h"
+#include "server/rooms/troll_room.h"
 #include "server/store/object_store.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
@@ -139,6 +141,14 @@ void Session::handle(Id id, LoadRecords& request) {
 }
 
 void Session::handle(Id id, LoadRange& request) {
+    if (request.table == troll::kTargetsTable && request.index == troll::kTargetsIndex) {
+        // Kept in memory, and read after whatever was asked before, as if it were stored.
+        backend_.store.transact([](Transaction&) {}, whileOpen([this, id, caller = player(), limit = request.limit] {
+                                    answer(id, trollTargets(backend_, caller, limit));
+                                }),
+                                refuser(id));
+        return;
+    }
     answerFromStore(id, [request](Transaction& tx, const Player&) { return object_store::loadRange(tx, request); });
 }
 

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "protocol/rooms/core.h"
+#include "protocol/rooms/troll.h"
 #include "support/test_backend.h"
 
 namespace pomvale::net {
 namespace {
 
 namespace core = protocol::core;
+namespace troll = protocol::troll;
 using ::testing::ElementsAre;
 
 /// A client that writes down what it hears.
@@ -59,6 +61,14 @@ TEST_F(ClientTest, SettlingCarriesAMessageFromOneGameToAnother) {
     Caller bob(backend, "bob");
     ann.joinCoreRoom(ann.scope, "Game_ann");
     backend.settle();
+    // A visitor's trigger reaches the owner only once the visitor's troll room waits for them.
+    RoomConnection trollRoom;
+    bob.client.rooms.createJoinRoom(
+        bob.scope,
+        {.id = troll::roomIdFor("simplebob"),
+         .type = troll::kRoomType,
+         .roomData = {{std::string(troll::kVictimKey), "simpleann"}}},
+        [&](RoomConnection joined) { trollRoom = std::move(joined); }, bob.noteError());
     bob.joinCoreRoom(bob.scope, "Game_ann");
     backend.settle();
     bob.room.send(core::kGettingTroll("bob"));

@@ -21,6 +21,7 @@ TEST_F(CoreRoomTest, AVisitorCanOnlyTrollAndHearsNothing) {
     EXPECT_EQ(bob.errorOf(visit).message, "Room not found");
 
     const Channel home = ann.joinCoreRoom();
+    bob.join({"troll_simplebob", "trollservice", true, {{"victim", "simpleann"}}, {}});
     const Channel away = bob.join(visit);
     for (const Message& message : {kAddCoins(5, ""), kGetMyInviteCode(), kGettingTroll("cat")}) bob.send(away, message);
     ann.send(home, kAddCoins(1, "SPR"));

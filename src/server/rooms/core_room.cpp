@@ -4,6 +4,7 @@
 #include "server/backend.h"
 #include "server/rooms/friend_requests.h"
 #include "server/rooms/room.h"
+#include "server/rooms/troll_room.h"
 #include "server/store/earned_coins.h"
 #include "server/store/friends.h"
 #include "server/store/object_store.h"
@@ -79,7 +80,9 @@ private:
             for (const auto handle : kOwnerRequests) {
                 if (handle(sender, message)) return;
             }
-        } else if (owner_ && message.type == kGettingTroll.type) {
+        } else if (owner_ && message.type == kGettingTroll.type &&
+                   awaitsVictim(backend(), sender.player(), owner_->player())) {
+            // The name that the visitor sends is not believed: both values come from its login.
             owner_->send(kTrolled(sender.player().name, sender.player().userId()));
         }
     }
@@ -113,6 +116,14 @@ RoomType coreRoomType() {
 void tellPlayer(Backend& backend, const Player& player, const Message& message) {
     const auto* room = dynamic_cast<CoreRoom*>(backend.rooms.find(std::string(kRoomIdPrefix) + player.name));
     if (room && room->owner()) room->owner()->send(message);
+}
+
+std::vector<Player> coreRoomOwners(const Backend& backend) {
+    std::vector<Player> owners;
+    backend.rooms.eachOfType(kRoomType, [&owners](const Room& room) {
+        if (const Member* owner = static_cast<const CoreRoom&>(room).owner()) owners.push_back(owner->player());
+    });
+    return owners;
 }
 
 void sendFriendList(Backend& backend, const Player& player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "server/rooms/member.h"
 #include "server/rooms/room_type.h"
@@ -13,6 +14,8 @@ RoomType coreRoomType();
 
 /// Sends a message on the player's core room, if they hold it.
 void tellPlayer(Backend& backend, const Player& player, const protocol::Message& message);
+/// Everyone who holds their core room now.
+std::vector<Player> coreRoomOwners(const Backend& backend);
 /// Sends the stored list of friends the same way.
 void sendFriendList(Backend& backend, const Player& player);
 /// For `Member::transact`: shows the owner the reason as an "alert".

@@ -58,6 +58,12 @@ protocol::RoomList RoomDirectory::list(std::string_view type, std::size_t limit)
     return list;
 }
 
+void RoomDirectory::eachOfType(std::string_view type, const std::function<void(const Room&)>& visit) const {
+    for (const auto& [id, room] : rooms_) {
+        if (room->type_.name == type) visit(*room);
+    }
+}
+
 void RoomDirectory::join(Session& session, std::uint32_t channel, const protocol::JoinRoom& request,
                          const Applicant& applicant) {
     if (Room* room = find(request.roomId)) {

@@ -28,6 +28,8 @@ public:
     /// Null if no room of that id is open.
     Room* find(std::string_view id) const;
     protocol::RoomList list(std::string_view type, std::size_t limit) const;
+    /// Calls `visit` with every open room of the type, hidden ones too.
+    void eachOfType(std::string_view type, const std::function<void(const Room&)>& visit) const;
 
     /// Makes the resident rooms that their types name, with their stored state, and then calls `done`.
     void openResidentRooms(Task done);

@@ -7,6 +7,7 @@
 #include "server/rooms/rare_slot_room.h"
 #include "server/rooms/room_type.h"
 #include "server/rooms/task_room.h"
+#include "server/rooms/troll_room.h"
 
 namespace pomvale::server {
 
@@ -23,6 +24,7 @@ std::vector<RoomType> roomTypes() {
         privateRoomType(),
         matchRoomType(),
         marketRoomType(),
+        trollRoomType(),
     };
 }
 
