@@ -6,6 +6,7 @@
 #include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
+#include "troll/troll.h"
 
 namespace pomvale::app {
 
@@ -17,6 +18,7 @@ struct Game::Features {
     multiplayer::Multiplayer multiplayer{root};
     market::Market market{root};
     items::Items items{root};
+    troll::Troll troll{root};
 };
 
 Game::Game(GameSetup setup, Desktop& desktop)

@@ -40,6 +40,7 @@ RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup)
 }
 
 void RunScreen::leave() {
+    leaving.emit();
     root.progress.ingame = false;
     root.sounds.musicChannel().stop();
 }

@@ -17,6 +17,13 @@ class RunScreen : public shell::Screen {
 public:
     void leave() override;
 
+    /// The engine, for a mode that follows the run from outside: another player who watches it.
+    body_832& engine() { return body; }
+    /// Whether another player may watch this run and drop a box into it.
+    virtual bool trollable() const { return true; }
+    /// Runs as the screen gives way to the next.
+    Signal<> leaving;
+
 protected:
     /// `setup` comes from `run_setup.h`.
     RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup);

@@ -110,10 +110,22 @@ TEST(TrollBox, VerdictsAndTheWaitForResults) {
         spawnTrollBox(track.run, {300, 373});
         track.framesUntil([&] { return track.run.player.dead; });
         EXPECT_THAT(track.events<event::TrollVerdict>(), ElementsAre(verdict(true)));
-        EXPECT_EQ(framesToResults(track), connected ? 150 : 30);
+        EXPECT_EQ(framesToResults(track), connected ? 90 : 30);
         showstats(track.run);
         EXPECT_EQ(track.events<event::ResultsDue>().size(), 1u);
     }
+
+    // Once the troller's room owns up to the kill, the results wait for the victim; a lost troller lets them out.
+    Track held;
+    held.run.trollConnected = true;
+    spawnTrollBox(held.run, {300, 373});
+    held.framesUntil([&] { return held.run.player.dead; });
+    holdResultsForTroller(held.run);
+    EXPECT_EQ(framesToResults(held), -1);
+    trollerLost(held.run);
+    trollerLost(held.run);
+    held.frames(1);
+    EXPECT_EQ(held.events<event::ResultsDue>().size(), 1u);
     Track dodged;
     spawnTrollBox(dodged.run, {300, 100});
     dodged.frames(100);

@@ -13,6 +13,9 @@ public:
 
     Draft draft;
 
+    /// Its test runs keep their log as the level's proof, which a watcher would take away.
+    bool trollable() const override { return false; }
+
 private:
     void selectEditorOption(Tool tool);
     void testLevel();

@@ -11,8 +11,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Millis kResultsAfter = 1000ms;
-/// The longest wait for a troller's gloating.
-constexpr Millis kTrollAnswerWithin = 5000ms;
+/// The longest wait for the troller's room to own up to a death on its box.
+constexpr Millis kTrollAnswerWithin = 3000ms;
 constexpr Millis kReviveBlastAfter = 730ms;
 constexpr Millis kReviveAfter = 800ms;
 
@@ -62,6 +62,15 @@ void die(Run& run, Vec speed, const Prop& killer) {
 void showstats(Run& run) {
     cancel(run, showstats);
     if (std::exchange(run.resultsPending, false)) run.emit(event::ResultsDue{});
+}
+
+void holdResultsForTroller(Run& run) {
+    if (run.resultsPending) cancel(run, showstats);
+}
+
+void trollerLost(Run& run) {
+    run.trollConnected = false;
+    if (run.resultsPending && run.ctrollbox) showstats(run);
 }
 
 void preRevive(Run& run) {
