@@ -108,6 +108,7 @@ void MarketScreen::enter() {
     leaveroom_btn.onClick([this] { market_.leaveRoom(); });
     wireSlots();
     wireBank();
+    wireRace();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
@@ -203,6 +204,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
     handleSlotMessage(message);
+    handleRaceMessage(message);
     trade_.handle(message);
     handleBankMessage(message);
 }
@@ -243,6 +245,7 @@ void MarketScreen::initMap(Integer m) {
         room.map = nullptr;
     } else {
         room.build(*map, market_.currentSector);
+        buildRaceTable();
         if (map->number == 1 || map->number == 3) chatlog.visible = false;
         if (map->number == 2) {
             bankingLowered_ = true;

@@ -8,6 +8,10 @@
 #include "market/bank/bank_options.h"
 #include "market/bank/banking_window.h"
 #include "market/bank/slot_window.h"
+#include "market/bank/trade_cash.h"
+#include "market/race/race_results.h"
+#include "market/race/race_track.h"
+#include "market/race/race_window.h"
 #include "market/room_controls.h"
 #include "market/room_view.h"
 #include "market/trade/trade_flow.h"
@@ -102,6 +106,21 @@ private:
     void openSlotsWindow(int machine);
     void closeSlotsWindow();
 
+    // The race table (market_screen_race.cpp).
+    void wireRace();
+    void buildRaceTable();
+    void handleRaceMessage(const protocol::Message& message);
+    void openRacetable();
+    void leaveRacetable();
+    void showRaceResults(const std::array<double, 4>& pots, int horse, double stake, double payout);
+    void closeRaceResults();
+    /// The room's word of the trade cash, which the slot, race and bidding windows show.
+    void updateBalance(double balance);
+    /// Sounds from a place in the room: louder the nearer it is to the camera's target, none while there is none.
+    std::optional<catalog::market::MapPoint> cameraTarget() const;
+    std::optional<Playback> soundTransform(catalog::market::MapPoint at, double factor = 1) const;
+    void playRoomSound(const SoundName& name, catalog::market::MapPoint at);
+
     // The banking machines (market_screen_bank.cpp).
     void wireBank();
     void wireBankOptions();
@@ -164,6 +183,17 @@ private:
     BankOptionsWindow bankoptions{at("bankoptions", 300, 215)};
     BankingWindow bankingscreen{at("bankingscreen", 300, 225)};
     Timer bankingOpen_;
+    RaceTableWindow horseracewindow{at("horseracewindow", 300, 450 + 110)};
+    RaceInfoPanel raceinfo{at("raceinfo", 520, 80)};
+    Ref<RaceTrack> racetable_;
+    Ref<RaceResultsPanel> raceres;
+    std::array<int, 4> raceWinOrder{0, 1, 2, 3};
+    /// Where the camera looks while the race window is open: the focused horse once a race has run.
+    catalog::market::MapPoint rtview_;
+    bool raceView_ = false;
+    bool betPlaced_ = false;
+    /// The race of this round was shown, so its results may come.
+    bool raceRun_ = false;
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
     /// Its windows lie above the rest of the screen.
     trade::TradeFlow trade_{*this};

@@ -37,7 +37,7 @@ void MarketScreen::handleSlotMessage(const protocol::Message& message) {
     bank::kSpun.match(message, [this](Integer id, Integer, const Text& a, const Text& b, const Text& c) {
         if (id == myID_ && rareslotswindow.visible) rareslotswindow.showSpin({a, b, c}, true);
     });
-    wire::kTradeCash.match(message, [this](double balance) { rareslotswindow.updateBalance(balance); });
+    wire::kTradeCash.match(message, [this](double balance) { updateBalance(balance); });
     bank::kPlayedTooLong.match(message, [this] {
         root.alert(std::string(bank::kPlayedTooLongText));
         closeSlotsWindow();

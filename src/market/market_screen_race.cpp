@@ -1,0 +1,174 @@
+// The race table of the market room on the room screen: its betting window, the horses that play back the room's
+// races, the small info panel of a placed bet and the results panel of a round.
+
+#include "market/market_screen.h"
+#include "protocol/rooms/market_games.h"
+#include "shell/game_root.h"
+
+namespace pomvale::market {
+namespace {
+
+namespace wire = protocol::market;
+using namespace std::chrono_literals;
+using catalog::market::MapPoint;
+using catalog::market::ObjectType;
+using protocol::Integer;
+using protocol::Number;
+using protocol::Text;
+
+constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
+constexpr double kRaceZoom = 2.5;
+/// The results panel rises this far into place as it fades in, and shrinks to this as it goes.
+constexpr double kResultsRise = 30, kResultsShrink = 0.8;
+
+}  // namespace
+
+void MarketScreen::wireRace() {
+    horseracewindow.visible = raceinfo.visible = false;
+    horseracewindow.placeBet = [this](int horse, double amount) {
+        doAction("placeracebet", {Integer{horse}, Number{amount}});
+    };
+    horseracewindow.onSelect = [this](int horse) {
+        if (racetable_) racetable_->focusHorse(horse);
+        raceinfo.showHorse(horse);
+    };
+    horseracewindow.onStatus = [this](const std::string& text) { raceinfo.status_txt.setText(text); };
+    horseracewindow.play = [this](const SoundName& name) { root.sounds.play(name); };
+    horseracewindow.leave_btn.onClick([this] { leaveRacetable(); });
+    eachFrame([this] {
+        if (!racetable_) return;
+        if (racetable_->racing()) {
+            const Point at = racetable_->rtview();
+            rtview_ = {at.x, at.y};
+        }
+        if (raceView_) viewPoint_ = rtview_;
+    });
+}
+
+void MarketScreen::buildRaceTable() {
+    racetable_ = {};
+    RoomObjectClip* clip = room.object(ObjectType::RaceTable, 0);
+    if (!clip || !room.map) return;
+    if (const auto mark = room.map->mark(catalog::market::kRaceView)) rtview_ = *mark;
+    RaceTrack& track = clip->add<RaceTrack>("track", Point{}, Point{clip->x, clip->y});
+    track.playAt = [this](const SoundName& name, Point at, double factor, int times) -> std::optional<SoundChannel> {
+        std::optional<Playback> playback = soundTransform({at.x, at.y}, factor);
+        if (!playback) return std::nullopt;
+        playback->times = times;
+        return root.sounds.play(name, *playback);
+    };
+    track.transform = [this](Point at, double factor) { return soundTransform({at.x, at.y}, factor); };
+    track.onFinishStep = [this] { horseracewindow.finStep(); };
+    track.onRoundOn = [this] { horseracewindow.roundOn(); };
+    track.focusHorse(horseracewindow.selectedHorse());
+    racetable_ = track;
+}
+
+void MarketScreen::handleRaceMessage(const protocol::Message& message) {
+    // A map without the table has nothing to show of it.
+    if (!racetable_) return;
+    RaceTableWindow& window = horseracewindow;
+    wire::kRaceTableOpen.match(message, [this] { openRacetable(); });
+    wire::kRaceStats.match(message, [&window](Integer bettors, Number pot) { window.updateStats(bettors, pot); });
+    wire::kRaceCountdown.match(message, [&window](Integer seconds) { window.updateTime(seconds); });
+    wire::kRacePreparing.match(message, [&window] { window.preparing(); });
+    wire::kRaceRun.match(message, [this](const Text& order, const Text& steps) {
+        std::optional<RaceRun> run = readRaceRun(order, steps);
+        if (!run) return;
+        raceWinOrder = run->order;
+        raceRun_ = true;
+        horseracewindow.initOrder(run->order);
+        racetable_->initRace(std::move(*run));
+    });
+    wire::kRaceResults.match(message, [this](Number pot1, Number pot2, Number pot3, Number pot4, Integer horse,
+                                             Number stake, Number payout) {
+        // Results come only after the race was shown.
+        if (!std::exchange(raceRun_, false)) return;
+        showRaceResults({pot1, pot2, pot3, pot4}, static_cast<int>(std::clamp<Integer>(horse, -1, wire::kHorses)),
+                        stake, payout);
+    });
+    wire::kBetAccepted.match(message, [this] {
+        betPlaced_ = true;
+        horseracewindow.betPlaced();
+    });
+    wire::kRaceReset.match(message, [this] {
+        horseracewindow.reset();
+        betPlaced_ = false;
+        raceRun_ = false;
+        raceinfo.visible = false;
+    });
+}
+
+void MarketScreen::openRacetable() {
+    raceinfo.visible = false;
+    map_selectable = false;
+    horseracewindow.visible = true;
+    horseracewindow.y = kStageHeight + horseracewindow.box().height / 2;
+    horseracewindow.tween({{horseracewindow.y, barTop() - horseracewindow.box().height / 2 + 1}}, kSlideIn);
+    focusPoint(rtview_.x, rtview_.y, kRaceZoom);
+    raceView_ = true;
+}
+
+void MarketScreen::leaveRacetable() {
+    raceView_ = false;
+    horseracewindow.tween({{horseracewindow.y, kStageHeight + horseracewindow.box().height / 2}}, kSlideOut,
+                          {.done = [this] {
+                              horseracewindow.visible = false;
+                              normalizeView();
+                              if (betPlaced_) raceinfo.visible = true;
+                          }});
+}
+
+void MarketScreen::showRaceResults(const std::array<double, 4>& pots, int horse, double stake, double payout) {
+    betPlaced_ = false;
+    // A second result replaces the first.
+    raceres.remove();
+    RaceResultsPanel& panel =
+        add<RaceResultsPanel>("raceresults", Point{kStageWidth / 2, kStageHeight / 2 + kResultsRise});
+    panel.alpha = 0;
+    panel.init(raceWinOrder, pots, horse, stake, payout);
+    panel.tween({{panel.y, kStageHeight / 2}, {panel.alpha, 1}}, kSlideIn);
+    panel.close_btn.onClick([this] { closeRaceResults(); });
+    raceres = panel;
+}
+
+void MarketScreen::closeRaceResults() {
+    if (!raceres) return;
+    RaceResultsPanel& panel = *raceres;
+    panel.close_btn.pointerEnabled = false;
+    panel.tween({{panel.scaleX, kResultsShrink}, {panel.scaleY, kResultsShrink}, {panel.alpha, 0}}, kSlideOut,
+                {.done = [this] { raceres.remove(); }});
+}
+
+void MarketScreen::updateBalance(double balance) {
+    rareslotswindow.updateBalance(balance);
+    horseracewindow.balance = balance;
+    horseracewindow.tc_txt.setText(tradeCashLabel(balance));
+}
+
+// Sounds that come from a place in the room are louder the nearer it is to what the camera looks at.
+
+std::optional<MapPoint> MarketScreen::cameraTarget() const {
+    if (viewPoint_) return viewPoint_;
+    if (viewAvatar_) {
+        const auto found = players_.find(*viewAvatar_);
+        if (found != players_.end()) return MapPoint{found->second.mc->x, found->second.mc->y};
+    }
+    return std::nullopt;
+}
+
+std::optional<Playback> MarketScreen::soundTransform(MapPoint at, double factor) const {
+    const std::optional<MapPoint> target = cameraTarget();
+    if (!target) return std::nullopt;
+    constexpr double kHearing = 1000, kPanWidth = 400;
+    const double volume = std::max(0.0, (kHearing - std::hypot(at.x - target->x, at.y - target->y)) / kHearing);
+    return Playback{.volume = volume * factor, .pan = std::clamp((at.x - target->x) / kPanWidth, -1.0, 1.0)};
+}
+
+void MarketScreen::playRoomSound(const SoundName& name, MapPoint at) {
+    constexpr double kQuietest = 0.1;
+    const std::optional<Playback> playback = soundTransform(at);
+    if (playback && playback->volume >= kQuietest) root.sounds.play(name, *playback);
+}
+
+}  // namespace pomvale::market
