@@ -1,6 +1,7 @@
 // Attacks on a troll by its two sides and by a third player, each sending what it likes.
 
 #include <cmath>
+#include <thread>
 
 #include "protocol/rooms/troll.h"
 #include "server/server_fixture.h"
@@ -37,6 +38,15 @@ std::vector<Message> everyKind() {
         messages.push_back({type, {Integer{1}, Integer{2}}});
     }
     return messages;
+}
+
+/// A vanished client's socket closes in its own time: waits for the server to notice, up to a few seconds.
+bool expelledInTime(Client& client, Channel room) {
+    for (int tries = 0; tries < 500; ++tries) {
+        if (client.wasExpelled(room)) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 /// Ann trolls bob, while eve tries her luck.
@@ -136,11 +146,11 @@ TEST_F(HostileTroller, ASideThatVanishesAtAnyStepFreesTheOther) {
             if (trollerVanishes || step == Waiting) {
                 ann.reset();
                 if (step >= Watching) {
-                    EXPECT_TRUE(bob->wasExpelled(bobs));
+                    EXPECT_TRUE(expelledInTime(*bob, bobs));
                 }
             } else {
                 bob.reset();
-                EXPECT_TRUE(ann->wasExpelled(anns));
+                EXPECT_TRUE(expelledInTime(*ann, anns));
                 bob.emplace(player("bob"));
                 bobsHome = bob->joinCoreRoom();
             }
