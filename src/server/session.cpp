@@ -6,6 +6,7 @@
 #include "server/backend.h"
 #include "server/rooms/room.h"
 #include "server/rooms/troll_room.h"
+#include "server/store/marketplace_deals.h"
 #include "server/store/object_store.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
@@ -192,7 +193,8 @@ void Session::handle(Id id, JoinRoom& request) {
     if (seats_.size() >= kMaxSeats) throw Refusal("Too many rooms", "You are in too many rooms.");
     holdRequests();
     const auto load = [player = player(), joinData = request.joinData](Transaction& tx) {
-        return Applicant{player, joinData, records::load(tx, player), vault::load(tx, player.id)};
+        return Applicant{player, joinData, records::load(tx, player), vault::load(tx, player.id),
+                         marketplace_deals::today(tx, player.id)};
     };
     const auto join = [this, id, request](const Applicant& applicant) {
         try {

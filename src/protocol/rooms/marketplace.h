@@ -65,9 +65,11 @@ inline constexpr std::size_t kMostChatUnits = 600;
 /// After the seller accepts, a trade that hears nothing from either side for this long fails.
 inline constexpr std::int64_t kSilenceSeconds = 60;
 
-/// Why an exchange failed ("tradeFail"): an item or coins were no longer there, or the trade ended before it.
+/// Why an exchange failed ("tradeFail"): an item or coins were no longer there, a side had reached the daily limit,
+/// or the trade ended before it.
 inline constexpr Integer kFailItems = 1;
 inline constexpr Integer kFailCoins = 2;
+inline constexpr Integer kFailDealLimit = 3;
 inline constexpr Integer kFailCancelled = 500;
 
 /// Where a seller's offer stands. A buyer is idle, has asked, or is in the seller's trade.

@@ -21,6 +21,8 @@ struct Applicant {
     protocol::RoomData joinData;
     PlayerRecord record;
     protocol::VaultState vault;
+    /// The marketplace deals that the player closed today without the trading pass, as the server counted them.
+    std::int64_t marketplaceDeals = 0;
 
     bool owns(std::string_view item) const;
 };

@@ -1,6 +1,7 @@
 #include "server/rooms/core_room.h"
 #include "server/rooms/lobby_room.h"
 #include "server/rooms/market_room.h"
+#include "server/rooms/marketplace_room.h"
 #include "server/rooms/match_room.h"
 #include "server/rooms/pet_room.h"
 #include "server/rooms/private_room.h"
@@ -25,6 +26,7 @@ std::vector<RoomType> roomTypes() {
         matchRoomType(),
         marketRoomType(),
         trollRoomType(),
+        marketplaceRoomType(),
     };
 }
 

@@ -25,6 +25,8 @@ Routes levelRoutes();
 Routes challengeRoutes();
 /// The pictures of the market room's screens.
 Routes marketRoutes();
+/// Trust points between marketplace traders.
+Routes trustRoutes();
 /// Suspending an account.
 Routes adminRoutes();
 

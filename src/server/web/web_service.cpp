@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routes (*kRouteGroups[])() = {
     adminRoutes,   challengeRoutes, giftCodeRoutes, levelRoutes, marketRoutes,
-    profileRoutes, rewardRoutes,    sharingRoutes,  textRoutes,
+    profileRoutes, rewardRoutes,    sharingRoutes,  textRoutes,  trustRoutes,
 };
 
 /// What the pattern's "*" stands for in the path (empty without one), or nothing if the path does not fit.
