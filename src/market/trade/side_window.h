@@ -7,6 +7,7 @@
 #include "platform/audio/sound_name.h"
 #include "protocol/rooms/market_trade.h"
 #include "ui/button.h"
+#include "ui/item_options.h"
 #include "ui/panel.h"
 
 namespace pomvale::market::trade {
@@ -26,14 +27,6 @@ struct SideWindowHost {
     /// The stacks that the other window shows, for the hand-over.
     std::function<Stacks()> otherItems;
     std::function<void(SoundName)> play;
-};
-
-/// The add-one and remove-one buttons beside a hovered picture.
-struct itemoptions_643 : Node {
-    explicit itemoptions_643(Place place) : Node(std::move(place)) {}
-
-    ui::Button add_btn{at("add_btn", 0, -11), "+", {.size = {22, 20}, .color = theme::kGood}};
-    ui::Button remove_btn{at("remove_btn", 0, 11), "-", {.size = {22, 20}, .color = theme::kDanger}};
 };
 
 /// One side of a face-to-face trade: the player's own offer, built from its vault and locked here, or the partner's
@@ -74,7 +67,7 @@ public:
     ui::Button add_btn{at("add_btn"), "Add item", {.size = {96, 26}, .color = theme::kSecond}};
     ui::Button lock_btn{at("lock_btn"), "Lock", {.size = {96, 26}}};
     ui::Button unlock_btn{at("unlock_btn"), "Unlock", {.size = {96, 26}, .color = theme::kDanger}};
-    itemoptions_643 itemoptions{at("itemoptions")};
+    ui::itemoptions_643 itemoptions{at("itemoptions")};
 
 private:
     void dispItems(const Stacks& stacks);
