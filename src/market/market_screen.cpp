@@ -109,6 +109,7 @@ void MarketScreen::enter() {
     wireSlots();
     wireBank();
     wireRace();
+    wireAuction();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
@@ -205,6 +206,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
     handleSlotMessage(message);
     handleRaceMessage(message);
+    handleAuctionMessage(message);
     trade_.handle(message);
     handleBankMessage(message);
 }
@@ -246,6 +248,7 @@ void MarketScreen::initMap(Integer m) {
     } else {
         room.build(*map, market_.currentSector);
         buildRaceTable();
+        buildAuctionStand();
         if (map->number == 1 || map->number == 3) chatlog.visible = false;
         if (map->number == 2) {
             bankingLowered_ = true;
@@ -553,6 +556,8 @@ void MarketScreen::gotoDo(RoomObjectClip& object) {
     runtarget = &object;
     const auto& kind = catalog::market::kindOf(object.object.type);
     if (kind.omnipresent) {
+        // The bidding window opens at once; the room is asked only when it was closed.
+        if (object.object.type == ObjectType::BidSpot && !openBidding()) return;
         doAction(kind.action, {});
         return;
     }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "market/action_throttle.h"
+#include "market/auction/auction_stand.h"
+#include "market/auction/bidding_window.h"
 #include "market/avatar.h"
 #include "market/bank/bank_options.h"
 #include "market/bank/banking_window.h"
@@ -121,6 +123,15 @@ private:
     std::optional<Playback> soundTransform(catalog::market::MapPoint at, double factor = 1) const;
     void playRoomSound(const SoundName& name, catalog::market::MapPoint at);
 
+    // The auction stand (market_screen_auction.cpp).
+    void wireAuction();
+    void buildAuctionStand();
+    void handleAuctionMessage(const protocol::Message& message);
+    /// False when the window is open already: then nothing is asked of the room.
+    bool openBidding();
+    void closeBiddingWindow();
+    std::string bidderName(protocol::Integer id);
+
     // The banking machines (market_screen_bank.cpp).
     void wireBank();
     void wireBankOptions();
@@ -194,6 +205,13 @@ private:
     bool betPlaced_ = false;
     /// The race of this round was shown, so its results may come.
     bool raceRun_ = false;
+    BiddingWindow biddingwindow{at("biddingwindow", 300, 450 + 60)};
+    Ref<AuctionStand> bidspot_;
+    /// The standing bid, which a new one must beat.
+    long long bid_amount = 0;
+    bool inbidding = false;
+    /// The own bid stands.
+    bool bidIsPlaced = false;
     ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
     /// Its windows lie above the rest of the screen.
     trade::TradeFlow trade_{*this};

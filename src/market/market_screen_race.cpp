@@ -144,6 +144,8 @@ void MarketScreen::updateBalance(double balance) {
     rareslotswindow.updateBalance(balance);
     horseracewindow.balance = balance;
     horseracewindow.tc_txt.setText(tradeCashLabel(balance));
+    biddingwindow.balance = balance;
+    biddingwindow.tc_txt.setText(tradeCashLabel(balance));
 }
 
 // Sounds that come from a place in the room are louder the nearer it is to what the camera looks at.
