@@ -2,6 +2,7 @@
 #include "marketplace/deal/consent_window.h"
 #include "marketplace/deal/counter_offer.h"
 #include "marketplace/deal/deal_message.h"
+#include "marketplace/deal/trust.h"
 #include "play/playground.h"
 #include "shell/game_root.h"
 
@@ -180,8 +181,15 @@ TEST_F(DealWindows, TheConsentWindowPacksEachSideFromItsFirstCell) {
     protocol::marketplace::Slots give;
     give[0] = {"fez", 4};
     give[3] = {"halo", 1};
-    window.init({.mp_id = 3, .fb_uid = "nobody", .fb_name = "bob"}, packed(give), {{"ninjakick", 1}}, 0, 120);
+    Seat& bob = join("bob");
+    window.init({.mp_id = 3, .fb_uid = bob.root().account.fbuid, .fb_name = "bob"}, packed(give), {{"ninjakick", 1}}, 0,
+                120);
+    EXPECT_EQ(ann.get("consent_w.partner_disp").currentFrame(), 1);
     backend.play(600ms);
+    EXPECT_EQ(ann.get("consent_w.partner_disp").currentFrame(), 2);
+    EXPECT_EQ(ann.text("consent_w.partner_disp.name_txt"), "bob");
+    EXPECT_EQ(ann.text("consent_w.partner_disp.trust_txt"), "Trust: 0");
+    EXPECT_EQ(ann.text("consent_w.partner_disp.reports_txt"), "Reports: 0");
     EXPECT_EQ(ann.get("consent_w.give_disp.item1").currentFrame(), 2);
     EXPECT_EQ(ann.text("consent_w.give_disp.item1.inner.amount_txt"), "4");
     EXPECT_EQ(ann.get("consent_w.give_disp.item2").currentFrame(), 2);
@@ -195,6 +203,50 @@ TEST_F(DealWindows, TheConsentWindowPacksEachSideFromItsFirstCell) {
     EXPECT_TRUE(ann.shows("consent_w.waitingforpartn"));
     EXPECT_FALSE(ann.shows("consent_w.ok_btn") || ann.shows("consent_w.no_btn"));
     EXPECT_THAT(answers, testing::ElementsAre("consent"));
+}
+
+TEST_F(DealWindows, APointThatTheServiceRefusesIsThePlayersAgainAndNobodyIsTold) {
+    Seat& ann = join("ann");
+    Seat& bob = join("bob");
+    std::vector<protocol::Integer> told;
+    auto& dialog = ann.root().add<givetrust_w_1081>("trust_w", {300, 0}, ann.root(),
+                                                    [&told](protocol::Integer partner) { told.push_back(partner); });
+    EXPECT_EQ(dialog.y, givetrust_w_1081::kHiddenY);
+    dialog.initGiveDialog(5, bob.root().account.fbuid);
+    dialog.initGiveDialog(6, ann.root().account.fbuid);  // while the first is asked, ignored
+    backend.play(600ms);
+    EXPECT_EQ(ann.text("trust_w.deal_txt"), "Happy with bob's deal?");
+    EXPECT_EQ(ann.text("trust_w.left_txt"), "3 left");
+    EXPECT_EQ(dialog.y, givetrust_w_1081::kShownY);
+
+    ann.click("trust_w.give_btn");
+    EXPECT_EQ(ann.get("trust_w.give_btn").currentFrame(), 4);
+    backend.play(1s);
+    // The two have made no deal, so the service turns the point down.
+    EXPECT_EQ(ann.text("trust_w.left_txt"), "3 left");
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(dialog.y, givetrust_w_1081::kHiddenY);
+    dialog.give_btn.handle(Gesture::Click);
+    backend.play(600ms);
+    EXPECT_EQ(ann.text("trust_w.left_txt"), "3 left") << "one press a dialog";
+    EXPECT_FALSE(dialog.busy());
+}
+
+TEST_F(DealWindows, EachTrustNoticeClosesItself) {
+    Seat& ann = join("ann");
+    const Ref<trust_rec_w> first = showTrustRec(ann.root(), ann.root(), shell::ListedPlayer{.fb_name = "bob"});
+    const Ref<trust_rec_w> second = showTrustRec(ann.root(), ann.root(), std::nullopt);
+    backend.play(400ms);
+    EXPECT_EQ(first->alpha, 1);
+    EXPECT_EQ(first->p_disp.player().fb_name, "bob");
+    EXPECT_EQ(second->p_disp.player().fb_name, "") << "a giver who has left shows an empty row";
+    first->ok_btn.handle(Gesture::Click);
+    backend.play(300ms);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    second->ok_btn.handle(Gesture::Click);
+    backend.play(300ms);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(DealWindows, TheDealCelebrationTakesItselfAwayAfterItsLastFrame) {
