@@ -201,6 +201,7 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kOfferStopped.match(message, [this](Integer id) {
         if (auto* player = entry(id)) player->offer_item.reset();
     });
+    wire::kScreenPicture.match(message, [this](Integer id) { screenIDUpdate(id); });
     wire::kAtSlots.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::RareSlots, n); });
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
@@ -249,6 +250,7 @@ void MarketScreen::initMap(Integer m) {
         room.build(*map, market_.currentSector);
         buildRaceTable();
         buildAuctionStand();
+        loadBoards();
         if (map->number == 1 || map->number == 3) chatlog.visible = false;
         if (map->number == 2) {
             bankingLowered_ = true;

@@ -132,6 +132,10 @@ private:
     void closeBiddingWindow();
     std::string bidderName(protocol::Integer id);
 
+    // The boards and the picture screens (market_screen_boards.cpp).
+    void loadBoards();
+    void screenIDUpdate(protocol::Integer id);
+
     // The banking machines (market_screen_bank.cpp).
     void wireBank();
     void wireBankOptions();
@@ -180,6 +184,9 @@ private:
     bool privateChatOpen_ = false;
     std::optional<std::string> offer_item;
     Life geastureRelease_;
+    /// The picture that the room's screens show, once the room has named one.
+    std::optional<protocol::Integer> screenId_;
+    Scope screenRequest_{scheduler()};
 
     RoomView room{at("room")};
     ChatLogPanel chatlog{at("chatlog", 596, 4)};

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "figure/skeleton.h"
 #include "market/decor.h"
+#include "protocol/names.h"
 #include "ui/theme.h"
 
 namespace pomvale::market {
@@ -41,10 +43,19 @@ Art artOf(const MarketMap& map, const RoomObject& object) {
 Art artOfProp(std::string_view art, const std::string& sector) {
     using namespace catalog::market;
     if (art == kSectorSign) return Art::find("market/signs/sector_" + sector);
-    if (art == kScreen1 || art == kScreen2) return "market/objects/screen"_art;
-    if (art == kRichestBoard) return "market/objects/rich_board"_art;
-    if (art == kTopBiddersBoard) return "market/objects/bidders_board"_art;
     return Art::find(art);
+}
+
+/// The board that the prop is, if it is one.
+std::optional<std::pair<Art, RankingBoard::Ranking>> boardOf(std::string_view art) {
+    using namespace catalog::market;
+    if (art == kRichestBoard)
+        return std::pair{"market/objects/rich_board"_art,
+                         RankingBoard::Ranking{protocol::kBankTable, protocol::kBankTopIndex, "balance"}};
+    if (art == kTopBiddersBoard)
+        return std::pair{"market/objects/bidders_board"_art,
+                         RankingBoard::Ranking{protocol::kMainTable, protocol::kTopBidIndex, "bids"}};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -57,6 +68,8 @@ void RoomView::build(const MarketMap& shown, const std::string& sector) {
     built_.clear();
     objects.clear();
     sortedProps.clear();
+    boards.clear();
+    screens.clear();
     map = &shown;
 
     for (int column = 0; column * kMapTile < shown.width; ++column) {
@@ -67,6 +80,23 @@ void RoomView::build(const MarketMap& shown, const std::string& sector) {
     }
     for (const auto& prop : shown.props) {
         Node& parent = prop.sorted ? band : background;
+        const auto keep = [&](Node& node) {
+            built_.push_back(node);
+            if (prop.sorted) sortedProps.push_back(&node);
+        };
+        const Point at{prop.position.x, prop.position.y};
+        if (prop.art == catalog::market::kScreen1 || prop.art == catalog::market::kScreen2) {
+            auto& screen = parent.add<BroadScreen>(std::string(prop.art), at);
+            screens.push_back(&screen);
+            keep(screen);
+            continue;
+        }
+        if (const auto board = boardOf(prop.art)) {
+            auto& added = parent.add<RankingBoard>(std::string(prop.art), at, board->first, board->second);
+            boards.push_back(&added);
+            keep(added);
+            continue;
+        }
         const Art art = artOfProp(prop.art, sector);
         if (prop.animated && (!art || prop.art == kAquarium)) {
             Random chance{static_cast<std::uint64_t>(prop.position.x * kMapTile + prop.position.y)};

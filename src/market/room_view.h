@@ -4,6 +4,7 @@
 
 #include "catalog/market_map.h"
 #include "figure/figure.h"
+#include "market/boards.h"
 #include "platform/display/picture.h"
 
 namespace pomvale::market {
@@ -38,6 +39,9 @@ public:
     std::vector<RoomObjectClip*> objects;
     /// Sorted props, with the y that sorts them.
     std::vector<Node*> sortedProps;
+    /// The ranking boards and the picture screens of the map.
+    std::vector<RankingBoard*> boards;
+    std::vector<BroadScreen*> screens;
 
     RoomObjectClip* object(catalog::market::ObjectType type, int number) const;
 

@@ -65,6 +65,8 @@ struct Options {
     std::size_t maxBufferedRequestBytes = 64 * 1024 * 1024;
     /// Connections from one address at a time, web requests and games together.
     std::size_t maxConnectionsPerAddress = 64;
+    /// How long the market rooms' screens show one picture before they turn to the next; 0 keeps the first.
+    std::chrono::milliseconds screenPictureEvery{45'000};
 
     // ---- For tests and benchmarks.
 

@@ -1,5 +1,7 @@
 #include "catalog/market_map.h"
 #include "figure/item_picture.h"
+#include "market/boards.h"
+#include "platform/paint/image.h"
 #include "play/meeting_place.h"
 #include "protocol/rooms/market.h"
 
@@ -130,6 +132,20 @@ TEST_F(MarketRoomPlay, AnItemHeldUpInTheTradingAreaIsSeenByOthers) {
     backend.play(5s);
     EXPECT_FALSE(bob.shows("room.band.player_1.offer_sign"));
     EXPECT_FALSE(ann.shows("offer_disp"));
+}
+
+TEST_F(MarketRoomPlay, TheScreensShowThePictureThatTheRoomNamesUntilItNamesTheNext) {
+    Seat& ann = inMarket("ann");
+    const auto glass = [&](const char* screen) {
+        const auto& shown = dynamic_cast<const market::BroadScreen&>(ann.get(std::string("room.band.") + screen));
+        EXPECT_TRUE(shown.showsPicture()) << screen;
+        return Image::capture(shown.screen, Rect::centred({100, 60}));
+    };
+    const Image first = glass("screen1");
+    EXPECT_EQ(glass("screen2"), first);
+    backend.play(50s);
+    EXPECT_NE(glass("screen1"), first);
+    EXPECT_EQ(glass("screen2"), glass("screen1"));
 }
 
 }  // namespace

@@ -29,7 +29,12 @@ protected:
     void restart() { server.emplace(options); }
 
     TempFolder folder;
-    Options options = Options::forTests(folder.path());
+    /// The market rooms' screens keep their picture, which would be one more message in every long wait.
+    Options options = [this] {
+        Options quiet = Options::forTests(folder.path());
+        quiet.screenPictureEvery = {};
+        return quiet;
+    }();
     std::optional<Server> server{options};
     Operator op{options};
 };

@@ -11,6 +11,7 @@
 #include "server/backend.h"
 #include "server/rooms/admission.h"
 #include "server/rooms/market_room_actions.h"
+#include "server/web/screen_picture.h"
 
 namespace pomvale::server {
 namespace market {
@@ -22,7 +23,6 @@ using catalog::market::kFeetHeight;
 using protocol::Integer;
 using protocol::Message;
 using protocol::Text;
-
 const catalog::market::MarketMap& mapOf(const RoomSetup& setup) {
     const ListedRoom* listed = listedRoom(setup.id);
     if (!listed) throw Refusal("Room not found", "Room not found");
@@ -80,7 +80,15 @@ nlohmann::json storedGames(const std::string& stored) {
 
 }  // namespace
 
-MarketRoom::MarketRoom(const RoomSetup& setup) : Room(setup), map_(mapOf(setup)) {
+MarketRoom::MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map) : Room(setup), map_(map) {
+    if (screenPictureEvery() > Millis{}) screenTimer_ = after(screenPictureEvery(), [this] { nextScreenPicture(); });
+}
+
+Millis MarketRoom::screenPictureEvery() const {
+    return std::chrono::duration_cast<Millis>(backend().options.screenPictureEvery);
+}
+
+MarketRoom::MarketRoom(const RoomSetup& setup) : MarketRoom(setup, mapOf(setup)) {
     const nlohmann::json games = storedGames(setup.storedState);
     const auto part = [&](std::string_view key) {
         return games.is_object() && games.contains(key) ? games.at(key) : nlohmann::json();
@@ -170,6 +178,12 @@ void MarketRoom::onLeave(Member& member) {
 Visitor* MarketRoom::visitor(int id) {
     const auto found = visitors_.find(id);
     return found == visitors_.end() ? nullptr : &found->second;
+}
+
+void MarketRoom::nextScreenPicture() {
+    screenPicture_ = screenPicture_ % kScreenPictureCount + 1;
+    broadcast(kScreenPicture(screenPicture_));
+    screenTimer_ = after(screenPictureEvery(), [this] { nextScreenPicture(); });
 }
 
 MapPoint MarketRoom::nextSpawn() {

@@ -59,7 +59,7 @@ public:
     /// One of the listed rooms, on its map.
     explicit MarketRoom(const RoomSetup& setup);
     /// A room under any id, on the given map: for measuring the server.
-    MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map) : Room(setup), map_(map) {}
+    MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map);
 
     const catalog::market::MarketMap& map() const { return map_; }
     const std::map<int, Visitor>& visitors() const { return visitors_; }
@@ -106,11 +106,15 @@ private:
     /// What a joiner must learn after its own arrival: who sits and stands where, and what is held up.
     void replayTo(Member& joiner) const;
     MapPoint nextSpawn();
+    /// The screens turn to the next picture, and everybody is told.
+    void nextScreenPicture();
+    Millis screenPictureEvery() const;
 
     const catalog::market::MarketMap& map_;
     std::map<int, Visitor> visitors_;
     std::size_t spawns_ = 0;
     protocol::Integer screenPicture_ = 1;
+    Timer screenTimer_;
     TradeDesk trades_{*this};
     std::unique_ptr<RaceTable> race_;
     std::unique_ptr<AuctionStand> auction_;

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "market/boards.h"
+#include "support/test_stage.h"
+
+namespace pomvale::market {
+namespace {
+
+net::Record record(const char* json) {
+    return {"", JSONParse(json)};
+}
+
+using BoardsTest = test::StageTest;
+
+TEST_F(BoardsTest, ARankingWritesOnePlaceARecordInTheStoresOrderAndSkipsOnesItCannotRead) {
+    RankingBoard board{stage.at("board"), {}, {"Bank", "top", "balance"}};
+    board.top10loaded({record(R"({"name":"ann","balance":12.5})"), record(R"({"balance":3})"),
+                       record(R"({"name":"bob","balance":0.29})"), record(R"({"name":"cat","balance":7})")});
+    EXPECT_EQ(board.text(), "1.ann : 12.5\n2.bob : 0.29\n3.cat : 7");
+    board.top10loaded({});
+    EXPECT_EQ(board.text(), "");
+}
+
+}  // namespace
+}  // namespace pomvale::market
