@@ -3,6 +3,9 @@
 
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
+#include "server/store/accounts.h"
+#include "server/store/database.h"
+#include "server/store/marketplace_deals.h"
 #include "server_fixture.h"
 
 namespace pomvale::server::test {
@@ -243,6 +246,15 @@ TEST_F(MarketRoomTest, TheGatesOfTheRoomList) {
     // Yesterday's deals do not count.
     op.set("cat", "last_played", static_cast<double>(options.manualClockStart.count() - 86400));
     EXPECT_EQ(cat.errorOf(marketRoom()).message, "");
+
+    // The server's own count of today's marketplace deals holds, whatever the game saved.
+    Database database{folder.path(), false};
+    Transaction tx{database, options.manualClockStart.count()};
+    database.transact([&] {
+        for (int deal = 0; deal < protocol::market::kPassDeals; ++deal)
+            marketplace_deals::count(tx, accounts::find(tx, "cat")->id);
+    });
+    EXPECT_EQ(cat.errorOf(marketRoom()).message, kNeedPassDeals);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ protected:
         Client client;
         Channel room = 0;
         protocol::Integer id = 0;
+        /// Killed: the connection ended without a word.
+        bool gone = false;
 
         void send(protocol::Message message) { client.send(room, std::move(message)); }
         Messages take() { return client.take(room); }
@@ -37,8 +39,22 @@ protected:
         const protocol::Integer id = std::get<0>(*protocol::marketplace::kJoinSuccess.read(greeting));
         return traders.emplace_back(Trader{std::move(client), room, id});
     }
+    /// Every trader leaves, and the room has seen it by the time this returns.
+    void leaveAll() {
+        for (Trader& trader : traders) {
+            if (!trader.gone) trader.client.leave(trader.room);
+        }
+        traders.clear();
+    }
+    /// The trader's game vanishes, as a killed one does.
+    static void kill(Trader& trader) {
+        trader.client.socket.stream.close();
+        trader.gone = true;
+    }
     void forget() {
-        for (Trader& trader : traders) trader.take();
+        for (Trader& trader : traders) {
+            if (!trader.gone) trader.take();
+        }
     }
     nlohmann::json items(const std::string& name) { return op.dump(name)["items"]; }
     std::int64_t coins(const std::string& name) { return op.dump(name)["coins"].get<std::int64_t>(); }

@@ -234,7 +234,7 @@ TEST_F(MarketplaceRoomTest, EveryOtherEndAfterTheAcceptFailsTheTradeAndDropsTheO
          }}};
     for (const End& end : ends) {
         SCOPED_TRACE(end.what);
-        traders.clear();
+        leaveAll();
         Trader& ann = enter("ann");
         Trader& bob = enter("bob");
         acceptedDeal(ann, bob);
@@ -270,7 +270,7 @@ TEST_F(MarketplaceRoomTest, TheVaultsDecideAtTheCommit) {
              {"the halo is gone", [&] { inStore(takeHalo); }, [&] { op.give("ann", "halo"); }, kFailItems},
          }) {
         SCOPED_TRACE(c.what);
-        traders.clear();
+        leaveAll();
         Trader& ann = enter("ann");
         Trader& bob = enter("bob");
         acceptedDeal(ann, bob);

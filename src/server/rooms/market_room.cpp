@@ -53,10 +53,14 @@ Text outfitOf(const PlayerRecord& stored) {
     return catalog::encodeOutfit(outfit);
 }
 
-int dealsToday(const PlayerRecord& stored, UnixTime now) {
+/// The server's own count of today's marketplace deals, or the game's if it says more: a save cannot lower it.
+std::int64_t dealsToday(const Applicant& applicant, UnixTime now) {
     constexpr double kSecondsPerDay = 86400;
+    const PlayerRecord& stored = applicant.record;
     const auto day = [&](double seconds) { return std::floor(seconds / kSecondsPerDay); };
-    return day(stored.number("last_played")) == day(static_cast<double>(now)) ? stored.integer("deals_today") : 0;
+    const int saved =
+        day(stored.number("last_played")) == day(static_cast<double>(now)) ? stored.integer("deals_today") : 0;
+    return std::max<std::int64_t>(saved, applicant.marketplaceDeals);
 }
 
 MapPoint feetOf(MapPoint position) {
@@ -111,7 +115,7 @@ void MarketRoom::admit(const Applicant& applicant) {
     if (present >= kCapacity && std::ranges::none_of(kFullRoomKeys, [&](auto key) { return applicant.owns(key); }))
         throw Refusal("Room full", std::string(kRoomFullText));
     if (!hasPass && present >= kPassMembers) throw Refusal("Pass needed", std::string(kNeedPassCrowded));
-    if (!hasPass && dealsToday(applicant.record, backend().clock.unixTime()) >= kPassDeals)
+    if (!hasPass && dealsToday(applicant, backend().clock.unixTime()) >= kPassDeals)
         throw Refusal("Pass needed", std::string(kNeedPassDeals));
 }
 
