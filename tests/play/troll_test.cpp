@@ -187,6 +187,13 @@ TEST_F(Troll, WhenTheServerStopsBothPlayOn) {
 TEST_F(Troll, TheEditorIsNotWatched) {
     bob->root().features.levels.openLevelEditor();
     bob->frames(5);
+    // A view that the troller has closed times nothing out.
+    watchBobFromTheList();
+    backend.play(5s);
+    ann->click("trollcanvas.close_btn");
+    backend.play(6s);
+    EXPECT_EQ(ann->takeAlert(), "");
+
     watchBobFromTheList();
     backend.play(11s);
     EXPECT_EQ(ann->takeAlert(), "Victim timed out!");

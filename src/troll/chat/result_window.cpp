@@ -89,8 +89,9 @@ void trollresult_window::gotMsg(bool own, const std::string& text) {
 void trollresult_window::victimDisconnected() {
     disconnected.play(victimName_);
     tplayer.visible = true;
+    // Nobody is left to read it.
     chatinput_txt.sent = nullptr;
-    chatinput_txt.editable = false;
+    chatbg.visible = chatinput_txt.visible = false;
 }
 
 void trollresult_window::unloadAll() {

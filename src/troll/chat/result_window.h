@@ -73,7 +73,7 @@ public:
     speakigbubble_1576 tmsg{at("tmsg", 110, 16)};
     ui::Panel chatbg{at("chatbg", 0, 130), {330, 38}, theme::kNightPanel, theme::kSmallRadius};
     ChatField chatinput_txt;
-    TrollerLeftSign disconnected{at("disconnected", 0, 100)};
+    TrollerLeftSign disconnected{at("disconnected", 0, 130)};
     ui::Button back_btn{at("back_btn", 0, 178), "Back", {.size = {110, 30}, .color = theme::kSecond}};
 };
 

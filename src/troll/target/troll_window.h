@@ -63,7 +63,7 @@ private:
 
     Node page1{at("")};
     Text intro_txt{page1.at("intro_txt", 0, -88), theme::kBody.colored(theme::kMuted),
-                   "Players in a run right now. Pick one, and drop a box in their way!"};
+                   "Pick a player, and drop a box in their way!"};
     Text empty_txt{page1.at("empty_txt", 0, 0), theme::kBody.colored(theme::kMuted), "Nobody is running right now."};
 
 public:

@@ -42,7 +42,7 @@ trollcanvas_w::trollcanvas_w(Place place, shell::GameRoot& root)
       victim_disp(at("victim_disp", kVictimDisplay), root) {
     player.visible = false;
     placearea.visible = waitingfornextround.visible = trollbox.visible = false;
-    hint_txt.setText("Drop a box where it will hurt");
+    hint_txt.setText("One box, where it will hurt");
     trollbox_btn.onClick([this] { startPlacing(); });
     close_btn.onClick([this] {
         if (closed) closed();
@@ -124,7 +124,7 @@ void trollcanvas_w::place(const PointerEvent& event) {
     endPlacing();
     troll_placed = true;
     trollbox_btn.setEnabled(false);
-    hint_txt.setText("Box dropped!");
+    hint_txt.setText("Box dropped! Now watch...");
     root_.sounds.play("dropsound"_sound);
     if (boxPlaced) boxPlaced(static_cast<int>(std::lround(inWorld.x)), static_cast<int>(std::lround(inWorld.y)));
 }
