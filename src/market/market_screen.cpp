@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/outfit_text.h"
 #include "figure/poses.h"
 #include "market/chat_lines.h"
 #include "market/market.h"
@@ -30,6 +31,8 @@ constexpr int kChatLockSeconds = 3;
 constexpr int kAreaCheckFrames = 20;
 constexpr double kTradeReach = 220;
 constexpr double kPointerFade = 50;
+/// The hover card floats this far above the avatar's position, on the stage.
+constexpr double kHoverCardRise = 48;
 constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 constexpr double kFramesPerSecond = 30;
 
@@ -99,7 +102,9 @@ void MarketScreen::enter() {
     // Hidden until the room says which map it shows.
     room.visible = false;
     room.hitArea = Rect{-100000, -100000, 200000, 200000};
-    geastureswindow.visible = privatechat.visible = tooltip.visible = false;
+    geastureswindow.visible = privatechat.visible = tooltip.visible = listplayer.visible = false;
+    // The card only shows; the pointer stays on the avatar under it.
+    listplayer.pointerEnabled = false;
     pointer.visible = false;
     pointer.pointerEnabled = false;
     chatlog.visible = true;
@@ -525,6 +530,7 @@ void MarketScreen::updateUI() {
             if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) wentArea(area);
         }
     }
+    followHoveredPlayer();
     const Point mouse = stage().pointerPosition();
     if (!map_selectable || mouse.y > barTop() - 4) {
         pointer.visible = tooltip.visible = false;
@@ -675,6 +681,18 @@ void MarketScreen::overPlayer(int id) {
     if (!player) return;
     highlightedPlayer = id;
     player->mc->highlighted = true;
+    const wire::PlayerRecord& record = player->pdata;
+    listplayer.setup(
+        {.fb_name = record.fbname,
+         .skin = record.skin,
+         .level = static_cast<int>(std::clamp<Integer>(record.level, 0, INT32_MAX)),
+         .mp_permissions = static_cast<int>(std::clamp<Integer>(record.mp_permissions, INT32_MIN, INT32_MAX)),
+         .mp_id = record.id,
+         .outfit = catalog::decodeOutfit(record.outfit),
+         .prestige = static_cast<int>(std::clamp<Integer>(record.prestige, 0, INT32_MAX)),
+         .fb_uid = record.uid});
+    listplayer.visible = true;
+    followHoveredPlayer();
     if (!me || !room.map) return;
     const MapPoint feet{player->mc->x, player->mc->y + kFeetHeight};
     const MapPoint ownFeet{me->mc->x, me->mc->y + kFeetHeight};
@@ -736,7 +754,17 @@ void MarketScreen::itemRemoved() {
 void MarketScreen::outPlayer(int id) {
     if (RoomPlayerEntry* player = entry(id)) player->mc->highlighted = false;
     highlightedPlayer.reset();
+    listplayer.visible = false;
     hideTooltip();
+}
+
+void MarketScreen::followHoveredPlayer() {
+    const RoomPlayerEntry* player = highlightedPlayer ? entry(*highlightedPlayer) : nullptr;
+    if (!player || !listplayer.visible) return;
+    // Whole on the stage, also over an avatar at its edge.
+    const double half = kHoverCardWidth / 2;
+    listplayer.moveTo({std::clamp(room.x + player->mc->x * room.scaleX, half, kStageWidth - half),
+                       room.y + player->mc->y * room.scaleY - kHoverCardRise});
 }
 
 }  // namespace pomvale::market

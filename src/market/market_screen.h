@@ -17,6 +17,7 @@
 #include "market/room_controls.h"
 #include "market/room_view.h"
 #include "market/trade/trade_flow.h"
+#include "shell/players/player_row.h"
 #include "shell/screen.h"
 
 namespace pomvale::market {
@@ -154,6 +155,8 @@ private:
     void itemSelected(const std::string& id);
     void itemRemoved();
     void outPlayer(int id);
+    /// The hover card keeps over the hovered avatar's head, wherever the camera takes it.
+    void followHoveredPlayer();
 
     double ctime() const;
     catalog::market::MapPoint roomPointer() const;
@@ -196,6 +199,8 @@ private:
     OfferPanel offer_disp{at("offer_disp", -60, 200)};
     RoomBar uibar{at("uibar", 300, 450 - kBarHeight)};
     Picture pointer{at("pointer"), "market/ui/pointer"_art};
+    /// The card of the other player under the pointer, which floats over the avatar's head.
+    shell::listplayer_mc listplayer{at("listplayer"), root, kHoverCardWidth};
     Tooltip tooltip{at("tooltip")};
     SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
     BankOptionsWindow bankoptions{at("bankoptions", 300, 215)};

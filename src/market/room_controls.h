@@ -14,6 +14,7 @@ namespace pomvale::market {
 
 inline constexpr double kBarHeight = 40;
 inline constexpr std::size_t kChatInputLetters = 200;
+inline constexpr double kHoverCardWidth = 130;
 
 /// The bar along the foot of the screen: the chat input with its lock, the area sign, and the buttons of the gestures
 /// and the chat log. Its position is its top line's middle.

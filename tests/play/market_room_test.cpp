@@ -134,6 +134,29 @@ TEST_F(MarketRoomPlay, AnItemHeldUpInTheTradingAreaIsSeenByOthers) {
     EXPECT_FALSE(ann.shows("offer_disp"));
 }
 
+TEST_F(MarketRoomPlay, TheHoverCardFollowsTheHoveredPlayerAndGoesWithThemWhenTheyLeave) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    ann.click("uibar.chatlog_btn");  // out of the way of bob
+    const Point bobOnStage = ann.get("room").toStage(avatarAt(ann, 2));
+    ann.hover(bobOnStage);
+    ann.frames(2);
+    ASSERT_TRUE(ann.shows("listplayer"));
+    EXPECT_EQ(ann.text("listplayer.name_txt"), "bob");
+    EXPECT_NEAR(ann.get("listplayer").x, std::min(bobOnStage.x, 600 - 65.0), 1);
+    EXPECT_NEAR(ann.get("listplayer").y, bobOnStage.y - 48, 1);
+
+    bob.click("leaveroom_btn");
+    backend.play(500ms);
+    EXPECT_FALSE(ann.shows("listplayer"));
+    EXPECT_FALSE(ann.shows("tooltip"));
+    // The floor takes presses again.
+    const Point spot{300, 560};
+    pressFloor(ann, spot);
+    backend.play(4s);
+    EXPECT_NEAR(avatarAt(ann, 1).y + kFeetHeight, spot.y, 1);
+}
+
 TEST_F(MarketRoomPlay, TheScreensShowThePictureThatTheRoomNamesUntilItNamesTheNext) {
     Seat& ann = inMarket("ann");
     const auto glass = [&](const char* screen) {
