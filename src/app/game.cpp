@@ -3,6 +3,7 @@
 #include "items/items.h"
 #include "levels/levels.h"
 #include "market/market.h"
+#include "marketplace/marketplace.h"
 #include "multiplayer/multiplayer.h"
 #include "platform/io/credentials.h"
 #include "run/classic_run.h"
@@ -17,6 +18,7 @@ struct Game::Features {
     levels::Levels userLevels{root};
     multiplayer::Multiplayer multiplayer{root};
     market::Market market{root};
+    marketplace::Marketplace marketplace{root};
     items::Items items{root};
     troll::Troll troll{root};
 };

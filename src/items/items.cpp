@@ -4,6 +4,7 @@
 #include "items/calendar/calendar_window.h"
 #include "items/rewards/code_chest_window.h"
 #include "items/rewards/gift_code_window.h"
+#include "items/rewards/received_item.h"
 #include "items/rewards/unpack_overlay.h"
 #include "items/rewards/welcome_set.h"
 #include "items/shop/sell_xp_window.h"
@@ -44,6 +45,15 @@ void Items::fillDoors() {
         root_.open<items_table>(
             "items_table",
             PickerRequest{.title = std::move(title), .items = root_.client.vault.items(), .ccb = std::move(chosen)});
+    };
+    doors.pickOwnItemOn = [this](Node& layer, std::string title,
+                                 std::function<void(const std::optional<std::string>&)> chosen) {
+        layer.add<items_table>(
+            "items_table", layer.fromStage(kStageCentre), root_,
+            PickerRequest{.title = std::move(title), .items = root_.client.vault.items(), .ccb = std::move(chosen)});
+    };
+    doors.showItemReceived = [this](std::string id) {
+        root_.add<recieveditem_w>("recieveditem_w", kStageCentre, std::move(id));
     };
     doors.showItemList = [this](std::vector<std::string> ids) {
         root_.open<items_table>("items_table",

@@ -3,6 +3,7 @@
 #include "shell/doors/item_doors.h"
 #include "shell/doors/level_doors.h"
 #include "shell/doors/market_doors.h"
+#include "shell/doors/marketplace_doors.h"
 #include "shell/doors/multiplayer_doors.h"
 #include "shell/doors/run_doors.h"
 
@@ -15,6 +16,7 @@ struct Features {
     LevelDoors levels;
     MultiplayerDoors multiplayer;
     MarketDoors market;
+    MarketplaceDoors marketplace;
     ItemDoors items;
 };
 

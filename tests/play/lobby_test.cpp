@@ -17,7 +17,6 @@ TEST_F(Lobby, TheRoomListCountsPlayersAndKeepsItsGates) {
     bob.click("cmc.zone4_btn");
     EXPECT_EQ(bob.takeAlert(), "You need the achievement 'pro' to join!");
     EXPECT_EQ(bob.text("cmc.zone1_txt"), "1");
-    bob.click("cmc.mp_a_btn");
 
     backend.set("bob", "mp_permissions", -1);
     bob.click("cmc.zone2_btn");

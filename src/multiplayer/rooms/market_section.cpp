@@ -2,6 +2,7 @@
 
 #include "multiplayer/rooms/room_entry.h"
 #include "protocol/rooms/market.h"
+#include "protocol/rooms/marketplace.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -23,24 +24,26 @@ struct Row {
     /// What the buttons' instance names end in.
     const char* suffix;
     std::vector<Room> rooms;
+    /// A row of marketplaces, and which kind.
+    bool marketplaces = false;
+    bool plus = false;
 };
 
 std::vector<Row> rows() {
     return {
         {"Marketplace",
          "_btn",
-         {{"mp_a", "Sector A"},
-          {"mp_b", "Sector B"},
-          {"mp_c", "Sector C"},
-          {"mp_d", "Sector D"},
-          {"mp_e", "Sector E"}}},
+         {{"mp_a", "Sector A"}, {"mp_b", "Sector B"}, {"mp_c", "Sector C"}, {"mp_d", "Sector D"}, {"mp_e", "Sector E"}},
+         true},
         {"Marketplace Plus",
          "_btn",
          {{"mpplus_a", "Plus A"},
           {"mpplus_b", "Plus B"},
           {"mpplus_c", "Plus C"},
           {"mpplus_d", "Plus D"},
-          {"mpplus_e", "Plus E"}}},
+          {"mpplus_e", "Plus E"}},
+         true,
+         true},
         {"Market rooms", "", {{"mr_a", "Room A"}, {"mr_b", "Room B"}, {"mr_c", "Room C"}, {"mr_d", "Room D"}}},
         {"Banks and bidding", "", {{"bk_a", "Coins"}, {"bk_b", "Items"}, {"br_a", "Bids A"}, {"br_b", "Bids B"}}},
     };
@@ -61,6 +64,12 @@ MarketSection::MarketSection(Place place, shell::GameRoot& root, std::function<v
         rooms_.add<Text>("", {kCaptionX, next.y}, theme::kCaption.left().sized(11), row.caption);
         for (const auto& [name, title] : row.rooms) {
             auto& entry = rooms_.add<RoomEntry>("", next, name, title, Art{}, std::string(name) + row.suffix);
+            if (row.marketplaces) {
+                // The sector is the letter after the last "_" of the button's name.
+                const std::string sector(std::string_view(name).substr(std::string_view(name).rfind('_') + 1));
+                marketplaces_[protocol::marketplace::roomId(sector, row.plus)] = &entry;
+                entry.button.onClick([this, sector, plus = row.plus] { selectMarketplace(sector, plus); });
+            }
             const auto listed =
                 std::ranges::find(protocol::market::kRooms, name, &protocol::market::ListedRoom::button);
             if (listed != protocol::market::kRooms.end()) {
@@ -72,10 +81,9 @@ MarketSection::MarketSection(Place place, shell::GameRoot& root, std::function<v
         }
         next = {kFirstRoom.x, next.y + kPitch.height};
     }
-    if (root_.features.market.joinMarketRoom) {
-        closed_txt.setText("The marketplaces are not open yet");
-        listMarketRooms();
-    }
+    if (root_.features.market.joinMarketRoom) listMarketRooms();
+    if (root_.features.marketplace.joinMarketPlace) listMarketplaces();
+    closed_txt.visible = !root_.features.market.joinMarketRoom || !root_.features.marketplace.joinMarketPlace;
 
     hastradingpass.visible = hasTradingPass;
     notpass.visible = !hasTradingPass;
@@ -110,6 +118,39 @@ void MarketSection::selectMarketRoom(const std::string& id) {
     if (!hasTradingPass_ && dealsToday >= wire::kPassDeals) return root_.alert(std::string(wire::kNeedPassDeals));
     waitAt_(rooms_.toStage(marketRooms_.at(id)->position()));
     root_.features.market.joinMarketRoom(id, done_);
+}
+
+void MarketSection::listMarketplaces() {
+    constexpr int kListed = 20;
+    root_.client.rooms.listRooms(
+        *this, protocol::marketplace::kRoomType, kListed,
+        [this](const std::vector<net::RoomInfo>& rooms) {
+            for (const auto& [id, entry] : marketplaces_) entry->enable();
+            for (const auto& [id, onlineUsers] : rooms) {
+                const auto entry = marketplaces_.find(id);
+                if (entry == marketplaces_.end()) continue;
+                online_[id] = onlineUsers;
+                entry->second->showCount(onlineUsers,
+                                         std::cmp_greater_equal(onlineUsers, protocol::marketplace::kCapacity));
+            }
+        },
+        // A server without marketplaces leaves them dimmed.
+        [this](const net::Error&) { closed_txt.visible = true; });
+}
+
+void MarketSection::selectMarketplace(const std::string& sector, bool plus) {
+    namespace wire = protocol::marketplace;
+    const std::string id = wire::roomId(sector, plus);
+    const int dealsToday = root_.account.stats ? root_.account.stats->market.deals_today : 0;
+    if (!hasTradingPass_) {
+        const auto online = online_.find(id);
+        if (plus) return root_.alert(std::string(wire::kNeedPassPlus));
+        if (online != online_.end() && std::cmp_greater_equal(online->second, wire::kPassMembers))
+            return root_.alert(std::string(wire::kNeedPassCrowded));
+        if (dealsToday >= wire::kDealsPerDay) return root_.alert(std::string(wire::kNeedPassDeals));
+    }
+    waitAt_(rooms_.toStage(marketplaces_.at(id)->position()));
+    root_.features.marketplace.joinMarketPlace(sector, plus, done_);
 }
 
 void MarketSection::showTPassNote() {

@@ -13,9 +13,8 @@ class GameRoot;
 
 namespace pomvale::multiplayer {
 
-/// The lower half of the room list, hanging from its position: the marketplace sectors, which are not open yet and so
-/// stay dimmed, the market rooms with their players online, and the mark that tells whether the player has the trading
-/// pass.
+/// The lower half of the room list, hanging from its position: the marketplace sectors and the market rooms with their
+/// players online, and the mark that tells whether the player has the trading pass.
 class MarketSection : public Node {
 public:
     /// `waitAt` shows that a join is on its way from the entry at that point; `done` tells how it ended.
@@ -25,6 +24,8 @@ public:
 private:
     void listMarketRooms();
     void selectMarketRoom(const std::string& id);
+    void listMarketplaces();
+    void selectMarketplace(const std::string& sector, bool plus);
 
     struct PassNote : ui::Panel {
         explicit PassNote(Place place) : Panel(std::move(place), {220, 74}, theme::kNightPanel) {}
@@ -45,6 +46,8 @@ private:
     /// The market rooms by id, with their players online.
     std::map<std::string, RoomEntry*, std::less<>> marketRooms_;
     std::map<std::string, int, std::less<>> online_;
+    /// The marketplaces by room id.
+    std::map<std::string, RoomEntry*, std::less<>> marketplaces_;
 
     Text heading{at("", -272, 0), theme::kHeading.left().sized(14), "Market"};
     Text closed_txt{at("", -214, 1), theme::kCaption.left(), "Not open yet"};

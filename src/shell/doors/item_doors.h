@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/scheduler.h"
+#include "platform/display/node.h"
 
 namespace pomvale::shell {
 
@@ -28,6 +29,12 @@ struct ItemDoors {
     /// Lets the player choose one of their own items; `chosen` is called once, with nothing when the picker closes.
     std::function<void(std::string title, std::function<void(const std::optional<std::string>& id)> chosen)>
         pickOwnItem;
+    /// The same on a layer of a screen, so that the picker goes with the screen.
+    std::function<void(Node& layer, std::string title,
+                       std::function<void(const std::optional<std::string>& id)> chosen)>
+        pickOwnItemOn;
+    /// The flash of an item that another player handed over.
+    std::function<void(std::string id)> showItemReceived;
 };
 
 }  // namespace pomvale::shell

@@ -12,8 +12,17 @@ constexpr double kClearOfBack = 30;
 
 bool isInSharedRoom(const GameRoot& root) {
     const Frame frame = root.frame();
-    return root.features.multiplayer.sendOnRoom && (frame == Frame::kLobby || frame == Frame::kPrivateRoom ||
-                                                    frame == Frame::kMatch || frame == Frame::kTrading);
+    if (frame == Frame::kTrading) return static_cast<bool>(root.features.marketplace.sendOnRoom);
+    return root.features.multiplayer.sendOnRoom &&
+           (frame == Frame::kLobby || frame == Frame::kPrivateRoom || frame == Frame::kMatch);
+}
+
+void sendOnSharedRoom(const GameRoot& root, protocol::Message message) {
+    if (!isInSharedRoom(root)) return;
+    if (root.frame() == Frame::kTrading)
+        root.features.marketplace.sendOnRoom(std::move(message));
+    else
+        root.features.multiplayer.sendOnRoom(std::move(message));
 }
 
 add_friend_panel::add_friend_panel(Place place, GameRoot& root, std::string userid)
@@ -31,7 +40,7 @@ void add_friend_panel::add_myfriend() {
     const protocol::Message acceptance = protocol::friends::kAccept(protocol::userIdOf(userid_));
     // The panel outlasts the room that brought the request.
     if (isInSharedRoom(root_))
-        root_.features.multiplayer.sendOnRoom(acceptance);
+        sendOnSharedRoom(root_, acceptance);
     else
         root_.core.send(acceptance);
     remove();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/message.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 
@@ -9,6 +10,8 @@ class GameRoot;
 
 /// Whether the player is in a room with others. Friend requests travel on that room.
 bool isInSharedRoom(const GameRoot& root);
+/// Sends on the room with others that the player is in; nothing when there is none.
+void sendOnSharedRoom(const GameRoot& root, protocol::Message message);
 
 /// Another player's wish to be friends. It slides in from the top of the stage, and stays until it is answered.
 class add_friend_panel : public ui::Panel {

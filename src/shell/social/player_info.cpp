@@ -41,7 +41,7 @@ void playerinf::setup(const std::string& outfitText, const std::string& name, co
     followRoom();
     eachFrame(followRoom);
     addfriend_btn.onClick([this, name] {
-        root_.features.multiplayer.sendOnRoom(protocol::friends::kSendRequest(name));
+        sendOnSharedRoom(root_, protocol::friends::kSendRequest(name));
         addfriend_btn.setLabel("Request sent");
     });
 }
