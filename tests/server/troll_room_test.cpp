@@ -1,5 +1,6 @@
 #include "protocol/rooms/troll.h"
 
+#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "server_fixture.h"
@@ -178,6 +179,14 @@ TEST_F(TrollRoom, TheListHoldsThePlayersInTheirCoreRoomsLatestLoginFirst) {
     EXPECT_THAT(list(cat), ElementsAre(TrollTarget{"simplebob", "bob", false}, TrollTarget{"simpleann", "ann", false}));
     ann.leave(anns);
     EXPECT_THAT(list(cat), ElementsAre(TrollTarget{"simplebob", "bob", true}, TrollTarget{"simpleann", "ann", true}));
+
+    // Ten rows at most: the latest ten.
+    std::deque<Client> crowd;
+    for (int i = 0; i < 11; ++i) crowd.emplace_back(player("p" + std::to_string(i))).joinCoreRoom();
+    const auto rows = list(cat);
+    ASSERT_EQ(rows.size(), std::size_t{kTargetRows});
+    EXPECT_EQ(rows.front().names, "p10");
+    EXPECT_EQ(rows.back().names, "p1");
 
     // Only the server writes it.
     EXPECT_NE(cat.errorOf(protocol::DeleteRecord{Text(kTargetsTable), "simplebob"}).message, "");
