@@ -1,6 +1,7 @@
 #include "play/playground.h"
 #include "run/engine.h"
 #include "troll/view/troll_view.h"
+#include "ui/button.h"
 
 namespace pomvale::test {
 namespace {
@@ -199,6 +200,33 @@ TEST_F(Troll, TheEditorIsNotWatched) {
     EXPECT_EQ(ann->takeAlert(), "Victim timed out!");
     EXPECT_FALSE(ann->shows("trollcanvas"));
     EXPECT_FALSE(run().log.mp_logging);
+}
+
+TEST_F(Troll, TheListShowsTheFirstFourLatestFirst) {
+    for (const char* name : {"cat", "dan", "eve", "fay"}) join(name);
+    ann->click("troll_btn");
+    backend.play(300ms);
+    std::vector<std::string> listed;
+    for (const char* slot : {"p0", "p1", "p2", "p3"})
+        listed.push_back(ann->text(std::string("troll_w.") + slot + ".name_txt"));
+    EXPECT_THAT(listed, testing::ElementsAre("fay", "eve", "dan", "cat"));
+    auto& refresh = dynamic_cast<ui::Pressable&>(ann->get("troll_w.refresh_btn"));
+    EXPECT_FALSE(refresh.enabled());
+    backend.play(2s);
+    EXPECT_TRUE(refresh.enabled());
+    ann->click("troll_w.close_btn");
+    EXPECT_FALSE(ann->shows("troll_w"));
+}
+
+TEST_F(Troll, TheTwoMinutesRunOut) {
+    watchBob();
+    EXPECT_EQ(ann->text("trollcanvas.victim_disp.time_txt"), "You have 1:59");
+    EXPECT_EQ(ann->get("trollcanvas.victim_disp.timebar").currentFrame(), 3);
+    backend.play(25s);
+    EXPECT_EQ(ann->text("trollcanvas.victim_disp.time_txt"), "You have 1:34");
+    backend.play(95s);
+    EXPECT_EQ(ann->takeAlert(), "You ran out of time!");
+    EXPECT_FALSE(ann->shows("trollcanvas"));
 }
 
 TEST_F(Troll, AVictimWhoseGameDiesIsMissedOnceTheServerNotices) {

@@ -16,7 +16,7 @@ constexpr Millis kWaitingSignAfter = 1000ms;
 /// The press on the box button itself must not place the box.
 constexpr Millis kPlacingArmsAfter = 100ms;
 constexpr double kPaleCursor = 0.4;
-constexpr Point kVictimDisplay{116, 40};
+constexpr Point kVictimDisplay{116, 44};
 constexpr Color kAreaTint{0x6CC24A, 0.18};
 constexpr Color kAreaEdge{0xFFFFFF, 0.85};
 
