@@ -9,6 +9,10 @@ constexpr std::size_t kLinesKept = 200;
 }  // namespace
 
 chat_w_1083::chat_w_1083(Place place) : Node(std::move(place)) {
+    // The logs keep the pointer for themselves, so they pass a click on; their bars still scroll.
+    onClick([this] { toggleSize(); });
+    chat_txt.onClick([this] { toggleSize(); });
+    tall_txt.onClick([this] { toggleSize(); });
     tall_txt.visible = false;
     layOut();
 }

@@ -94,7 +94,6 @@ void TradingScreen::enter() {
     offers_w.trade_actions.partner.yes_btn.onClick([this] { acceptCurrentPartner(); });
     offers_w.trade_actions.partner.no_btn.onClick([this] { rejectCurrentPartner(); });
     offers_w.trade_actions.partner.unlock_btn.onClick([this] { unlockCurrentPartner(); });
-    chat_w.onClick([this] { chat_w.toggleSize(); });
 
     broadcast_disp.broadcastLoaded.connect(*this, [this] { broadcastLoaded(); });
     showOnline();

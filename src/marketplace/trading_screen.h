@@ -151,7 +151,10 @@ public:
     ui::chat_lock_disp_738 offer_lock_disp{at("offer_lock_disp", 582, 306)};
     Text maxdeals_txt{at("maxdeals_txt", 527, 354), theme::kSmallLabel};
     chat_w_1083 chat_w{at("chat_w", 230, 446)};
-    ui::Input chat_input{at("chat_input", 222, 424), {.size = {414, 26}, .hint = "Say something...", .night = true}};
+    /// It takes more than a line may hold, so that the length rule can tell the player.
+    ui::Input chat_input{at("chat_input", 222, 424),
+                         {.size = {414, 26}, .hint = "Say something...", .night = true},
+                         {.maxCharacters = 2 * protocol::marketplace::kMostChatUnits}};
     ui::chat_lock_disp_738 chat_lock_disp{at("chat_lock_disp", 442, 424)};
     struct TradingOverlay : Node {
         explicit TradingOverlay(Place place);

@@ -17,7 +17,9 @@ constexpr Color kPrivateHeading{0xFFD200};
 }  // namespace
 
 void TradingScreen::keydwn() {
-    if (can_send_chatmsg && sendChatMsg(chat_input.text())) chat_input.setText("");
+    // A copy: sending empties the field.
+    const std::string typed = chat_input.text();
+    if (can_send_chatmsg && sendChatMsg(typed)) chat_input.setText("");
 }
 
 bool TradingScreen::sendChatMsg(const std::string& text) {

@@ -82,7 +82,6 @@ void TradingScreen::updateOffersList() {
         if (!offer.seller_name.empty() && !offer.item.empty() && trader.mp_id != myTraderID_) offers.push_back(offer);
     }
     offers_w.displayOffers(std::move(offers), marketplace_enabledItems);
-    offers_w.empty_txt.visible = offers_w.currentFrame() == 1 && offers_w.offersWidth() == 0;
 }
 
 void TradingScreen::selectedOffer(const TraderOffer& offer) {

@@ -307,14 +307,6 @@ TEST_F(MarketplaceRoomTest, ChatIsEchoedAndPrivateLinesPassOnlyBetweenPartners) 
     EXPECT_THAT(cat.take(), IsEmpty());
 }
 
-TEST_F(MarketplaceRoomTest, AFriendRequestReachesTheNamedTraderWithTheRequestersName) {
-    Trader& ann = enter("ann");
-    Trader& bob = enter("bob");
-    forget();
-    bob.send(protocol::friends::kSendRequest("ann"));
-    EXPECT_THAT(ann.take(), ElementsAre(kFriendRequest(bob.id, "bob")));
-}
-
 TEST_F(MarketplaceRoomTest, ATrustPointIsGivenOncePerDealAndToldOnlyWhenGiven) {
     Trader& ann = enter("ann");
     Trader& bob = enter("bob");

@@ -6,7 +6,6 @@
 #include "catalog/items.h"
 #include "catalog/outfit_text.h"
 #include "protocol/rooms/lobby.h"
-#include "protocol/rooms/market.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
 #include "server/rooms/marketplace_items.h"
@@ -70,9 +69,7 @@ void MarketplaceRoom::admit(const Applicant& applicant) {
     refuseIfBanned(applicant);
     const bool hasPass = applicant.owns(kTradingPass);
     if (plus_ && !hasPass) throw Refusal("Pass needed", std::string(kNeedPassPlus));
-    const bool mayCrowd =
-        std::ranges::any_of(protocol::market::kFullRoomKeys, [&](auto key) { return applicant.owns(key); });
-    if (members().size() >= kCapacity && !mayCrowd) throw Refusal("Room full", std::string(kRoomFullText));
+    if (members().size() >= kCapacity) throw Refusal("Room full", std::string(kRoomFullText));
     if (!hasPass && members().size() >= kPassMembers) throw Refusal("Pass needed", std::string(kNeedPassCrowded));
     if (!hasPass && applicant.marketplaceDeals >= kDealsPerDay)
         throw Refusal("Pass needed", std::string(kNeedPassDeals));

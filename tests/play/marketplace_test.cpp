@@ -1,0 +1,190 @@
+#include "protocol/rooms/marketplace.h"
+#include "marketplace/trading_screen.h"
+#include "play/meeting_place.h"
+#include "shell/game_root.h"
+
+namespace pomvale::test {
+namespace {
+
+using shell::Frame;
+using testing::HasSubstr;
+using testing::Not;
+namespace wire = protocol::marketplace;
+
+/// Traders in the marketplaces, joined from the room list.
+class MarketplacePlay : public MeetingPlace {
+protected:
+    Seat& inMarketplace(const std::string& name, const std::string& button = "mp_a_btn") {
+        Seat& seat = join(name);
+        openRoomList(seat);
+        seat.click("cmc." + button);
+        backend.settle();
+        backend.play(300ms);
+        return seat;
+    }
+    void postOffer(Seat& seat, const std::string& item) {
+        seat.click("make_offer_btn");
+        backend.play(300ms);
+        ASSERT_TRUE(seat.shows("windows.items_table"));
+        seat.click("windows.items_table.cont." + item);
+        backend.play(300ms);
+    }
+    static void say(Seat& seat, std::string_view text) {
+        seat.fill("chat_input", text);
+        seat.tap(Key::Enter);
+    }
+    static marketplace::TradingScreen& screen(Seat& seat) { return *seat.root().screen<marketplace::TradingScreen>(); }
+    static std::string chat(Seat& seat) { return seat.text("chat_w.chat_txt"); }
+};
+
+TEST_F(MarketplacePlay, AnOfferThatOneTraderPostsIsSeenByTheOthersAndGoesWhenWithdrawn) {
+    backend.give("ann", "fez");
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+    EXPECT_EQ(ann.root().frame(), Frame::kTrading);
+    EXPECT_EQ(ann.text("sector_txt"), "Sector A");
+    EXPECT_EQ(ann.text("maxdeals_txt"), "(0 deals of 10)");
+    EXPECT_TRUE(bob.shows("offers_w.empty_txt"));
+
+    postOffer(ann, "fez");
+    EXPECT_TRUE(ann.shows("offers_w.mine"));
+    EXPECT_FALSE(ann.shows("make_offer_btn"));
+    EXPECT_EQ(bob.text("offers_w.view.cont.offer0.bg.name_txt"), "ann");
+    EXPECT_EQ(bob.get("offers_w.view.cont.offer0.item_mc").textContent(), std::nullopt);
+    EXPECT_FALSE(bob.shows("offers_w.empty_txt"));
+
+    // A third trader sees the offer from the list of those present, and the counter counts records less two.
+    Seat& cat = inMarketplace("cat");
+    EXPECT_EQ(cat.text("offers_w.view.cont.offer0.bg.name_txt"), "ann");
+    say(bob, "hello");
+    backend.play(300ms);
+    EXPECT_EQ(cat.text("online_txt"), "ONLINE TRADERS 1");
+
+    ann.click("offers_w.mine.close_offer_btn");
+    backend.play(300ms);
+    EXPECT_TRUE(ann.shows("make_offer_btn"));
+    for (Seat* seat : {&bob, &cat}) EXPECT_FALSE(seat->find("offers_w.view.cont.offer0")) << "the offer stays";
+}
+
+TEST_F(MarketplacePlay, ABuyerWhoTakesAnOfferTalksPrivatelyWithTheSellerAndOthersSeeTheSellerBusy) {
+    backend.give("ann", "fez");
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+    Seat& cat = inMarketplace("cat");
+    say(cat, "before the trade");
+    backend.play(300ms);
+    postOffer(ann, "fez");
+
+    bob.click("offers_w.view.cont.offer0.bg");
+    backend.play(300ms);
+    EXPECT_EQ(ann.text("offers_w.mine.trade_actions.partner.name_txt"), "bob");
+    EXPECT_FALSE(ann.shows("offers_w.mine.close_offer_btn")) << "an engaged offer cannot be withdrawn";
+    EXPECT_TRUE(cat.shows("offers_w.view.cont.offer0.ov"));
+    for (Seat* seat : {&ann, &bob}) EXPECT_THAT(chat(*seat), HasSubstr("You are now in a private chat with "));
+
+    backend.play(5s);
+    say(bob, "two fez for it?");
+    say(cat, "public while they trade");
+    backend.play(300ms);
+    for (Seat* seat : {&ann, &bob}) {
+        EXPECT_THAT(chat(*seat), HasSubstr("bob: two fez for it?"));
+        EXPECT_THAT(chat(*seat), Not(HasSubstr("public while they trade")));
+    }
+    EXPECT_THAT(chat(cat), Not(HasSubstr("two fez")));
+
+    // The seller turns the buyer away: the public text that stood before comes back, the later line does not.
+    ann.click("offers_w.mine.trade_actions.partner.no_btn");
+    backend.play(300ms);
+    EXPECT_EQ(bob.takeAlert(), "Your trading-partner is uninterested!");
+    for (Seat* seat : {&ann, &bob}) EXPECT_EQ(chat(*seat), "cat: before the trade");
+    EXPECT_TRUE(ann.shows("offers_w.mine.close_offer_btn"));
+    EXPECT_FALSE(cat.shows("offers_w.view.cont.offer0.ov"));
+}
+
+TEST_F(MarketplacePlay, ChatKeepsItsLengthsMarkupRuleAndThrottle) {
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+    backend.set("cat", "mp_permissions", 2);
+    Seat& cat = inMarketplace("cat");
+
+    for (const std::string& refused : {std::string("x"), std::string(601, 'y'), std::string("a <b>b</b>")}) {
+        say(ann, refused);
+        EXPECT_EQ(ann.text("chat_input"), refused) << "a refused text stays in the input";
+    }
+    say(ann, std::string(600, 'z'));
+    say(ann, "too soon");
+    EXPECT_EQ(ann.text("chat_input"), "too soon");
+    backend.play(1100ms);
+    EXPECT_EQ(ann.text("chat_lock_disp.sec_txt"), "4");
+    say(cat, "<font color='#00FF00'>staff</font> & <b>co</b>");
+    backend.play(300ms);
+    EXPECT_THAT(chat(bob), HasSubstr("ann: " + std::string(600, 'z')));
+    EXPECT_THAT(chat(bob), HasSubstr("cat: staff & <b>co</b>"));
+    EXPECT_THAT(chat(bob), Not(HasSubstr("too soon")));
+
+    // A muted sender's public lines are skipped.
+    bob.root().chat_mutes["simpleann"] = true;
+    backend.play(5s);
+    say(ann, "unheard");
+    backend.play(300ms);
+    EXPECT_THAT(chat(bob), Not(HasSubstr("unheard")));
+
+    // A click makes the box tall, and another short again.
+    bob.click("chat_w");
+    EXPECT_EQ(bob.get("chat_w").currentFrame(), 2);
+    EXPECT_TRUE(bob.shows("chat_w.tall_txt"));
+    bob.click("chat_w");
+    EXPECT_EQ(bob.get("chat_w").currentFrame(), 1);
+}
+
+TEST_F(MarketplacePlay, TheRoomListKeepsThePassGatesAndThePlusLook) {
+    const Json today(static_cast<double>(backend.unixTime().count()) / 1000);
+    for (const char* name : {"ann", "bob"}) {
+        backend.set(name, "last_played", today);
+        backend.set(name, "deals_today", 12);
+    }
+    Seat& ann = join("ann");
+    openRoomList(ann);
+    ann.click("cmc.mpplus_b_btn");
+    EXPECT_EQ(ann.takeAlert(), wire::kNeedPassPlus);
+    ann.click("cmc.mp_b_btn");
+    EXPECT_EQ(ann.takeAlert(), wire::kNeedPassDeals);
+    EXPECT_EQ(ann.root().frame(), Frame::kMenu);
+
+    backend.give("bob", std::string(wire::kTradingPass));
+    Seat& bob = inMarketplace("bob", "mpplus_c_btn");
+    ASSERT_EQ(bob.root().frame(), Frame::kTrading);
+    EXPECT_EQ(bob.text("sector_txt"), "Sector C");
+    EXPECT_EQ(bob.text("maxdeals_txt"), "(unlimited deals)");
+    for (const char* part : {"bg", "title", "offers_w.bg"}) EXPECT_EQ(bob.get(part).currentFrame(), 2) << part;
+    EXPECT_FALSE(bob.shows("maxdeals_ov"));
+}
+
+TEST_F(MarketplacePlay, EveryWayOutTakesTheScreensWindowsAndTimersAlong) {
+    backend.give("cat", "fez");
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+    say(ann, "bye soon");
+    ann.click("back_btn");
+    backend.play(300ms);
+    EXPECT_EQ(ann.root().frame(), Frame::kMenu);
+    EXPECT_EQ(ann.takeAlert(), "") << "a leave that the player asked for is no lost connection";
+    EXPECT_THAT(chat(bob), HasSubstr("ann: bye soon"));
+    EXPECT_FALSE(bob.find("traders_list.scroll_cont.pcont.player1"));
+
+    // A lost connection leaves the item picker and the countdown behind neither.
+    Seat& cat = inMarketplace("cat");
+    say(cat, "hi");
+    cat.click("make_offer_btn");
+    backend.play(300ms);
+    ASSERT_TRUE(cat.shows("windows.items_table"));
+    backend.stop();
+    backend.play(300ms);
+    EXPECT_EQ(cat.root().frame(), Frame::kMenu);
+    EXPECT_EQ(cat.takeAlert(), "Disconnected from Server");
+    EXPECT_FALSE(cat.find("items_table"));
+    EXPECT_FALSE(cat.find("chat_lock_disp"));
+}
+
+}  // namespace
+}  // namespace pomvale::test
