@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "challenges/challenges.h"
 #include "items/items.h"
 #include "levels/levels.h"
 #include "market/market.h"
@@ -16,6 +17,7 @@ struct Game::Features {
     shell::GameRoot& root;
     run::SoloRun soloRun{root};
     levels::Levels userLevels{root};
+    challenges::Challenges challenges{root};
     multiplayer::Multiplayer multiplayer{root};
     market::Market market{root};
     marketplace::Marketplace marketplace{root};

@@ -15,7 +15,10 @@ constexpr double kMourningVolume = 0.5;
 
 }  // namespace
 
-ClassicRun::ClassicRun(Place place, shell::GameRoot& root) : RunScreen(std::move(place), root, endlessSetup(root)) {
+ClassicRun::ClassicRun(Place place, shell::GameRoot& root) : ClassicRun(std::move(place), root, endlessSetup(root)) {}
+
+ClassicRun::ClassicRun(Place place, shell::GameRoot& root, sim::RunSetup setup)
+    : RunScreen(std::move(place), root, std::move(setup)) {
     if (auto& stats = root.account.stats; stats && body.run().can().football) {
         body.apply([&](sim::Run& run) { run.football.fbbest = toInt(stats->run.fbbest); });
         body.changed.connect(*this, [this, &stats] {
@@ -57,13 +60,17 @@ void ClassicRun::showstats() {
     if (!terminateOfflinePlay()) ways.retry = [this] { retry(); };
     const bool mayRevive = !body.run().used2ndChance && body.run().setup.daily == sim::Daily::None;
     if (mayRevive) ways.useChip = [this] { use2ndChanceChip(); };
+    if (const auto& open = root.features.levels.openChallengeWindow; open && !root.account.isGuest()) {
+        ways.challenge = [this, open] { open(body.run().score, body.run().feats.boxjump_highscore); };
+    }
     youfail_mc.show(root, body.run(), std::move(ways));
 }
 
 void ClassicRun::retry() {
     youfail_mc.rewind();
     body.apply([this](sim::Run& run) {
-        run.setup.owned = ownedPowerUps(root);
+        // A daily challenge is run without the bought power-ups, every time.
+        if (run.setup.daily == sim::Daily::None) run.setup.owned = ownedPowerUps(root);
         run.setup.friendsHighscores = friendScores(root);
         sim::respawn(run);
     });

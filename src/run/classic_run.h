@@ -12,6 +12,10 @@ class ClassicRun : public RunScreen {
 public:
     ClassicRun(Place place, shell::GameRoot& root);
 
+protected:
+    /// A mode that is a classic run with rules of its own, such as a challenge, brings its own set-up.
+    ClassicRun(Place place, shell::GameRoot& root, sim::RunSetup setup);
+
 private:
     void showstats() override;
     void book(const sim::Event& event);

@@ -201,7 +201,9 @@ void TextField::replaceSelection(std::string_view text) {
     std::size_t count = characterCount(head) + characterCount(tail);
     for (const std::string_view character : characters(text)) {
         if (count >= rules_.maxCharacters) break;
-        if (isControl(character) || (!rules_.allowed.empty() && rules_.allowed.find(character) == text.npos)) continue;
+        const bool unwanted = (!rules_.allowed.empty() && rules_.allowed.find(character) == text.npos) ||
+                              rules_.refused.find(character) != text.npos;
+        if (isControl(character) || unwanted) continue;
         head += character;
         ++count;
     }

@@ -10,6 +10,8 @@ struct FieldRules {
     std::size_t maxCharacters = 256;
     /// When not empty, only these characters.
     std::string allowed;
+    /// Never these characters.
+    std::string refused;
     /// Shows dots, and keeps its text from the clipboard.
     bool masked = false;
     /// Wraps over several lines instead of scrolling sideways. Enter never adds a line.

@@ -68,7 +68,7 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
     for (ui::Button* button : std::initializer_list<ui::Button*>{&retry_btn, &post_btn, &challenge_btn, &back_btn}) {
         button->visible = false;
     }
-    challenge_btn.setEnabled(false);  // nothing opens a challenge from here yet
+    challenge_btn.setEnabled(static_cast<bool>(ways_.challenge));
 
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
     atFrame(kJumpsFrame, [this] { jumps_.countTo(run_.jumps); });
@@ -114,7 +114,7 @@ void score_disp_925::armButtons() {
     post_btn.onClick([this] { root_.publisher.publishScore(run_.score, post_overlay.awaitAnswer()); });
     if (ways_.retry) {
         retry_btn.onRelease(ways_.retry);
-        stage().keyDown.connect(*this, [this](const KeyEvent& event) {
+        spaceRetries_ = stage().keyDown.connect(*this, [this](const KeyEvent& event) {
             if (event.key == Key::Space && !event.repeat && !event.typing) ways_.retry();
         });
     } else {
@@ -125,6 +125,7 @@ void score_disp_925::armButtons() {
 
     if (ways_.useChip) scdisp.updateDisp(get2ndChanceNum(root_.account));
     if (root_.account.isGuest()) return;
+    if (ways_.challenge) challenge_btn.onRelease([this] { challenge_click(); });
     payCoins();
     root_.progress.checkForPro();
 }
@@ -134,6 +135,11 @@ void score_disp_925::payCoins() {
     plus_coins.show(paid_.addcoins);
     root_.sounds.play("ach"_sound);
     root_.wallet.addCoins(paid_.addcoins, "SPR");
+}
+
+void score_disp_925::challenge_click() {
+    spaceRetries_.cancel();
+    ways_.challenge();
 }
 
 fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {

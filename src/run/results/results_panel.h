@@ -18,6 +18,8 @@ namespace pomvale::run {
 struct WaysOn {
     Action retry;
     Action useChip;
+    /// Challenges another player to beat this run.
+    Action challenge;
     Action back;
 };
 
@@ -31,11 +33,14 @@ private:
     void bringInButtons();
     void armButtons();
     void payCoins();
+    void challenge_click();
 
     shell::GameRoot& root_;
     const sim::Run& run_;
     WaysOn ways_;
     Payout paid_;
+    /// Space retries until the challenge window opens.
+    Life spaceRetries_;
 
     ui::Window card_;
     Text score_mc;

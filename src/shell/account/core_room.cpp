@@ -28,6 +28,7 @@ void CoreRoom::join(const std::string& name, Action onJoined, net::OnError onErr
     const auto joined = [this, onJoined = std::move(onJoined)](net::RoomConnection room) {
         handlegameroomjoin(std::move(room));
         onJoined();
+        this->joined.emit();
     };
     rooms_.createJoinRoom(scope_,
                           {.id = std::string(core::kRoomIdPrefix) + name,

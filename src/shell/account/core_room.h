@@ -38,6 +38,8 @@ public:
 
     /// The record keys of the player's friends, once the room has sent them.
     std::optional<std::vector<std::string>> friend_backs;
+    /// The room has been joined.
+    Signal<> joined;
     /// The server wants another version, and the player has had time to read that: the game has to end.
     Signal<> outdated;
 

@@ -26,6 +26,10 @@ struct ItemDoors {
     std::function<void(std::vector<std::string> ids)> showItemList;
     /// Places the welcome-set window on the menu.
     Action showWelcomeSet;
+    /// Asks for the reward of a won daily challenge; `chalRewardState` hears whether it was given, unless nobody
+    /// answered.
+    std::function<void(const std::string& challengeId, std::function<void(bool given)> chalRewardState)>
+        receiveChallengeReward;
     /// Lets the player choose one of their own items; `chosen` is called once, with nothing when the picker closes.
     std::function<void(std::string title, std::function<void(const std::optional<std::string>& id)> chosen)>
         pickOwnItem;

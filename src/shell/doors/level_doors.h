@@ -8,7 +8,8 @@
 
 namespace pomvale::shell {
 
-/// What the shell opens of the player-made levels, the challenges and trolling. `levels::Levels` fills it in.
+/// What the shell and the run open of the player-made levels, the challenges and trolling. `levels::Levels` fills in
+/// those of the levels, `challenges::Challenges` those of the challenges.
 struct LevelDoors {
     Action openLevelEditor;
     /// With a level id, the browser opens on that level.
@@ -20,6 +21,8 @@ struct LevelDoors {
     Action processPassive;
     /// How many coin challenges wait in the inbox.
     std::function<int()> countChallenges;
+    /// Challenges another player to beat the run that has just ended: its score, or its best box-jump combo.
+    std::function<void(int score, int boxjumps)> openChallengeWindow;
 };
 
 }  // namespace pomvale::shell

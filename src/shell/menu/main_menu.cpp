@@ -164,6 +164,13 @@ void MainMenu::showCNotif() {
     c_mc.show(count);
 }
 
+void MainMenu::showChallengeCount(int count) {
+    if (count > 0)
+        c_notif.show(count);
+    else
+        c_notif.visible = false;
+}
+
 void MainMenu::wireForEverybody() {
     const auto showMusic = [this] { music_switch.show(!root.music.all_sound_muted()); };
     showMusic();

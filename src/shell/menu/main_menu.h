@@ -29,6 +29,10 @@ public:
     void cancelLeave();
     /// A return to the menu, also after a private room could not be joined.
     void cameBack();
+    /// Slides in the notice of waiting coin challenges and counts them on their button, if there are any.
+    void showCNotif();
+    /// Counts the waiting coin challenges on their button; none hides the count.
+    void showChallengeCount(int count);
 
     Logo logo{at("logo", 156, 44)};
     figure::player_chocolate_side_LOL_50 frontplayer;
@@ -42,7 +46,6 @@ private:
     void completeFirstJoin(const std::string& skin);
     void dressPlayer();
     void showStatsCard(bool delayed);
-    void showCNotif();
 
     void wireForEverybody();
     void setClickEvents();

@@ -1,0 +1,98 @@
+#include "challenges/challenge_run.h"
+
+#include <fmt/core.h>
+
+#include "challenges/challenges.h"
+#include "run/run_setup.h"
+#include "shell/game_root.h"
+
+namespace pomvale::challenges {
+namespace {
+
+constexpr Millis kDisplayExit = 400ms;
+
+/// The endless world without the bought power-ups or the friends' markers, which come back with the next run.
+sim::RunSetup challengeSetup(shell::GameRoot& root) {
+    sim::RunSetup setup = run::endlessSetup(root);
+    setup.startArmed = false;
+    setup.friendsHighscores.clear();
+    return setup;
+}
+
+}  // namespace
+
+BoxJumpDisplay::BoxJumpDisplay(Place place)
+    : Panel(std::move(place), {200, 46}, theme::kNightPanel),
+      icon(at("icon", -78, 0), "run/box"_art, {26, 26}),
+      label_txt(at("label_txt", -10, -10), theme::kSmall.colored(theme::kWhite), "Box jumps to beat", {.width = 110}),
+      score_txt(at("score_txt", -10, 9), theme::kLabel.colored(theme::kCoin), "", {.width = 110}),
+      myscore_txt(at("myscore_txt", 70, 0), theme::kTitle, "0", {.width = 50}) {
+    visible = false;
+}
+
+ChallengeRun::ChallengeRun(Place place, shell::GameRoot& root, Challenges& challenges, CoinChallenge challenge)
+    : ClassicRun(std::move(place), root, challengeSetup(root)),
+      challenges_(challenges),
+      cch_data(std::move(challenge)) {
+    initChallengeRound();
+    body.happened.connect(*this, [this](const sim::Event& event) {
+        if (std::holds_alternative<sim::event::Died>(event) && currentround_is_challenge_) loseChallenge();
+    });
+    eachFrame([this] {
+        if (currentround_is_challenge_) updateChallengeStatus();
+    });
+}
+
+void ChallengeRun::initChallengeRound() {
+    stage().focusGame();
+    if (cch_data.type == ChallengeType::Score) {
+        challenge_bar.visible = true;
+        challenge_bar.setProgress(1);
+        challenge_bar.challenge_percent_txt.setText("0%");
+    } else {
+        boxjumpchal_disp.visible = true;
+        boxjumpchal_disp.score_txt.setNumber(static_cast<double>(cch_data.score));
+    }
+    currentround_is_challenge_ = true;
+}
+
+void ChallengeRun::updateChallengeStatus() {
+    const sim::Run& run = body.run();
+    const auto target = static_cast<double>(cch_data.score);
+    if (cch_data.type == ChallengeType::Score) {
+        challenge_bar.setProgress(barFrame(run.score, target));
+        challenge_bar.challenge_percent_txt.setText(fmt::format("{}%", percentOf(run.score, target)));
+        // Equalling the target is not enough.
+        if (run.score > target) winChallenge();
+    } else {
+        boxjumpchal_disp.myscore_txt.setNumber(run.feats.boxjump_highscore);
+        if (run.feats.boxjump_highscore > target) winChallenge();
+    }
+}
+
+void ChallengeRun::hideDisplays() {
+    Node& shown = cch_data.type == ChallengeType::Score ? static_cast<Node&>(challenge_bar) : boxjumpchal_disp;
+    challenge_bar.challenge_percent_txt.setText("");
+    shown.tween({{shown.scaleX, 2}, {shown.scaleY, 2}, {shown.alpha, 0}}, kDisplayExit,
+                {.done = [&shown] { shown.visible = false; }});
+}
+
+void ChallengeRun::winChallenge() {
+    currentround_is_challenge_ = false;
+    hideDisplays();
+    winfail.show(1, fmt::format("+{} Coins", cch_data.coins));
+    root.sounds.play("win_sound"_sound);
+    challenges_.updateChallenge(cch_data.id, ChallengeState::Won);
+    root.wallet.addCoins(static_cast<double>(cch_data.coins), "CH win");
+}
+
+void ChallengeRun::loseChallenge() {
+    currentround_is_challenge_ = false;
+    hideDisplays();
+    winfail.show(2, fmt::format("-{} Coins", cch_data.coins));
+    root.sounds.play("fail_sound"_sound);
+    challenges_.updateChallenge(cch_data.id, ChallengeState::Lost);
+    root.wallet.takeCoins(static_cast<double>(cch_data.coins), "CH lose");
+}
+
+}  // namespace pomvale::challenges

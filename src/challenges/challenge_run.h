@@ -1,0 +1,50 @@
+#pragma once
+
+#include "challenges/challenge_bar.h"
+#include "challenges/coin_challenge.h"
+#include "challenges/result_badge.h"
+#include "run/classic_run.h"
+#include "ui/panel.h"
+
+namespace pomvale::challenges {
+
+class Challenges;
+
+/// The target of a box-jump challenge beside the run's best combo so far.
+class BoxJumpDisplay : public ui::Panel {
+public:
+    explicit BoxJumpDisplay(Place place);
+
+    Picture icon;
+    Text label_txt;
+    Text score_txt;
+    Text myscore_txt;
+};
+
+/// A classic run that first plays an accepted coin challenge: its first run goes without power-ups, and beating the
+/// target before the runner dies wins the stake, dying first loses it. What follows is an ordinary run.
+class ChallengeRun : public run::ClassicRun {
+public:
+    ChallengeRun(Place place, shell::GameRoot& root, Challenges& challenges, CoinChallenge challenge);
+
+    bool currentround_is_challenge() const { return currentround_is_challenge_; }
+
+private:
+    void initChallengeRound();
+    void updateChallengeStatus();
+    void winChallenge();
+    void loseChallenge();
+    /// Takes the bar or the box-jump display off the run.
+    void hideDisplays();
+
+    Challenges& challenges_;
+    const CoinChallenge cch_data;
+    bool currentround_is_challenge_ = false;
+
+public:
+    ChallengeBar challenge_bar{at("challenge_bar", 300, 78)};
+    BoxJumpDisplay boxjumpchal_disp{at("boxjumpchal_disp", 300, 80)};
+    ResultBadge winfail{at("winfail", 300, 170), "Challenge won!"};
+};
+
+}  // namespace pomvale::challenges

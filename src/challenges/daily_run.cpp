@@ -1,0 +1,133 @@
+#include "challenges/daily_run.h"
+
+#include <fmt/core.h>
+
+#include "run/run_setup.h"
+#include "run/sim/core/entity_groups.h"
+#include "run/sim/solo/life_cycle.h"
+#include "run/sim/solo/spawner.h"
+#include "shell/game_root.h"
+
+namespace pomvale::challenges {
+namespace {
+
+constexpr Millis kRewardDelay = 1000ms;
+/// With no word about the reward by then, the challenge ends all the same.
+constexpr Millis kRewardPatience = 10s;
+constexpr Millis kRewardShown = 1200ms;
+
+constexpr double kGoalScore = 1000;
+constexpr int kGoalKicks = 10;
+/// The ball's distance is counted in tenths of its x.
+constexpr double kBallScale = 10;
+/// The wall of saws stands here, and is raised once the score has passed `kWallScore`.
+constexpr double kWallX = 10120;
+constexpr double kWallScore = 900;
+
+sim::RunSetup dailySetup(shell::GameRoot& root, const DailyChallenge& record) {
+    sim::RunSetup setup = run::endlessSetup(root);
+    setup.owned = {};
+    setup.startArmed = false;
+    setup.daily = record.type == "coincollect" ? sim::Daily::CollectEveryCoin : sim::Daily::Plain;
+    return setup;
+}
+
+}  // namespace
+
+RewardPanel::RewardPanel(Place place, const DailyChallenge& record)
+    : Panel(std::move(place), {240, 170}),
+      title_txt(at("title_txt", 0, -62), theme::kHeading, "Claiming your reward..."),
+      loader(at("loader", 0, 6), 16),
+      reward_disp(at("reward_disp", 0, 2), 76, record.reward),
+      reward_name_txt(at("reward_name_txt", 0, 60), theme::kBody, record.reward_name, {.width = 220}) {
+    reward_disp.visible = reward_name_txt.visible = false;
+}
+
+void RewardPanel::given() {
+    frame_ = 2;
+    title_txt.setText("Your reward!");
+    loader.visible = false;
+    reward_disp.visible = reward_name_txt.visible = true;
+    reward_disp.setScale(0.4);
+    reward_disp.tween({{reward_disp.scaleX, 1}, {reward_disp.scaleY, 1}}, 500ms, {.ease = easeOutBack});
+}
+
+DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
+    : ClassicRun(std::move(place), root, dailySetup(root, record)), active_chaldata_(std::move(record)) {
+    const std::string& type = active_chaldata_->type;
+    challenge_bar.visible = cchal.visible = true;
+    challenge_bar.setProgress(1);
+    cchal.art = Art::find("challenges/" + type);
+    if (type == "nkick") challenge_bar.fin.gotoAndStop(2);
+    if (type == "football") challenge_bar.runner.gotoAndStop(2);
+
+    body.happened.connect(*this, [this](const sim::Event& event) {
+        if (std::holds_alternative<sim::event::Respawned>(event)) chal_deathwall_spawned = false;
+    });
+    eachFrame([this] {
+        if (active_chaldata_) updateChal();
+    });
+}
+
+void DailyRun::updateChal() {
+    const sim::Run& run = body.run();
+    const std::string& type = active_chaldata_->type;
+    if (type == "gskate" || type == "coincollect") {
+        challenge_bar.setProgress(barFrame(run.score, kGoalScore));
+        if (run.score >= kGoalScore) winChal();
+    } else if (type == "nkick") {
+        challenge_bar.setProgress(barFrame(run.score, kGoalScore));
+        const int kicked = run.feats.boxes_kicked;
+        cchal_status_txt.setText(kicked == 1 ? "1 Box kicked" : fmt::format("{} Boxes kicked", kicked));
+        if (run.score > kWallScore && !chal_deathwall_spawned) {
+            chal_deathwall_spawned = true;
+            body.apply([](sim::Run& changed) { sim::spawnRandProp(changed, kWallX, sim::chal_deathwall_entity); });
+        }
+        if (kicked >= kGoalKicks) winChal();
+    } else if (type == "football" && run.football.visible) {
+        const double distance = run.football.pos.x / kBallScale;
+        challenge_bar.setProgress(barFrame(distance, kBarFrames));
+        if (distance >= kBarFrames) winChal();
+    }
+}
+
+void DailyRun::winChal() {
+    if (std::exchange(chalWon, true)) return;
+    chalwin.show(1, active_chaldata_->reward_name.empty() ? "" : "Reward: " + active_chaldata_->reward_name);
+    root.particles.addParticleFlash(chalwin.x, chalwin.y);
+    root.sounds.play("win_sound"_sound);
+    if (!body.run().game_paused) body.apply([](sim::Run& run) { sim::togglePause(run); });
+    after(kRewardDelay, [this] { rewardChal(); });
+}
+
+void DailyRun::rewardChal() {
+    const auto& claim = root.features.items.receiveChallengeReward;
+    if (!claim || active_chaldata_->id.empty()) return exitChal();
+    reward_panel = add<RewardPanel>("reward_panel", {300, 250}, *active_chaldata_);
+    rewardWait_.after(kRewardPatience, [this] { exitChal(); });
+    claim(active_chaldata_->id, rewardWait_.guard([this](bool given) { chalRewardState(given); }));
+}
+
+void DailyRun::chalRewardState(bool given) {
+    if (!given || !reward_panel) return exitChal();
+    reward_panel->given();
+    root.wallet.refresh();
+    rewardWait_.restart();
+    rewardWait_.after(kRewardShown, [this] { exitChal(); });
+}
+
+void DailyRun::exitChal() {
+    if (!active_chaldata_) return;
+    rewardWait_.restart();
+    reward_panel.remove();
+    active_chaldata_.reset();
+    body.apply([](sim::Run& run) {
+        run.setup.daily = sim::Daily::None;
+        if (run.game_paused) sim::togglePause(run);
+    });
+    chalwin.rewind();
+    cchal.visible = challenge_bar.visible = false;
+    cchal_status_txt.setText("");
+}
+
+}  // namespace pomvale::challenges

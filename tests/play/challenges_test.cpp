@@ -1,0 +1,224 @@
+#include "protocol/web/challenges.h"
+#include "challenges/challenge_run.h"
+#include "challenges/daily_run.h"
+#include "challenges/daily_window.h"
+#include "play/playground.h"
+#include "protocol/names.h"
+#include "run/engine.h"
+
+namespace pomvale::test {
+namespace {
+
+namespace wire = protocol::challenges;
+
+class Challenges : public Playground {
+protected:
+    static run::body_832& body(Seat& seat) { return dynamic_cast<run::body_832&>(seat.get("body")); }
+    static const sim::Run& runOf(Seat& seat) { return body(seat).run(); }
+
+    static void enterClassicRun(Seat& seat) {
+        seat.click("singleplayer_btn");
+        seat.frames(15);
+        seat.click("sp_select.classic_btn");
+    }
+    /// Carries the runner on to about this score.
+    static void runTo(Seat& seat, int score) {
+        body(seat).apply([&](sim::Run& run) {
+            run.standing = false;
+            run.camera.x = -10.0 * score;
+            run.player.pos.x = 10.0 * score + 97;
+            run.prop_list.clear();
+        });
+    }
+    /// Puts a box in the runner's way and plays until the results offer their buttons.
+    static void dieAt(Seat& seat, int score) {
+        runTo(seat, score);
+        body(seat).apply([](sim::Run& run) { run.prop_list.add(sim::PropKind::Box, {run.player.pos.x + 50, 373}); });
+        for (int i = 0; i < 2000 && !seat.shows("youfail_mc"); ++i) seat.frames(1);
+        seat.frames(100);
+    }
+
+    /// Ann runs to about `score` and challenges bob to beat it for `stake` coins.
+    void challengeBob(Seat& ann, int score, int stake) {
+        enterClassicRun(ann);
+        dieAt(ann, score);
+        ann.click("youfail_mc.disp.challenge_btn");
+        ann.frames(15);
+        ann.click("create_challenge_w.score_btn");
+        ann.fill("create_challenge_w.q_txt", "BOB");
+        backend.play(700ms);
+        ASSERT_EQ(ann.get("create_challenge_w.ch_user").currentFrame(), 3);
+        ann.click("create_challenge_w.ok_btn");
+        ann.fill("create_challenge_w.coins_txt", std::to_string(stake));
+        ann.click("create_challenge_w.ok_btn");
+        backend.settle();
+        EXPECT_EQ(ann.takeAlert(), "Challenge sent!");
+        EXPECT_FALSE(ann.find("create_challenge_w"));
+    }
+
+    /// Bob logs in, finds the challenge and accepts it.
+    Seat& acceptAsBob() {
+        Seat& bob = join("bob");
+        EXPECT_TRUE(bob.sees("You have 1 new challenge!"));
+        EXPECT_TRUE(bob.shows("c_notif"));
+        bob.click("c_btn");
+        bob.frames(10);
+        EXPECT_EQ(bob.text("ch_window.inner.cont.c1.name_txt"), "ann");
+        EXPECT_EQ(bob.text("ch_window.inner.cont.c1.coins_txt"), "50\nCoins");
+        bob.click("ch_window.inner.cont.c1.accept_btn");
+        EXPECT_EQ(bob.root().frame(), shell::Frame::kRun);
+        return bob;
+    }
+
+    int booked(const std::string& name, const std::string& reason) {
+        int sum = 0;
+        for (const Json& row : backend.dump(name)["ledger"].elements()) {
+            if (row["reason"].text() == reason) sum += row["coins"].integer();
+        }
+        return sum;
+    }
+    std::vector<std::string> news(const std::string& name) { return backend.dump(name)["record"]["news"].texts(); }
+};
+
+TEST_F(Challenges, BobBeatsAnnsScoreAndAnnPaysOnceAtHerNextLogin) {
+    backend.setCoins("bob", 60);
+    Seat& ann = join("ann");
+    challengeBob(ann, 120, 50);
+    const int target = runOf(ann).score;
+    kill(ann);
+    backend.setCoins("ann", 30);
+
+    Seat& bob = acceptAsBob();
+    EXPECT_FALSE(runOf(bob).armed.pb_av || runOf(bob).armed.invi_av) << "a challenge is run without power-ups";
+    runTo(bob, target / 2);
+    bob.frames(1);
+    EXPECT_FALSE(bob.shows("winfail"));
+    EXPECT_NEAR(bob.get("challenge_bar").currentFrame(), 250, 5);
+    runTo(bob, target + 2);
+    bob.frames(3);
+    EXPECT_TRUE(bob.shows("winfail"));
+    EXPECT_EQ(bob.text("winfail.txt"), "+50 Coins");
+    backend.settle();
+    EXPECT_EQ(booked("bob", "CH win"), 50);
+
+    // Ann had only 30 coins left: that much is taken, once, and the news says so.
+    for (int login = 0; login < 2; ++login) {
+        Seat& again = join("ann");
+        backend.play(1s);
+        kill(again);
+    }
+    EXPECT_EQ(booked("ann", "CH lost"), -30);
+    EXPECT_EQ(news("ann"), (std::vector<std::string>{"bob won the 50 coins challenge!<br>(-30 Coins)"}));
+}
+
+TEST_F(Challenges, BobDiesFirstPaysHisStakeAndAnnGetsItOnce) {
+    backend.setCoins("bob", 60);
+    Seat& ann = join("ann");
+    challengeBob(ann, 300, 50);
+    kill(ann);
+
+    Seat& bob = acceptAsBob();
+    dieAt(bob, 40);
+    EXPECT_EQ(bob.text("winfail.txt"), "-50 Coins");
+    EXPECT_EQ(bob.get("winfail.inner").currentFrame(), 2);
+    bob.click("youfail_mc.disp.retry_btn");
+    dieAt(bob, 20);
+    backend.settle();
+    EXPECT_EQ(booked("bob", "CH lose"), -50) << "a later death is an ordinary one";
+
+    for (int login = 0; login < 2; ++login) kill(join("ann"));
+    EXPECT_EQ(booked("ann", "CH won"), 50);
+    EXPECT_EQ(news("ann").size(), 1u);
+}
+
+TEST_F(Challenges, TheSearchFindsOnlyWhatWasTypedLastAndNeverSendsToNobody) {
+    Seat& ann = join("ann");
+    join("bob");
+    enterClassicRun(ann);
+    dieAt(ann, 30);
+    ann.click("youfail_mc.disp.challenge_btn");
+    ann.frames(15);
+    ann.click("create_challenge_w.boxjumps_btn");
+    ann.fill("create_challenge_w.q_txt", "bob");
+    backend.play(700ms);
+    EXPECT_TRUE(ann.shows("create_challenge_w.ok_btn"));
+    ann.type(";found;x;y;1");
+    EXPECT_EQ(ann.text("create_challenge_w.q_txt"), "bobfoundxy1") << "the field takes no separator";
+    backend.play(700ms);
+    EXPECT_EQ(ann.get("create_challenge_w.ch_user").currentFrame(), 2);
+    EXPECT_FALSE(ann.shows("create_challenge_w.ok_btn")) << "nobody is chosen";
+    ann.fill("create_challenge_w.q_txt", "");
+    backend.play(700ms);
+    EXPECT_FALSE(ann.shows("create_challenge_w.ch_user"));
+
+    ann.fill("create_challenge_w.q_txt", "bob");
+    backend.play(700ms);
+    ann.click("create_challenge_w.ok_btn");
+    for (const auto& [stake, refusal] :
+         std::vector<std::pair<std::string, std::string>>{{"", "You need to bet 5 or more coins!"},
+                                                          {"4", "You need to bet 5 or more coins!"},
+                                                          {"501", "You can't bet more than 500 coins!"}}) {
+        ann.fill("create_challenge_w.coins_txt", stake);
+        ann.click("create_challenge_w.ok_btn");
+        EXPECT_EQ(ann.takeAlert(), refusal) << stake;
+        EXPECT_EQ(ann.get("create_challenge_w").currentFrame(), 3);
+    }
+}
+
+TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
+    backend.setCoins("ann", 150);
+    Seat& ann = join("ann");
+    // Of the day's three, at least two need an item.
+    const auto choose = [&](const std::function<bool(const challenges::DailyChallenge&)>& wanted) {
+        for (const char* card : {"dc_w.c0", "dc_w.c1", "dc_w.c2"}) {
+            const challenges::DailyChallenge chosen = dynamic_cast<challenges::DailyCard&>(ann.get(card)).chaldata();
+            if (wanted(chosen)) {
+                ann.click(card);
+                return chosen;
+            }
+        }
+        return challenges::DailyChallenge{};
+    };
+    ann.click("dailychallenges_btn");
+    backend.settle();
+    ann.frames(10);
+    const challenges::DailyChallenge chosen = choose([](const auto& record) { return !record.required.empty(); });
+    ASSERT_FALSE(chosen.reward.empty());
+    EXPECT_FALSE(ann.shows("dc_w.subw.start_btn"));
+    ann.click("dc_w.subw.opts.borrow_btn");
+    backend.settle();
+    EXPECT_EQ(ann.takeAlert(), "Item available for 1h!");
+    EXPECT_EQ(booked("ann", "borrow " + chosen.required), -100);
+    const std::string reward = chosen.reward;
+
+    const auto winOnce = [&] {
+        ann.click("dc_w.subw.start_btn");
+        auto& daily = dynamic_cast<challenges::DailyRun&>(*ann.root().screen());
+        const std::string type = daily.active_chaldata()->type;
+        body(ann).apply([&](sim::Run& run) {
+            if (type == "nkick") run.feats.boxes_kicked = 10;
+            if (type == "football") run.football.pos.x = 5000;
+        });
+        runTo(ann, 1000);
+        ann.frames(3);
+        EXPECT_TRUE(runOf(ann).game_paused) << "a win holds the run";
+        backend.play(3s);
+        EXPECT_FALSE(daily.active_chaldata());
+        EXPECT_FALSE(runOf(ann).game_paused) << "and lets it go once the reward is settled";
+        ann.root().showMenu();
+        ann.frames(5);
+        ann.click("dailychallenges_btn");
+        backend.settle();
+        ann.frames(10);
+    };
+    winOnce();
+    EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
+    choose([&](const auto& record) { return record.id == chosen.id; });
+    ASSERT_TRUE(ann.shows("dc_w.subw.start_btn")) << "the borrow lasts an hour";
+    winOnce();
+    EXPECT_EQ(ann.takeAlert(), "Item already received");
+    EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
+}
+
+}  // namespace
+}  // namespace pomvale::test
