@@ -96,13 +96,17 @@ TEST_F(Troll, ABoxInFrontOfTheRunnerKillsHimAndTheTwoChat) {
     ann->click("trollresult_w.chatinput_txt");
     ann->type("gotcha");
     ann->tap(Key::Enter);
-    backend.settle();
+    backend.play(100ms);
     EXPECT_EQ(bob->text("trolledby_disp.tmsg.msg_txt"), "gotcha");
+    // The first line leaves the bubbles where they are drawn; the first answer puts them on rows of their own.
+    const double ownRestY = ann->get("trollresult_w.mymsg").y;
     bob->click("trolledby_disp.chatinput_txt");
     bob->type("not fair");
     bob->tap(Key::Enter);
-    backend.settle();
+    backend.play(100ms);
     EXPECT_EQ(ann->text("trollresult_w.tmsg.msg_txt"), "not fair");
+    EXPECT_NE(ann->get("trollresult_w.mymsg").y, ownRestY);
+    EXPECT_LT(ann->get("trollresult_w.mymsg").y, ann->get("trollresult_w.tmsg").y);
     EXPECT_EQ(ann->text("trollresult_w.mymsg.msg_txt"), "gotcha");
     ann->tap(Key::Enter);
     backend.settle();
