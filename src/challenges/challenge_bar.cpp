@@ -60,7 +60,7 @@ void BarMark::paint(Canvas& canvas) const {
 
 ChallengeBar::ChallengeBar(Place place)
     : Clip(std::move(place), kBarFrames),
-      challenge_percent_txt(at("challenge_percent_txt", 0, 0), theme::kSmallLabel, "", {.width = 60}),
+      challenge_percent_txt(at("challenge_percent_txt", kTrack.right() + 52, 0), theme::kLabel, "", {.width = 56}),
       fin(at("fin", kTrack.right() + 10, 0), BarMark::Kind::Finish),
       runner(at("runner", frontX(1), 0), BarMark::Kind::Runner) {
     visible = false;

@@ -35,7 +35,7 @@ c_e::c_e(Place place, shell::GameRoot& root, CoinChallenge challenge, std::size_
       dta_(std::move(challenge)),
       bg(at("bg"), dta_.type == ChallengeType::BoxJumps),
       pic(at("pic", -176, kMiddle), root.client.http, 34),
-      name_txt(at("name_txt", -90, kMiddle), theme::kBody.left(), "", {.width = 124}),
+      name_txt(at("name_txt", -150, kMiddle), theme::kBody.left(), "", {.width = 124}),
       loader(at("loader", -176, kMiddle), 9),
       kind_icon(at("kind_icon", -12, kMiddle), dta_.type == ChallengeType::BoxJumps ? "run/box"_art : "menu/run"_art,
                 {20, 20}),

@@ -89,7 +89,6 @@ TEST_F(Challenges, BobBeatsAnnsScoreAndAnnPaysOnceAtHerNextLogin) {
     backend.setCoins("ann", 30);
 
     Seat& bob = acceptAsBob();
-    EXPECT_FALSE(runOf(bob).armed.pb_av || runOf(bob).armed.invi_av) << "a challenge is run without power-ups";
     runTo(bob, target / 2);
     bob.frames(1);
     EXPECT_FALSE(bob.shows("winfail"));
@@ -113,15 +112,18 @@ TEST_F(Challenges, BobBeatsAnnsScoreAndAnnPaysOnceAtHerNextLogin) {
 
 TEST_F(Challenges, BobDiesFirstPaysHisStakeAndAnnGetsItOnce) {
     backend.setCoins("bob", 60);
+    backend.give("bob", "powerboost");
     Seat& ann = join("ann");
     challengeBob(ann, 300, 50);
     kill(ann);
 
     Seat& bob = acceptAsBob();
+    EXPECT_FALSE(runOf(bob).armed.pb_av) << "the challenge is run without power-ups";
     dieAt(bob, 40);
     EXPECT_EQ(bob.text("winfail.txt"), "-50 Coins");
     EXPECT_EQ(bob.get("winfail.inner").currentFrame(), 2);
     bob.click("youfail_mc.disp.retry_btn");
+    EXPECT_TRUE(runOf(bob).armed.pb_av) << "the next run is an ordinary one";
     dieAt(bob, 20);
     backend.settle();
     EXPECT_EQ(booked("bob", "CH lose"), -50) << "a later death is an ordinary one";

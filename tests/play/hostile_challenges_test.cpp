@@ -1,0 +1,109 @@
+#include "challenges/daily_challenge.h"
+#include "platform/io/encoding.h"
+#include "play/playground.h"
+#include "protocol/names.h"
+#include "protocol/web/challenges.h"
+
+namespace pomvale::test {
+namespace {
+
+using namespace protocol::challenges;
+
+/// Players whose games send the challenge pages and the reward task whatever they like.
+class HostileChallenges : public Playground {
+protected:
+    /// The answer's text, or "refused".
+    std::string ask(Seat& seat, std::string_view path, Form query) {
+        std::string answer = "unanswered";
+        seat.root().client.web.get(
+            seat.root(), path, std::move(query), [&answer](const std::string& text) { answer = text; },
+            [&answer](const net::Error&) { answer = "refused"; });
+        backend.settle();
+        return answer;
+    }
+    std::string send(Seat& from, const std::string& to, const std::string& stake, const std::string& target = "100") {
+        const std::string& salt = from.root().settings.challengeSalt;
+        return ask(from, kSendPath,
+                   {{kOpponentKey, to},
+                    {kScoreKey, target},
+                    {kStakeKey, stake},
+                    {kNotifyKey, "1"},
+                    {kTypeKey, "0"},
+                    {kSignatureKey, md5(to + target + stake + "1" + salt)}});
+    }
+    std::string finish(Seat& as, const std::string& id, const std::string& state) {
+        const std::string& token = as.root().access_token;
+        return ask(as, kResultPath,
+                   {{"access_token", token},
+                    {kIdKey, id},
+                    {kStateKey, state},
+                    {kPublishKey, "1"},
+                    {kSignatureKey, md5(token + as.root().settings.challengeResultSalt)}});
+    }
+    std::string list(Seat& of) { return ask(of, kFetchPath, {{"access_token", "null"}}); }
+
+    /// Asks for the reward of a daily challenge; true when it was given.
+    std::optional<bool> claim(Seat& seat, const std::string& id) {
+        std::optional<bool> given;
+        seat.root().features.items.receiveChallengeReward(id, [&given](bool answer) { given = answer; });
+        backend.play(1s);
+        while (!seat.takeAlert().empty()) {
+        }
+        return given;
+    }
+};
+
+TEST_F(HostileChallenges, OnlyTheReceiverEndsAnOpenChallengeAndOnlyOnce) {
+    Seat& ann = join("ann");
+    Seat& bob = join("bob");
+    Seat& eve = join("eve");
+    const std::string bobId = protocol::userIdOf("bob");
+    for (const char* stake : {"-5", "4", "501", "99999999999999999999", "5e1", ""}) {
+        EXPECT_EQ(send(ann, bobId, stake), "refused") << stake;
+    }
+    EXPECT_EQ(send(ann, protocol::userIdOf("ann"), "50"), "refused") << "nobody challenges themselves";
+    EXPECT_EQ(ask(ann, kSendPath,
+                  {{kOpponentKey, bobId},
+                   {kScoreKey, "1"},
+                   {kStakeKey, "50"},
+                   {kNotifyKey, "1"},
+                   {kTypeKey, "0"},
+                   {kSignatureKey, "0"}}),
+              "refused")
+        << "unsigned";
+    ASSERT_EQ(send(ann, bobId, "50"), "ok");
+    const std::string id = list(bob).substr(0, list(bob).find(';'));
+
+    for (Seat* stranger : {&ann, &eve}) {
+        EXPECT_EQ(finish(*stranger, id, "2"), "refused");
+        EXPECT_EQ(ask(*stranger, kDeletePath, {{"access_token", "null"}, {kIdKey, id}}), "refused");
+    }
+    for (const char* state : {"0", "3", "-1", "x"}) EXPECT_EQ(finish(bob, id, state), "refused") << state;
+    for (const char* other : {"0", "-1", "99", "1e3", "1;2"}) EXPECT_EQ(finish(bob, other, "1"), "refused") << other;
+
+    ASSERT_EQ(finish(bob, id, "1"), "ok");
+    EXPECT_EQ(finish(bob, id, "2"), "refused") << "a replay";
+    EXPECT_EQ(ask(bob, kDeletePath, {{"access_token", "null"}, {kIdKey, id}}), "refused");
+    EXPECT_THAT(list(ann), testing::EndsWith(";1;" + base64Encode("bob") + "|"));
+    EXPECT_EQ(list(ann), "<:>") << "a result is handed out once";
+}
+
+TEST_F(HostileChallenges, ADailyRewardIsPaidOnceAndOnlyForToday) {
+    Seat& eve = join("eve");
+    const auto today = challenges::readDailyList(ask(eve, kDailyListPath, {}));
+    ASSERT_TRUE(today && today->size() == kDailyChallengesADay);
+    const challenges::DailyChallenge& first = today->front();
+    const std::int64_t id = std::stoll(first.id);
+
+    for (const std::string& forged : {std::to_string(id - 4), std::to_string(id + 100), std::string("-1"),
+                                      std::string("x"), std::string(""), std::to_string(id) + "0"}) {
+        EXPECT_EQ(claim(eve, forged), false) << forged;
+    }
+    EXPECT_EQ(claim(eve, first.id), true);
+    EXPECT_EQ(claim(eve, first.id), false) << "once a day";
+    backend.settle();
+    EXPECT_EQ(backend.dump("eve")["items"][first.reward].integer(), 1);
+}
+
+}  // namespace
+}  // namespace pomvale::test
