@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "catalog/shop.h"
-#include "shell/game_root.h"
 
 namespace pomvale::marketplace {
 namespace {
@@ -51,8 +50,11 @@ void offer_listitem::dealloc() {
     bg.onPress({});
 }
 
-offers_w_1051::offers_w_1051(Place place, shell::GameRoot& root)
-    : Node(std::move(place)), root_(root), trade_actions(mine.at("trade_actions", 58, 0), root) {
+offers_w_1051::offers_w_1051(Place place, const catalog::ItemCategories& itemcats, Mixer& sounds, Random& random)
+    : Node(std::move(place)),
+      itemcats_(itemcats),
+      sounds_(sounds),
+      trade_actions(mine.at("trade_actions", 58, 0), sounds, random) {
     view.clip = kView;
     cont.x = kRestX;
     mine.visible = false;
@@ -66,7 +68,7 @@ void offers_w_1051::displayOffers(std::vector<TraderOffer> list, const catalog::
     std::erase_if(list, [](const TraderOffer& offer) { return blacklisted(offer.item); });
     removeOffers();
     for (const TraderOffer& offer : list) {
-        if (!root_.itemcats.isItemCat(offer.item, cats)) continue;
+        if (!itemcats_.isItemCat(offer.item, cats)) continue;
         const Point at{std::floor(ci / kRowsPerColumn) * kColumnPitch, kFirstRowY + (ci % kRowsPerColumn) * kRowPitch};
         auto& row = cont.add<offer_listitem>("offer" + std::to_string(ci), at, offer, selectedOffer);
         offers.push_back(&row);
@@ -131,7 +133,7 @@ void offers_w_1051::showList() {
 
 void offers_w_1051::traderFound(const std::string& name, const catalog::Outfit& outfit,
                                 const std::optional<std::string>& petName) {
-    root_.sounds.play("trader_found"_sound);
+    sounds_.play("trader_found"_sound);
     trade_actions.showPartner(name, outfit, petName);
     // An offer that a buyer has taken up cannot be withdrawn.
     close_offer_btn.visible = false;
@@ -139,8 +141,7 @@ void offers_w_1051::traderFound(const std::string& name, const catalog::Outfit& 
 
 void offers_w_1051::itemUpdate(int slot, const std::string& id, int quantity) {
     if (!id.empty() && blacklisted(id)) {
-        root_.alert("Your partner tried to offer a blacklisted item! Report if you want!");
-        if (rejectPartner) rejectPartner();
+        if (rejectPartner) rejectPartner("Your partner tried to offer a blacklisted item! Report if you want!");
         return;
     }
     if (frame_ != 2 || !trade_actions.partnerView()) return;
@@ -158,7 +159,7 @@ void offers_w_1051::partnerDisconnected() {
 }
 
 void offers_w_1051::partnerLocked() {
-    root_.sounds.play("locksound"_sound);
+    sounds_.play("locksound"_sound);
     trade_actions.showLocked();
 }
 

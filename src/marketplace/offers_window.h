@@ -6,13 +6,10 @@
 #include "catalog/item_categories.h"
 #include "marketplace/seller_panel.h"
 #include "marketplace/traders.h"
+#include "platform/audio/mixer.h"
 #include "platform/display/clip.h"
 #include "ui/button.h"
 #include "ui/panel.h"
-
-namespace pomvale::shell {
-class GameRoot;
-}
 
 namespace pomvale::marketplace {
 
@@ -49,7 +46,7 @@ class offers_w_1051 : public Node {
 public:
     static constexpr Size kSize{450, 220};
 
-    offers_w_1051(Place place, shell::GameRoot& root);
+    offers_w_1051(Place place, const catalog::ItemCategories& itemcats, Mixer& sounds, Random& random);
 
     /// Shows the second look, of the Plus rooms.
     void setPlus(bool plus) { bg.gotoAndStop(plus ? 2 : 1); }
@@ -74,13 +71,14 @@ public:
     std::function<void(const TraderOffer&)> selectedOffer;
     /// The own offer's close button.
     Action closeOffer;
-    /// The counter-offer held a blacklisted item.
-    Action rejectPartner;
+    /// The counter-offer held a blacklisted item: the player is told, and the buyer turned away.
+    std::function<void(const std::string& notice)> rejectPartner;
 
 private:
     void scrollloop();
 
-    shell::GameRoot& root_;
+    const catalog::ItemCategories& itemcats_;
+    Mixer& sounds_;
     int frame_ = 1;
     std::vector<offer_listitem*> offers;
     unsigned ci = 0;

@@ -1,7 +1,5 @@
 #include "marketplace/seller_panel.h"
 
-#include "shell/game_root.h"
-
 namespace pomvale::marketplace {
 namespace {
 
@@ -24,7 +22,7 @@ void trade_item_1055::showItem(const std::string& id, int quantity) {
     inner.setAmount(id.empty() ? 1 : quantity);
 }
 
-trade_actions_1054::Partner::Partner(Place place, shell::GameRoot&) : Node(std::move(place)) {
+trade_actions_1054::Partner::Partner(Place place) : Node(std::move(place)) {
     player.setScale(kFigureScale);
 }
 
@@ -33,8 +31,8 @@ trade_item_1055& trade_actions_1054::Partner::slot(int number) {
     return *slots[std::clamp(number, 1, kSlots) - 1];
 }
 
-trade_actions_1054::trade_actions_1054(Place place, shell::GameRoot& root)
-    : Node(std::move(place)), root_(root), partner(at("partner"), root) {
+trade_actions_1054::trade_actions_1054(Place place, Mixer& sounds, Random& random)
+    : Node(std::move(place)), sounds_(sounds), random_(random), partner(at("partner")) {
     showWaiting();
 }
 
@@ -49,7 +47,7 @@ void trade_actions_1054::showPartner(const std::string& name, const catalog::Out
     waiting.visible = false;
     partner.visible = true;
     partner.name_txt.setText(name);
-    partner.player.setOutfit(outfit, root_.random);
+    partner.player.setOutfit(outfit, random_);
     partner.player.play();
     partner.petminidisp.visible = petName.has_value();
     partner.pet_txt.setText(petName.value_or(""));
@@ -84,7 +82,7 @@ void trade_actions_1054::showUnlocked() {
 }
 
 void trade_actions_1054::updateAnim(Node& changed) {
-    root_.sounds.play("pck"_sound);
+    sounds_.play("pck"_sound);
     changed.setScale(kPopFrom);
     changed.tween({{changed.scaleX, 1}, {changed.scaleY, 1}}, kPop);
 }

@@ -2,13 +2,11 @@
 
 #include "figure/figure.h"
 #include "figure/item_picture.h"
+#include "platform/audio/mixer.h"
+#include "platform/core/random.h"
 #include "platform/display/picture.h"
 #include "ui/button.h"
 #include "ui/panel.h"
-
-namespace pomvale::shell {
-class GameRoot;
-}
 
 namespace pomvale::marketplace {
 
@@ -28,7 +26,7 @@ class trade_actions_1054 : public Node {
 public:
     static constexpr int kSlots = 6;
 
-    trade_actions_1054(Place place, shell::GameRoot& root);
+    trade_actions_1054(Place place, Mixer& sounds, Random& random);
 
     /// Back to waiting, with nothing of a buyer left.
     void showWaiting();
@@ -48,7 +46,7 @@ public:
 
     /// The partner view, built afresh for each buyer.
     struct Partner : Node {
-        Partner(Place place, shell::GameRoot& root);
+        explicit Partner(Place place);
 
         ui::Panel card{at("", -110, 0), {92, 176}, theme::kCard};
         Text name_txt{at("name_txt", -110, -72), theme::kSmall, "", {.width = 84}};
@@ -75,7 +73,8 @@ public:
     };
 
 private:
-    shell::GameRoot& root_;
+    Mixer& sounds_;
+    Random& random_;
 
     Node waiting{at("waiting")};
     ui::Spinner waiting_spin{waiting.at("", 0, -14), 12};

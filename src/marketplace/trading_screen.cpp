@@ -40,7 +40,7 @@ TradingScreen::TradingScreen(Place place, shell::GameRoot& root, Marketplace& ma
     : Screen(std::move(place), root),
       mp_(marketplace),
       broadcast_disp(at("broadcast_disp", 230, 62), root, 440),
-      offers_w(at("offers_w", 230, 190), root),
+      offers_w(at("offers_w", 230, 190), root.itemcats, root.sounds, root.random),
       traders_list(at("traders_list", 527, 180), root, {136, 210}) {
     maxdeals_ov.hitArea = Rect{5, 80, 450, 220};
     maxdeals_ov.blocksPointer = true;
@@ -90,7 +90,10 @@ void TradingScreen::enter() {
 
     offers_w.selectedOffer = [this](const TraderOffer& offer) { selectedOffer(offer); };
     offers_w.closeOffer = [this] { closeCurrentOffer(); };
-    offers_w.rejectPartner = [this] { rejectCurrentPartner(); };
+    offers_w.rejectPartner = [this](const std::string& notice) {
+        root.alert(notice);
+        rejectCurrentPartner();
+    };
     offers_w.trade_actions.partner.yes_btn.onClick([this] { acceptCurrentPartner(); });
     offers_w.trade_actions.partner.no_btn.onClick([this] { rejectCurrentPartner(); });
     offers_w.trade_actions.partner.unlock_btn.onClick([this] { unlockCurrentPartner(); });
