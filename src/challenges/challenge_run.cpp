@@ -38,8 +38,9 @@ ChallengeRun::ChallengeRun(Place place, shell::GameRoot& root, Challenges& chall
     body.happened.connect(*this, [this](const sim::Event& event) {
         if (std::holds_alternative<sim::event::Died>(event) && currentround_is_challenge_) loseChallenge();
     });
+    // The score reads 0 during a pause.
     eachFrame([this] {
-        if (currentround_is_challenge_) updateChallengeStatus();
+        if (currentround_is_challenge_ && !body.run().game_paused) updateChallengeStatus();
     });
 }
 

@@ -64,8 +64,9 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
     body.happened.connect(*this, [this](const sim::Event& event) {
         if (std::holds_alternative<sim::event::Respawned>(event)) chal_deathwall_spawned = false;
     });
+    // The score reads 0 during a pause, as after the win.
     eachFrame([this] {
-        if (active_chaldata_) updateChal();
+        if (active_chaldata_ && !chalWon && !body.run().game_paused) updateChal();
     });
 }
 
@@ -103,7 +104,7 @@ void DailyRun::winChal() {
 void DailyRun::rewardChal() {
     const auto& claim = root.features.items.receiveChallengeReward;
     if (!claim || active_chaldata_->id.empty()) return exitChal();
-    reward_panel = add<RewardPanel>("reward_panel", {300, 250}, *active_chaldata_);
+    reward_panel = add<RewardPanel>("reward_panel", {300, 278}, *active_chaldata_);
     rewardWait_.after(kRewardPatience, [this] { exitChal(); });
     claim(active_chaldata_->id, rewardWait_.guard([this](bool given) { chalRewardState(given); }));
 }

@@ -51,7 +51,7 @@ private:
 
 public:
     ChallengeBar challenge_bar{at("challenge_bar", 300, 78)};
-    Picture cchal{at("cchal", 150, 78), {}, {34, 34}};
+    Picture cchal{at("cchal", 128, 78), {}, {34, 34}};
     Text cchal_status_txt{at("cchal_status_txt", 300, 104), theme::kLabel};
     ResultBadge chalwin{at("chalwin", 300, 150), "Challenge done!", true};
     Ref<RewardPanel> reward_panel;

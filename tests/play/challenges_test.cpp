@@ -222,5 +222,43 @@ TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
     EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
 }
 
+TEST_F(Challenges, TheKickingChallengeRaisesItsWallOfSawsOncePerRun) {
+    Seat& ann = join("ann");
+    backend.give("ann", "ninjakick");
+    ann.root().wallet.refresh();
+    ann.click("dailychallenges_btn");
+    backend.settle();
+    ann.frames(10);
+    std::string kicking;
+    for (const char* card : {"dc_w.c0", "dc_w.c1", "dc_w.c2"}) {
+        if (dynamic_cast<challenges::DailyCard&>(ann.get(card)).chaldata().type == "nkick") kicking = card;
+    }
+    if (kicking.empty()) GTEST_SKIP() << "not one of today's";
+    ann.click(kicking);
+    ann.click("dc_w.subw.start_btn");
+    ASSERT_TRUE(runOf(ann).can().ninj_av);
+    const auto saws = [&] {
+        int count = 0;
+        // The wall stands 20 beyond where it is raised.
+        for (const sim::Prop& prop : runOf(ann).prop_list) {
+            count += prop.prop_type == sim::PropKind::Saw && std::abs(prop.pos.x - 10140) < 1;
+        }
+        return count;
+    };
+    for (int run = 0; run < 2; ++run) {
+        runTo(ann, 880);
+        ann.frames(2);
+        EXPECT_EQ(saws(), 0);
+        runTo(ann, 905);
+        ann.frames(5);
+        EXPECT_EQ(saws(), 11) << run;
+        ann.frames(5);
+        EXPECT_EQ(saws(), 11) << "once a run";
+        dieAt(ann, 920);
+        ann.click("youfail_mc.disp.retry_btn");
+    }
+    EXPECT_EQ(ann.text("cchal_status_txt"), "0 Boxes kicked");
+}
+
 }  // namespace
 }  // namespace pomvale::test
