@@ -12,8 +12,6 @@ constexpr double kHeight = 26;
 constexpr double kBoxBottom = -10;
 /// The tail's foot lies this far in from the box's end on the side of the anchor.
 constexpr double kTailInset = 14;
-/// The chat fields let no longer line through.
-constexpr double kLongestLine = 300;
 
 }  // namespace
 

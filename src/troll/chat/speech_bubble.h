@@ -12,6 +12,8 @@ class SpeechBubble : public Node {
 public:
     /// Moves up by this, and back down a moment later.
     static constexpr double kPopLift = 3;
+    /// A longer line shrinks, and at last ends in an ellipsis.
+    static constexpr double kLongestLine = 200;
 
     void init(const std::string& text);
     void pop();
@@ -36,7 +38,7 @@ private:
     double restY_ = 0;
 
 public:
-    Text msg_txt{at("msg_txt", 0, -24), theme::kBody.left()};
+    Text msg_txt{at("msg_txt", 0, -24), theme::kBody.left(), "", {.width = kLongestLine}};
 };
 
 /// Grows to the left of its anchor, for a speaker on the right.
