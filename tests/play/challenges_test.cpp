@@ -2,6 +2,7 @@
 #include "challenges/challenge_run.h"
 #include "challenges/daily_run.h"
 #include "challenges/daily_window.h"
+#include "platform/io/encoding.h"
 #include "play/playground.h"
 #include "protocol/names.h"
 #include "run/engine.h"
@@ -220,6 +221,45 @@ TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
     winOnce();
     EXPECT_EQ(ann.takeAlert(), "Item already received");
     EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
+}
+
+TEST_F(Challenges, ARejectedRowLeavesTheInboxAndTheRestCloseUp) {
+    backend.setCoins("bob", 49);
+    Seat& ann = join("ann");
+    const std::string bob = protocol::userIdOf("bob");
+    for (const char* stake : {"50", "49", "5"}) {
+        const std::string signature = md5(bob + "100" + stake + "0" + ann.root().settings.challengeSalt);
+        ann.root().client.web.get(ann.root(), wire::kSendPath,
+                                  {{wire::kOpponentKey, bob},
+                                   {wire::kScoreKey, "100"},
+                                   {wire::kStakeKey, stake},
+                                   {wire::kNotifyKey, "0"},
+                                   {wire::kTypeKey, "0"},
+                                   {wire::kSignatureKey, signature}});
+    }
+    backend.settle();
+
+    Seat& receiver = join("bob");
+    EXPECT_TRUE(receiver.sees("You have 3 new challenges!"));
+    receiver.click("c_btn");
+    receiver.frames(10);
+    receiver.click("ch_window.inner.cont.c1.accept_btn");
+    EXPECT_EQ(receiver.takeAlert(), "Not enough coins!");
+    receiver.click("ch_window.inner.cont.c2.reject_btn");
+    backend.settle();
+    EXPECT_FALSE(receiver.find("ch_window.inner.cont.c2"));
+    EXPECT_EQ(receiver.get("ch_window.inner.cont.c1").y, 0);
+    EXPECT_EQ(receiver.get("ch_window.inner.cont.c3").y, 48);
+    EXPECT_EQ(receiver.text("c_notif.num_txt"), "2");
+    std::string listed;
+    receiver.root().client.web.get(receiver.root(), wire::kFetchPath, {},
+                                   [&](const std::string& text) { listed = text; });
+    backend.settle();
+    EXPECT_TRUE(listed.starts_with("1;") && listed.find("|3;") != std::string::npos) << listed;
+    EXPECT_EQ(listed.find("|2;"), std::string::npos) << "rejected on the server too";
+
+    receiver.click("ch_window.inner.cont.c3.accept_btn");
+    EXPECT_EQ(receiver.root().frame(), shell::Frame::kRun);
 }
 
 TEST_F(Challenges, TheKickingChallengeRaisesItsWallOfSawsOncePerRun) {
