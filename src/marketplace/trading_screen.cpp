@@ -28,7 +28,7 @@ void MarketplaceTitle::setPlus(bool plus) {
     plus_ = plus;
     title_txt.setText(plus ? "Marketplace Plus" : "Marketplace");
     pass.visible = plus;
-    pass.x = title_txt.size().width + 18;
+    pass.x = title_txt.size().width + 24;
 }
 
 TradingScreen::TradingOverlay::TradingOverlay(Place place) : Node(std::move(place)) {
@@ -42,8 +42,6 @@ TradingScreen::TradingScreen(Place place, shell::GameRoot& root, Marketplace& ma
       broadcast_disp(at("broadcast_disp", 230, 62), root, 440),
       offers_w(at("offers_w", 230, 190), root.itemcats, root.sounds, root.random),
       traders_list(at("traders_list", 527, 180), root, {136, 210}) {
-    maxdeals_ov.hitArea = Rect{5, 80, 450, 220};
-    maxdeals_ov.blocksPointer = true;
     deal::fitDealWindows(*this);
 }
 
@@ -73,7 +71,6 @@ void TradingScreen::enter() {
     make_offer_btn.onPress([this] { mk_offer(); });
     canmk = true;
     isTrading_ = false;
-    awaiting_accept_return = false;
     chat_private_mpid = -1;
     can_send_chatmsg = true;
     // The Enter key belongs to the chat while this screen shows, and goes with it.
@@ -84,8 +81,6 @@ void TradingScreen::enter() {
     stage().released.connect(*this, [this](const PointerEvent&) {
         if (!stage().focus()) chat_input.focus();
     });
-    last_sent_msg.clear();
-    spamw = 0;
     back_btn.onPress([this] { leaveMarket_press(); });
 
     offers_w.selectedOffer = [this](const TraderOffer& offer) { selectedOffer(offer); };

@@ -124,12 +124,9 @@ private:
     bool canmk = true;
     bool isTrading_ = false;
     bool doingTrade_ = false;
-    bool awaiting_accept_return = false;
     std::int64_t chat_private_mpid = -1;
     std::vector<std::string> pubchat_save;
     bool can_send_chatmsg = true;
-    std::string last_sent_msg;
-    int spamw = 0;
     Timer canmkTimer_, chatThrottle_, doingTradeTimer_, makeOfferLock_, vaultRefresh_;
     SoundChannel modSoundChannel;
 
@@ -140,11 +137,19 @@ public:
     MarketplaceTitle title{at("title", 96, 26)};
     Text sector_txt{at("sector_txt", 0, 26), theme::kLabel.left()};
     Text online_txt{at("online_txt", 592, 20), theme::kSmallLabel.right(), "ONLINE TRADERS 0"};
+    /// The banner and the selector share a place; the selector lies on top, so that hovering it brings it forward.
+    shell::mrbroadcast_636 broadcast_disp;
     figure::catselector_1074 catselector{at("catselector", 230, 62),
                                          [this](const catalog::EnabledCats& cats) { itemcatsUpdate(cats); }};
-    shell::mrbroadcast_636 broadcast_disp;
     offers_w_1051 offers_w;
-    ui::Cover maxdeals_ov{at("maxdeals_ov"), theme::kCover};
+    /// Over the offers, for a player who has made very many deals today.
+    struct MaxDealsOverlay : Node {
+        using Node::Node;
+
+        ui::Panel shade{at("", 230, 190), {450, 220}, {theme::kInk.withAlpha(0.55), theme::kInk, 0}};
+        ui::Panel note{at("", 230, 190), {280, 70}};
+        Text txt{at("txt", 230, 190), theme::kBody, std::string(protocol::marketplace::kMaxDealsText), {.width = 260}};
+    } maxdeals_ov{at("maxdeals_ov")};
     Text traders_heading{at("", 527, 62), theme::kLabel, "Traders"};
     shell::players_disp_992 traders_list;
     ui::Button make_offer_btn{at("make_offer_btn", 527, 324), "Post an offer", {.size = {132, 38}}};

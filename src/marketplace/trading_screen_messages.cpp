@@ -110,7 +110,6 @@ void TradingScreen::handleMarketMessages(const Message& message) {
         offers_w.setBusyOf(id, busy);
     });
 
-    wire::kFriendRequest.match(message, [](Integer, const Text&) {});  // the feature shows the request
     wire::kTrust.match(message, [this](Integer giver) {
         if (trader(giver) && deal.showTrustRec) deal.showTrustRec(giver);
     });
