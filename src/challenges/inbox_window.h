@@ -81,7 +81,7 @@ private:
 
 public:
     /// The visible part of the rows.
-    Node inner{at("inner", 0, -92)};
+    Node inner{at("inner", 0, -118)};
     Node& cont = inner.add<Node>("cont", {});
     Rect mask;
     Text noch{at("noch", 0, 10), theme::kBody.colored(theme::kMuted),
