@@ -94,6 +94,7 @@ void MarketplaceRoom::onJoin(Member& member, const Applicant& applicant) {
         .account = member.player().id,
         .hasPass = applicant.owns(kTradingPass),
         .dealsToday = applicant.marketplaceDeals,
+        .day = utcDay(backend().clock.unixTime()),
     };
 
     std::vector<protocol::marketplace::Trader> listed;
@@ -133,7 +134,7 @@ void MarketplaceRoom::postOffer(Trader& seller, const Text& item) {
     // An offer in a trade stays what the buyer answered; a buyer trades one thing at a time.
     if (seller.offer != SellerState::None && seller.offer != SellerState::Posted) return;
     if (buying_.contains(seller.id()) || !isTradeable(item)) return;
-    if (seller.atDealLimit()) return send(seller.id(), kAlert(Text(kMaxDealsText)));
+    if (seller.atDealLimit(backend().clock.unixTime())) return send(seller.id(), kAlert(Text(kMaxDealsText)));
     const std::uint64_t post = ++seller.posts;
     backend().store.transact(
         [account = seller.account, item](Transaction& tx) { return freeToGive(tx, account, item) >= 1; },

@@ -16,14 +16,21 @@ namespace marketplace {
 
 using protocol::marketplace::SellerState;
 
+/// The UTC day of a time, counted from 1970: the daily limit's day.
+constexpr UnixTime utcDay(UnixTime time) {
+    return time / 86'400;
+}
+
 /// A member of a marketplace as the room keeps it.
 struct Trader {
     /// As the member list tells it; `item` and `busy` follow the offer.
     protocol::marketplace::Trader record;
     AccountId account = 0;
     bool hasPass = false;
-    /// Deals closed today without the pass, as the store counted them at the join and the room since.
+    /// Deals closed on `day` (UTC, counted from 1970) without the pass, as the store counted them at the join and the
+    /// room since.
     std::int64_t dealsToday = 0;
+    std::int64_t day = 0;
     SellerState offer = SellerState::None;
     /// Counts the posts whose check is under way, so that only the latest one counts.
     std::uint64_t posts = 0;
@@ -31,7 +38,10 @@ struct Trader {
     Millis chatOpensAt{0};
 
     int id() const { return static_cast<int>(record.id); }
-    bool atDealLimit() const { return !hasPass && dealsToday >= protocol::marketplace::kDealsPerDay; }
+    /// A new day starts a new count; the store checks it again at each deal.
+    bool atDealLimit(UnixTime now) const {
+        return !hasPass && utcDay(now) == day && dealsToday >= protocol::marketplace::kDealsPerDay;
+    }
 };
 
 /// A buyer's counter-offer to a seller's offer, from "wanna_trade" to its end.

@@ -157,7 +157,8 @@ void MarketplaceRoom::wannaTrade(Trader& buyer, Integer sellerId) {
     const bool free = seller && seller != &buyer && seller->offer == SellerState::Posted && !tradeOf(buyer.id()) &&
                       !buying_.contains(seller->id());
     // Every refusal sounds the same to the buyer.
-    if (!free || buyer.atDealLimit() || seller->atDealLimit()) return send(buyer.id(), kTradeGtfo(sellerId));
+    const UnixTime now = backend().clock.unixTime();
+    if (!free || buyer.atDealLimit(now) || seller->atDealLimit(now)) return send(buyer.id(), kTradeGtfo(sellerId));
 
     auto trade = std::make_shared<Trade>(Trade{.seller = seller->id(),
                                                .buyer = buyer.id(),
@@ -214,7 +215,11 @@ void MarketplaceRoom::execute(const std::shared_ptr<Trade>& trade) {
                              [this, trade](const Outcome& outcome) {
                                  for (const auto& [counted, member] : {std::pair{outcome.sellerCounted, trade->seller},
                                                                        std::pair{outcome.buyerCounted, trade->buyer}}) {
-                                     if (Trader* side = trader(member); side && counted) ++side->dealsToday;
+                                     if (Trader* side = trader(member); side && counted) {
+                                         const UnixTime today = utcDay(backend().clock.unixTime());
+                                         side->dealsToday = side->day == today ? side->dealsToday + 1 : 1;
+                                         side->day = today;
+                                     }
                                  }
                                  executed(trade, outcome.code);
                              },
