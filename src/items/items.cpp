@@ -49,6 +49,13 @@ void Items::fillDoors() {
             "items_table",
             PickerRequest{.title = std::move(title), .items = root_.client.vault.items(), .ccb = std::move(chosen)});
     };
+    doors.pickFromList = [this](std::string title, std::vector<std::string> ids,
+                                std::function<void(const std::optional<std::string>&)> chosen) {
+        root_.open<items_table>("items_table", PickerRequest{.title = std::move(title),
+                                                             .items = std::move(ids),
+                                                             .ccb = std::move(chosen),
+                                                             .mode = PickerMode::Withdraw});
+    };
     doors.pickOwnItemOn = [this](Node& layer, std::string title,
                                  std::function<void(const std::optional<std::string>&)> chosen) {
         layer.add<items_table>(

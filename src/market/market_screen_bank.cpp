@@ -5,6 +5,7 @@
 #include "market/market_screen.h"
 #include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
+#include "shell/market/bank_pickers.h"
 
 namespace pomvale::market {
 namespace {
@@ -29,11 +30,19 @@ void MarketScreen::wireBank() {
     bankingscreen.showItems = [this](std::vector<std::string> ids) {
         if (root.features.items.showItemList) root.features.items.showItemList(std::move(ids));
     };
-    bankingscreen.pickOwnItem = [this](std::function<void(const std::string&)> chosen) {
+    bankingscreen.pickToWithdraw = [this](std::vector<std::string> ids) {
+        if (!root.features.items.pickFromList) return;
+        root.features.items.pickFromList(
+            "Choose an item to withdraw", std::move(ids), [&root = root](const std::optional<std::string>& id) {
+                shell::selectwithdrawitemc(root, id ? shell::kPickerSelect : shell::kPickerCancel, id.value_or(""));
+            });
+    };
+    bankingscreen.pickToDeposit = [this] {
         if (!root.features.items.pickOwnItem) return;
-        root.features.items.pickOwnItem("Choose an item to deposit", [chosen](const std::optional<std::string>& id) {
-            if (id) chosen(*id);
-        });
+        root.features.items.pickOwnItem(
+            "Choose an item to deposit", [&root = root](const std::optional<std::string>& id) {
+                shell::selectdeposititemc(root, id ? shell::kPickerSelect : shell::kPickerCancel, id.value_or(""));
+            });
     };
 }
 

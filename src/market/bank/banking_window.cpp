@@ -184,7 +184,7 @@ void BankingWindow::handle(const protocol::Message& message) {
     bank::kItemsToWithdraw.match(message, [this](const Text& list) {
         itemss = list.empty() ? std::vector<std::string>{} : split(list, ';');
         show(BankPage::Account);
-        if (showItems) showItems(itemss);
+        if (pickToWithdraw) pickToWithdraw(itemss);
     });
     bank::kWithdrawing.match(message, [this](const Text& item) {
         selecteditemw = item;
@@ -196,7 +196,7 @@ void BankingWindow::handle(const protocol::Message& message) {
     });
     bank::kPickDeposit.match(message, [this] {
         show(BankPage::Account);
-        if (pickOwnItem) pickOwnItem([this](const std::string& id) { send(bank::kSelectDeposit(id)); });
+        if (pickToDeposit) pickToDeposit();
     });
     bank::kDone.match(message, [this](const Text& text) {
         success(text);

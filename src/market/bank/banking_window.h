@@ -31,8 +31,10 @@ public:
     std::function<void(protocol::Message)> send;
     /// Leaves the machine.
     std::function<void()> onLeave;
-    /// Lets the player choose one of their own items; and shows the bank's items.
-    std::function<void(std::function<void(const std::string& id)> chosen)> pickOwnItem;
+    /// Opens the picker of an item to withdraw, from the bank's list, or of one of the player's own to deposit; the
+    /// picker tells the room what was chosen. And shows the bank's items.
+    std::function<void(std::vector<std::string> ids)> pickToWithdraw;
+    std::function<void()> pickToDeposit;
     std::function<void(std::vector<std::string> ids)> showItems;
     /// Asks for the player's vault again after the bank moved something.
     std::function<void()> refreshVault;

@@ -39,6 +39,11 @@ struct ItemDoors {
         pickOwnItemOn;
     /// The flash of an item that another player handed over.
     std::function<void(std::string id)> showItemReceived;
+    /// Lets the player choose one of the listed ids, owned or not, such as an item kept in the bank; `chosen` as for
+    /// `pickOwnItem`.
+    std::function<void(std::string title, std::vector<std::string> ids,
+                       std::function<void(const std::optional<std::string>& id)> chosen)>
+        pickFromList;
 };
 
 }  // namespace pomvale::shell
