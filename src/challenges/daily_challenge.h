@@ -23,9 +23,8 @@ struct DailyChallenge {
 /// What it costs to borrow an item for an hour.
 inline constexpr int kBorrowPrice = 100;
 inline constexpr double kBorrowSeconds = 3600;
-/// The one required item that can also be bought outright, and its price.
+/// The one required item that can also be bought outright, at the shop's price.
 inline constexpr std::string_view kBuyableItem = "soccershoes";
-inline constexpr int kBuyPrice = 500;
 
 /// Nothing for a text that is no JSON list. Members of another type read as empty.
 std::optional<std::vector<DailyChallenge>> readDailyList(std::string_view text);

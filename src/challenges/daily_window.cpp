@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "catalog/shop.h"
 #include "challenges/challenges.h"
 #include "platform/display/canvas.h"
 #include "protocol/web/challenges.h"
@@ -16,6 +17,11 @@ constexpr DailyKind kKinds[] = {
     {"coincollect", "Coin Collector", "Run 1000 and miss no coin."},
     {"football", "Football", "Dribble the ball to 500."},
 };
+
+int buyPrice() {
+    const catalog::ShopItem* row = catalog::findShopItem(kBuyableItem);
+    return row ? row->price : 0;
+}
 
 /// The items that a challenge can ask for.
 constexpr std::pair<std::string_view, std::string_view> kRequiredTitles[] = {
@@ -73,7 +79,7 @@ DailyOptions::DailyOptions(Place place)
       item_txt(at("item_txt", 0, 8), theme::kBody, "", {.width = 150}),
       borrow_btn(at("borrow_btn", 0, 42), fmt::format("Borrow 1h: {}", kBorrowPrice),
                  {.size = {140, 28}, .icon = "ui/coin"_art}),
-      buy_btn(at("buy_btn", 0, 76), fmt::format("Buy: {}", kBuyPrice),
+      buy_btn(at("buy_btn", 0, 76), fmt::format("Buy: {}", buyPrice()),
               {.size = {140, 28}, .color = theme::kSecond, .icon = "ui/coin"_art}) {}
 
 void DailyOptions::showNothingNeeded() {
@@ -100,7 +106,7 @@ void DailyOptions::showMissing(const std::string& item) {
     item_disp.setItem(item);
     item_txt.setText("Needs " + itemTitle(item));
     borrow_btn.visible = true;
-    buy_btn.visible = item == kBuyableItem;
+    buy_btn.visible = item == kBuyableItem && buyPrice() > 0;
 }
 
 subw_1194::subw_1194(Place place, shell::GameRoot& root, Challenges& challenges, DailyChallenge record)
@@ -125,7 +131,7 @@ subw_1194::subw_1194(Place place, shell::GameRoot& root, Challenges& challenges,
     });
     opts.buy_btn.onClick([this] {
         opts.buy_btn.visible = false;
-        root_.wallet.buyItem(std::string(kBuyableItem), kBuyPrice);
+        root_.wallet.buyItem(std::string(kBuyableItem), buyPrice());
     });
     start_btn.onClick([this] { challenges_.startDailyChallenge(record_); });
     setScale(0.9);

@@ -262,6 +262,40 @@ TEST_F(Challenges, ARejectedRowLeavesTheInboxAndTheRestCloseUp) {
     EXPECT_EQ(receiver.root().frame(), shell::Frame::kRun);
 }
 
+TEST_F(Challenges, TheFootballShoesAreBorrowedForAHundredOrBoughtAndWornForTheRun) {
+    backend.leap(24h);
+    backend.setCoins("ann", 99);
+    Seat& ann = join("ann");
+    const auto openFootball = [&] {
+        ann.click("dailychallenges_btn");
+        backend.settle();
+        ann.frames(10);
+        for (const char* card : {"dc_w.c0", "dc_w.c1", "dc_w.c2"}) {
+            if (dynamic_cast<challenges::DailyCard&>(ann.get(card)).chaldata().type == "football")
+                return ann.click(card);
+        }
+        FAIL() << "the football challenge is one of this day's";
+    };
+    openFootball();
+    ann.click("dc_w.subw.opts.borrow_btn");
+    EXPECT_EQ(ann.takeAlert(), "You dont have enough coins!");
+    backend.setCoins("ann", 520);
+    ann.root().wallet.refresh();
+    backend.settle();
+    ann.click("dc_w.subw.opts.buy_btn");
+    backend.settle();
+    EXPECT_EQ(backend.dump("ann")["items"]["soccershoes"].integer(), 1);
+    EXPECT_FALSE(ann.shows("dc_w.subw.opts.buy_btn"));
+
+    ann.click("dc_w.close_btn");
+    openFootball();
+    EXPECT_EQ(dynamic_cast<challenges::subw_1194&>(ann.get("dc_w.subw")).opts.label(), "soccershoes_got");
+    ann.click("dc_w.subw.start_btn");
+    EXPECT_EQ(ann.root().account.stats->outfit.shoes, "soccershoes");
+    EXPECT_TRUE(runOf(ann).can().football);
+    EXPECT_EQ(ann.get("challenge_bar.runner").currentFrame(), 2);
+}
+
 TEST_F(Challenges, TheKickingChallengeRaisesItsWallOfSawsOncePerRun) {
     Seat& ann = join("ann");
     backend.give("ann", "ninjakick");
