@@ -160,6 +160,30 @@ TEST_F(MarketplaceRoomTest, DealsWithThePassAreNotCountedAndTheLimitHoldsAtTheCo
     EXPECT_EQ(items("bob"), (json{{"halo", 1}, {"ninjakick", 3}}));
 }
 
+TEST_F(MarketplaceRoomTest, TheLimitIsTodaysAlsoForThoseWhoStayInTheRoomPastMidnight) {
+    constexpr std::int64_t kDay = 86'400;
+    options.manualClockStart = std::chrono::seconds((1'700'000'000 / kDay + 1) * kDay - 20);
+    restart();
+    countDeals("bob", 9);
+    op.give("ann", "halo", 2);
+    Trader& ann = enter("ann");
+    Trader& bob = enter("bob");
+    const auto deal = [&] {
+        acceptedDeal(ann, bob);
+        ann.send(kGiveConsent());
+        bob.send(kGiveConsent());
+        return bob.take();
+    };
+    EXPECT_THAT(deal(), Contains(kTradeSuccess(ann.id, ann.id)));
+    EXPECT_EQ(dealsOf("bob"), 10);
+    ann.send(kPostOffer("halo"));
+    bob.send(kWannaTrade(ann.id));
+    EXPECT_THAT(bob.take(), Contains(kTradeGtfo(ann.id)));
+
+    server->advance(30s);  // a new day
+    EXPECT_THAT(deal(), Contains(kTradeSuccess(ann.id, ann.id)));
+}
+
 TEST_F(MarketplaceRoomTest, EveryRequestThatCannotBeServedIsTurnedAway) {
     Trader& ann = enter("ann");
     Trader& bob = enter("bob");
