@@ -26,7 +26,16 @@ bool blacklisted(std::string_view item) {
     return std::ranges::find(catalog::tradeBlacklist(), item) != catalog::tradeBlacklist().end();
 }
 
+/// Under the pointer a row brightens a little.
+constexpr double kHoverLight = 0.12;
+
 }  // namespace
+
+void OfferRowFace::stateChanged() {
+    for (Node* part : children()) part->y = faceOffset();
+    colors = state() == State::Hover ? std::optional(ColorMatrix::offset(kHoverLight, kHoverLight, kHoverLight))
+                                     : std::nullopt;
+}
 
 offer_listitem::offer_listitem(Place place, TraderOffer offer, std::function<void(const TraderOffer&)> selected)
     : Node(std::move(place)),

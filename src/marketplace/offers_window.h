@@ -13,6 +13,15 @@
 
 namespace pomvale::marketplace {
 
+/// The face of an offer row: it rises under the pointer and sinks while pressed, as every button does.
+class OfferRowFace : public ui::Pressable {
+public:
+    using Pressable::Pressable;
+
+protected:
+    void stateChanged() override;
+};
+
 /// One offer of the grid: the item, the seller's name and, while the seller trades, the busy mark. A press asks for
 /// the offer.
 class offer_listitem : public Node {
@@ -30,9 +39,9 @@ private:
     TraderOffer dta_;
 
 public:
-    ui::Pressable bg{at("bg")};
+    OfferRowFace bg{at("bg")};
     Flipbook gbg;
-    figure::outfit_disp item_mc{at("item_mc", -31, 0), 34};
+    figure::outfit_disp item_mc{bg.at("item_mc", -31, 0), 34};
     Text name_txt;
     Node ov{at("ov")};
     Picture ov_bg{ov.at(""), "marketplace/busy"_art};

@@ -62,12 +62,12 @@ public:
         Node lockedov{at("lockedov", 45, -13)};
         ui::Panel lock_bg{lockedov.at(""), {176, 108}, {theme::kInk.withAlpha(0.35), theme::kInk, 0}, 10};
         Picture lock_pic{lockedov.at("", 0, 0), "marketplace/padlock"_art, {34, 34}};
-        Node waiting{at("waiting", 45, 82)};
-        ui::Spinner waiting_spin{waiting.at("", -62, 0), 7};
-        Text waiting_txt{waiting.at("", 8, 0), theme::kCaption, "They are choosing..."};
-        ui::Button yes_btn{at("yes_btn", 105, 82), "Accept", {.size = {62, 24}, .color = theme::kGood}};
-        ui::Button unlock_btn{at("unlock_btn", 40, 82), "Change", {.size = {62, 24}, .color = theme::kSecond}};
-        ui::Button no_btn{at("no_btn", -20, 82), "No", {.size = {50, 24}, .color = theme::kDanger}};
+        Node waiting{at("waiting", 78, 82)};
+        ui::Spinner waiting_spin{waiting.at("", -50, 0), 7};
+        Text waiting_txt{waiting.at("", 10, 0), theme::kCaption, "They are choosing...", {.width = 96}};
+        ui::Button no_btn{at("no_btn", -15, 82), "No", {.size = {56, 24}, .color = theme::kDanger}};
+        ui::Button unlock_btn{at("unlock_btn", 45, 82), "Change", {.size = {56, 24}, .color = theme::kSecond}};
+        ui::Button yes_btn{at("yes_btn", 105, 82), "Accept", {.size = {56, 24}, .color = theme::kGood}};
 
         trade_item_1055& slot(int number);
     };

@@ -1,4 +1,5 @@
 #include "protocol/rooms/marketplace.h"
+#include "figure/item_picture.h"
 #include "marketplace/trading_screen.h"
 #include "play/meeting_place.h"
 #include "shell/game_root.h"
@@ -50,7 +51,7 @@ TEST_F(MarketplacePlay, AnOfferThatOneTraderPostsIsSeenByTheOthersAndGoesWhenWit
     EXPECT_TRUE(ann.shows("offers_w.mine"));
     EXPECT_FALSE(ann.shows("make_offer_btn"));
     EXPECT_EQ(bob.text("offers_w.view.cont.offer0.bg.name_txt"), "ann");
-    EXPECT_EQ(bob.get("offers_w.view.cont.offer0.item_mc").textContent(), std::nullopt);
+    EXPECT_EQ(dynamic_cast<figure::outfit_disp&>(bob.get("offers_w.view.cont.offer0.bg.item_mc")).item_name(), "fez");
     EXPECT_FALSE(bob.shows("offers_w.empty_txt"));
 
     // A third trader sees the offer from the list of those present, and the counter counts records less two.
