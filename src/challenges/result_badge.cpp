@@ -8,6 +8,8 @@ namespace pomvale::challenges {
 namespace {
 
 constexpr Millis kStay = 2200ms;
+/// A loss makes way for the results, which come a second after the death.
+constexpr Millis kLossStay = 700ms;
 constexpr Millis kFade = 500ms;
 
 }  // namespace
@@ -58,7 +60,7 @@ void ResultBadge::show(int innerFrame, std::string text) {
     stopTween(alpha);
     tween({{scaleX, 1}, {scaleY, 1}}, 500ms, {.ease = easeOutBack});
     if (lasting_) return;
-    tween({{alpha, 0}}, kFade, {.delay = kStay, .done = [this] { rewind(); }});
+    tween({{alpha, 0}}, kFade, {.delay = innerFrame == 1 ? kStay : kLossStay, .done = [this] { rewind(); }});
 }
 
 void ResultBadge::rewind() {
