@@ -296,6 +296,23 @@ TEST_F(Challenges, TheFootballShoesAreBorrowedForAHundredOrBoughtAndWornForTheRu
     EXPECT_EQ(ann.get("challenge_bar.runner").currentFrame(), 2);
 }
 
+TEST_F(Challenges, ADailyListThatCannotBeHadSaysSoAndOneThatIsNoListShowsNothing) {
+    Seat& ann = join("ann", [](app::GameSetup& setup) { setup.settings.dailyChallenges = "http://127.0.0.1:1/x"; });
+    ann.click("dailychallenges_btn");
+    backend.settle();
+    ann.frames(5);
+    EXPECT_EQ(ann.takeAlert(), "Error loading challenges.\nPlease retry!");
+    EXPECT_TRUE(ann.shows("dc_w.loaddisp"));
+
+    Seat& bob = join("bob", [&](app::GameSetup& setup) {
+        setup.settings.dailyChallenges = setup.endpoint.server + std::string(wire::kSearchPath);
+    });
+    bob.click("dailychallenges_btn");
+    backend.settle();
+    bob.frames(5);
+    EXPECT_FALSE(bob.shows("dc_w.loaddisp") || bob.shows("dc_w.nochal") || bob.shows("dc_w.c0"));
+}
+
 TEST_F(Challenges, TheKickingChallengeRaisesItsWallOfSawsOncePerRun) {
     Seat& ann = join("ann");
     backend.give("ann", "ninjakick");
