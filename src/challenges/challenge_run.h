@@ -27,8 +27,6 @@ class ChallengeRun : public run::ClassicRun {
 public:
     ChallengeRun(Place place, shell::GameRoot& root, Challenges& challenges, CoinChallenge challenge);
 
-    bool currentround_is_challenge() const { return currentround_is_challenge_; }
-
 private:
     void initChallengeRound();
     void updateChallengeStatus();

@@ -21,8 +21,6 @@ public:
     explicit Challenges(shell::GameRoot& root);
     ~Challenges();
 
-    shell::GameRoot& root() const { return root_; }
-
     /// The challenges waiting in the inbox, oldest first.
     std::vector<CoinChallenge> challenges;
     /// The ids that the last settlement settled.

@@ -88,6 +88,24 @@ TEST_F(HostileChallenges, OnlyTheReceiverEndsAnOpenChallengeAndOnlyOnce) {
     EXPECT_EQ(list(ann), "<:>") << "a result is handed out once";
 }
 
+TEST_F(HostileChallenges, AGameKilledDuringTheChallengeMovesNoCoinsAndLeavesItOpen) {
+    backend.setCoins("bob", 80);
+    Seat& ann = join("ann");
+    ASSERT_EQ(send(ann, protocol::userIdOf("bob"), "50"), "ok");
+    Seat& bob = join("bob");
+    bob.click("c_btn");
+    bob.frames(10);
+    bob.click("ch_window.inner.cont.c1.accept_btn");
+    bob.frames(30);
+    kill(bob);
+    backend.settle();
+    EXPECT_EQ(backend.dump("bob")["coins"].integer(), 80);
+
+    Seat& again = join("bob");
+    EXPECT_TRUE(again.sees("You have 1 new challenge!")) << "it is still open";
+    EXPECT_THAT(list(ann), testing::EndsWith(";0;0;" + base64Encode("bob") + "|")) << "and settles nothing";
+}
+
 TEST_F(HostileChallenges, ADailyRewardIsPaidOnceAndOnlyForToday) {
     Seat& eve = join("eve");
     const auto today = challenges::readDailyList(ask(eve, kDailyListPath, {}));
