@@ -57,8 +57,8 @@ void Items::fillDoors() {
                                                              .mode = PickerMode::Withdraw});
     };
     doors.pickOwnItemOn = [this](Node& layer, std::string title,
-                                 std::function<void(const std::optional<std::string>&)> chosen) {
-        layer.add<items_table>(
+                                 std::function<void(const std::optional<std::string>&)> chosen) -> Ref<Node> {
+        return layer.add<items_table>(
             "items_table", layer.fromStage(kStageCentre), root_,
             PickerRequest{.title = std::move(title), .items = root_.client.vault.items(), .ccb = std::move(chosen)});
     };

@@ -1,7 +1,117 @@
 #include "marketplace/deal/deal_windows.h"
 
-namespace pomvale::marketplace::deal {
+#include <memory>
 
-void fitDealWindows(TradingDesk&) {}
+#include "marketplace/deal/consent_window.h"
+#include "marketplace/deal/counter_offer.h"
+#include "marketplace/deal/deal_message.h"
+#include "marketplace/deal/trust.h"
+#include "protocol/rooms/marketplace.h"
+#include "shell/game_root.h"
+
+namespace pomvale::marketplace::deal {
+namespace {
+
+namespace wire = protocol::marketplace;
+
+/// The windows of a deal that one trading screen has open.
+struct OpenWindows {
+    Ref<trade_w> ctr_w;
+    Ref<trade_consent_w> consent_w;
+    Ref<givetrust_w_1081> trust_w;
+};
+
+Stacks stacksOf(const std::vector<std::string>& items, const std::vector<int>& quantities) {
+    Stacks stacks;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        stacks.push_back({items[i], i < quantities.size() ? quantities[i] : 1});
+    return stacks;
+}
+
+DealPartner partnerOf(const TraderRecord& record) {
+    return {.mp_id = record.mp_id, .fb_uid = record.fb_uid, .fb_name = record.fb_name};
+}
+
+shell::ListedPlayer rowOf(const TraderRecord& record) {
+    return {.fb_name = record.fb_name,
+            .skin = record.skin,
+            .level = record.level,
+            .mp_permissions = record.mp_permissions,
+            .mp_id = record.mp_id,
+            .outfit = record.outfit,
+            .prestige = record.prestige,
+            .fb_uid = record.fb_uid};
+}
+
+CounterOfferHost counterOfferHost(TradingDesk& desk) {
+    shell::GameRoot& root = desk.gameRoot();
+    return {
+        .itemChanged = [&desk](int partner, int slot, const std::string& item,
+                               int quantity) { desk.send(wire::kUpdateItem(partner, slot, item, quantity)); },
+        .coinsChanged = [&desk](int partner, int coins) { desk.send(wire::kUpdateCoins(partner, coins)); },
+        .locked = [&desk](int partner) { desk.send(wire::kLockTrade(partner)); },
+        .leave = [&desk] { desk.leaveCurrentOffer(); },
+        .pickItem = [&desk, &root](auto chosen) -> Ref<Node> {
+            if (!root.features.items.pickOwnItemOn) return {};
+            return root.features.items.pickOwnItemOn(desk.windowLayer(), "Choose an item to give", std::move(chosen));
+        },
+    };
+}
+
+}  // namespace
+
+void fitDealWindows(TradingDesk& desk) {
+    shell::GameRoot& root = desk.gameRoot();
+    auto open = std::make_shared<OpenWindows>();
+    DealWindows& deal = desk.deal;
+
+    deal.openTradeWindow = [&desk, open](const TradeStatus& trade) {
+        open->ctr_w.remove();
+        trade_w& window = desk.openWindow<trade_w>("ctr_w", desk.gameRoot(), counterOfferHost(desk));
+        window.setup({.partner_mpid = static_cast<int>(trade.partner_mpid),
+                      .item = trade.item,
+                      .seller_name = trade.seller_name,
+                      .outfit = trade.outfit,
+                      .petName = trade.partner ? trade.partner->petName : std::nullopt});
+        open->ctr_w = window;
+    };
+    deal.closeTradeWindow = [open] { open->ctr_w.remove(); };
+    deal.hideTradeWindow = [open] {
+        if (open->ctr_w) open->ctr_w->visible = false;
+    };
+    deal.unlockedOffer = [open] {
+        if (open->ctr_w) open->ctr_w->unlockedOffer();
+    };
+
+    deal.openConsentWindow = [&desk, open](const TraderRecord& partner, const ConsentTerms& terms) {
+        open->consent_w.remove();
+        auto& window = desk.openWindow<trade_consent_w>(
+            "consent_w", desk.gameRoot(),
+            trade_consent_w::Answers{.consent = [&desk] { desk.send(wire::kGiveConsent()); },
+                                     .refuse = [&desk] { desk.send(wire::kRefuseConsent()); }});
+        window.init(partnerOf(partner), stacksOf(terms.giveItems, terms.giveQuantities),
+                    stacksOf(terms.getItems, terms.getQuantities), terms.coinsGiven, terms.coinsGot);
+        open->consent_w = window;
+    };
+    deal.closeConsentWindow = [open] { open->consent_w.remove(); };
+    deal.consentShown = [open] { return static_cast<bool>(open->consent_w); };
+
+    auto& trust = desk.windowLayer().add<givetrust_w_1081>(
+        "trust_w", desk.windowLayer().fromStage({kStageWidth / 2, 0}), root,
+        [&desk](protocol::Integer partner) { desk.send(wire::kSendTrust(partner)); });
+    open->trust_w = trust;
+    deal.initGiveDialog = [open](std::int64_t partner, const std::string& uid) {
+        if (open->trust_w) open->trust_w->initGiveDialog(partner, uid);
+    };
+    deal.hideGiveDialog = [open] {
+        if (open->trust_w) open->trust_w->hideGiveDialog();
+    };
+    deal.showTrustRec = [&desk, &root](std::int64_t giver) {
+        const TraderRecord* record = desk.trader(giver);
+        showTrustRec(desk.windowLayer(), root,
+                     record ? std::optional<shell::ListedPlayer>(rowOf(*record)) : std::nullopt);
+    };
+    deal.showDealMessage = [&root] { showDealMessage(root); };
+}
 
 }  // namespace pomvale::marketplace::deal

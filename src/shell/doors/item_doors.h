@@ -33,9 +33,10 @@ struct ItemDoors {
     /// Lets the player choose one of their own items; `chosen` is called once, with nothing when the picker closes.
     std::function<void(std::string title, std::function<void(const std::optional<std::string>& id)> chosen)>
         pickOwnItem;
-    /// The same on a layer of a screen, so that the picker goes with the screen.
-    std::function<void(Node& layer, std::string title,
-                       std::function<void(const std::optional<std::string>& id)> chosen)>
+    /// The same on a layer of a screen, so that the picker goes with the screen. The picker is handed back, for a
+    /// caller that may have to take it away unanswered.
+    std::function<Ref<Node>(Node& layer, std::string title,
+                            std::function<void(const std::optional<std::string>& id)> chosen)>
         pickOwnItemOn;
     /// The flash of an item that another player handed over.
     std::function<void(std::string id)> showItemReceived;
