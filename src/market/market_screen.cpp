@@ -253,6 +253,7 @@ void MarketScreen::initMap(Integer m) {
         room.map = nullptr;
     } else {
         room.build(*map, market_.currentSector);
+        buildSlotMachines();
         buildRaceTable();
         buildAuctionStand();
         loadBoards();
@@ -399,7 +400,13 @@ void MarketScreen::calculatePlayers() {
                     const MapPoint at = catalog::market::userSpot(*player.machine, offsetOf(player.machine->type));
                     avatar.moveTo({at.x, at.y});
                 }
-                avatar.show(Pose::Stand, ++player.frame);
+                // A spin pulls the lever once.
+                if (player.gesture == Pose::PullLever && player.frame < figure::lengthOf(Pose::PullLever)) {
+                    avatar.show(Pose::PullLever, ++player.frame);
+                } else {
+                    player.gesture = Pose::Stand;
+                    avatar.show(Pose::Stand, ++player.frame);
+                }
                 break;
             case AvatarState::Seated:
                 if (player.chair) {

@@ -9,6 +9,7 @@
 #include "market/avatar.h"
 #include "market/bank/bank_options.h"
 #include "market/bank/banking_window.h"
+#include "market/bank/machine_reels.h"
 #include "market/bank/slot_window.h"
 #include "market/bank/trade_cash.h"
 #include "market/race/race_results.h"
@@ -106,6 +107,8 @@ private:
     // The slot machines (market_screen_slots.cpp).
     void wireSlots();
     void handleSlotMessage(const protocol::Message& message);
+    /// Puts the lever, reels and light on every slot machine of the map.
+    void buildSlotMachines();
     void openSlotsWindow(int machine);
     void closeSlotsWindow();
 
@@ -202,6 +205,8 @@ private:
     /// The card of the other player under the pointer, which floats over the avatar's head.
     shell::listplayer_mc listplayer{at("listplayer"), root, kHoverCardWidth};
     Tooltip tooltip{at("tooltip")};
+    /// The reels on each slot machine's face, by the machine's number.
+    std::map<int, Ref<MachineReels>> machineReels_;
     SlotWindow rareslotswindow{at("rareslotswindow", 300, 450 + 80)};
     BankOptionsWindow bankoptions{at("bankoptions", 300, 215)};
     BankingWindow bankingscreen{at("bankingscreen", 300, 225)};

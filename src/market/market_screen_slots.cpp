@@ -1,6 +1,7 @@
 // The slot machines of the market room on the room screen: taking a machine opens its window, the room's spins turn
 // its reels, and the room's word of the trade cash shows in it.
 
+#include "market/bank/machine_reels.h"
 #include "market/market_screen.h"
 #include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
@@ -20,7 +21,7 @@ constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 
 void MarketScreen::wireSlots() {
     rareslotswindow.visible = false;
-    rareslotswindow.random = &root.random;
+    rareslotswindow.setRandom(root.random);
     rareslotswindow.onSpin = [this] { doAction("spinslots"); };
     rareslotswindow.onLeave = [this] {
         doAction("leaveslots");
@@ -34,7 +35,17 @@ void MarketScreen::handleSlotMessage(const protocol::Message& message) {
         if (id == myID_ && machine >= 0 && machine <= INT32_MAX && entry(id) && entry(id)->machine)
             openSlotsWindow(static_cast<int>(machine));
     });
-    bank::kSpun.match(message, [this](Integer id, Integer, const Text& a, const Text& b, const Text& c) {
+    bank::kSpun.match(message, [this](Integer id, Integer machine, const Text& a, const Text& b, const Text& c) {
+        RoomPlayerEntry* player = entry(id);
+        RoomObjectClip* clip = machine < 0 || machine > INT32_MAX
+                                   ? nullptr
+                                   : room.object(catalog::market::ObjectType::RareSlots, static_cast<int>(machine));
+        if (!player || !clip) return;
+        // Everyone sees the lever pulled and the machine's reels turn up the same three.
+        player->gesture = catalog::Pose::PullLever;
+        player->frame = 1;
+        if (const auto reels = machineReels_.find(clip->object.number); reels != machineReels_.end() && reels->second)
+            reels->second->spin({a, b, c});
         if (id == myID_ && rareslotswindow.visible) rareslotswindow.showSpin({a, b, c}, true);
     });
     wire::kTradeCash.match(message, [this](double balance) { updateBalance(balance); });
@@ -42,6 +53,18 @@ void MarketScreen::handleSlotMessage(const protocol::Message& message) {
         root.alert(std::string(bank::kPlayedTooLongText));
         closeSlotsWindow();
     });
+}
+
+void MarketScreen::buildSlotMachines() {
+    machineReels_.clear();
+    for (RoomObjectClip* clip : room.objects) {
+        if (clip->object.type != catalog::market::ObjectType::RareSlots) continue;
+        auto& reels = clip->add<MachineReels>("reels", Point{}, clip->object.number, root.random);
+        machineReels_[clip->object.number] = reels;
+        reels.sound() = [this, at = catalog::market::MapPoint{clip->x, clip->y}](const SoundName& name) {
+            playRoomSound(name, at);
+        };
+    }
 }
 
 void MarketScreen::openSlotsWindow(int machine) {
@@ -57,7 +80,6 @@ void MarketScreen::closeSlotsWindow() {
     rareslotswindow.tween({{rareslotswindow.y, kStageHeight + rareslotswindow.box().height / 2}}, kSlideOut,
                           {.done = [this] {
                               rareslotswindow.visible = false;
-                              rareslotswindow.random = &root.random;
                               normalizeView();
                           }});
 }

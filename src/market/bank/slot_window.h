@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figure/item_picture.h"
+#include "market/bank/reel_set.h"
 #include "platform/core/random.h"
 #include "ui/button.h"
 #include "ui/panel.h"
@@ -20,7 +21,7 @@ public:
     explicit SlotWindow(Place place);
 
     /// The chance that picks the pictures of turning reels.
-    Random* random = nullptr;
+    void setRandom(Random& random) { reels_.random = &random; }
 
     /// Called for a spin that may go out, and for the leave button.
     std::function<void()> onSpin, onLeave;
@@ -49,16 +50,9 @@ public:
 
 private:
     void reqSpinSlots();
-    void turnReels();
 
-    std::span<const std::string_view> reel_;
     std::optional<double> cbal_;
-    /// Which reels turn, and the rest heights they come back to.
-    std::array<bool, 3> turning_{};
-    std::array<double, 3> org_y_{};
-    /// Each spin counts up, so that the timers of an earlier spin leave a later one alone.
-    int spinNumber_ = 0;
-    Timer reelStep_;
+    ReelSet reels_{*this, {&slt1, &slt2, &slt3}, 52};
 };
 
 }  // namespace pomvale::market
