@@ -17,6 +17,7 @@ using namespace protocol::challenges;
 constexpr Millis kSearchDelay = 600ms;
 constexpr Size kCardSize{300, 84};
 constexpr double kPictureX = -108;
+constexpr double kStatusY = 14;
 enum Page { kKindPage = 1, kUserPage = 2, kStakePage = 3, kSentPage = 4 };
 
 }  // namespace
@@ -25,7 +26,7 @@ UserCard::UserCard(Place place, Http& http)
     : Node(std::move(place)),
       pic_disp(at("pic_disp", kPictureX, 0), http, 60),
       name_txt(at("name_txt", 36, -12), theme::kHeading.left(), "", {.width = 196}),
-      status_txt(at("status_txt", 36, 14), theme::kSmall.left().colored(theme::kMuted), "", {.width = 196}),
+      status_txt(at("status_txt", 36, kStatusY), theme::kSmall.left().colored(theme::kMuted), "", {.width = 196}),
       loader(at("loader", 0, 0), 14) {
     name_txt.x = status_txt.x = kPictureX + 42;
     visible = false;
@@ -41,7 +42,7 @@ void UserCard::nobody() {
     frame_ = 2;
     loader.visible = pic_disp.visible = name_txt.visible = false;
     status_txt.visible = true;
-    status_txt.x = 0;
+    status_txt.moveTo({0, 0});
     status_txt.setStyle(theme::kBody.colored(theme::kMuted));
     status_txt.setText("Nobody plays under that name.");
 }
@@ -50,7 +51,7 @@ void UserCard::found(const std::string& name, bool known, const std::string& pic
     frame_ = known ? 3 : 4;
     loader.visible = false;
     pic_disp.visible = name_txt.visible = status_txt.visible = true;
-    status_txt.x = name_txt.x;
+    status_txt.moveTo({name_txt.x, kStatusY});
     status_txt.setStyle(theme::kSmall.left().colored(known ? theme::kGood : theme::kMuted));
     name_txt.setText(name);
     status_txt.setText(known ? "Found! Ready to be challenged." : "Found.");
