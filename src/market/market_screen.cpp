@@ -8,6 +8,7 @@
 #include "market/chat_lines.h"
 #include "market/market.h"
 #include "platform/text/markup.h"
+#include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
 
 namespace pomvale::market {
@@ -116,6 +117,9 @@ void MarketScreen::enter() {
     wireRace();
     wireAuction();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
+    chatlog.bar.onPress([this] { dragChatLog(); });
+    // The handle follows the pointer until it is let go, wherever that is.
+    stage().released.connect(*this, [this](const PointerEvent&) { chatlog_dragoffset.reset(); });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
     uibar.chat_txt.focus();
@@ -206,6 +210,8 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kOfferStopped.match(message, [this](Integer id) {
         if (auto* player = entry(id)) player->offer_item.reset();
     });
+    // Something came into the player's items: what the windows read of the vault is fresh for them.
+    protocol::market::bank::kReceivedItem.match(message, [this] { root.wallet.refresh(); });
     wire::kScreenPicture.match(message, [this](Integer id) { screenIDUpdate(id); });
     wire::kAtSlots.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::RareSlots, n); });
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
@@ -354,6 +360,7 @@ void MarketScreen::addChat(Integer id, const std::string& text) {
     avatar.chat_disp.setText(text, avatar.bubbleText, avatar.bubbleBackground);
     avatar.chat_disp.alpha = kBubbleOpacity;
     avatar.chat_disp.visible = true;
+    playRoomSound("msgpop"_sound, positionOf(avatar));
     if (const wire::Gesture* gesture = wire::gestureOpening(text)) playerGeasture(id, gesture->name);
 }
 
@@ -537,6 +544,11 @@ void MarketScreen::updateUI() {
             if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) wentArea(area);
         }
     }
+    if (chatlog_dragoffset) {
+        const Point mouse = chatlog.pointer();
+        chatlog.bar.moveTo({mouse.x + chatlog_dragoffset->x, mouse.y + chatlog_dragoffset->y});
+        chatlog.reshape();
+    }
     followHoveredPlayer();
     const Point mouse = stage().pointerPosition();
     if (!map_selectable || mouse.y > barTop() - 4) {
@@ -563,6 +575,7 @@ void MarketScreen::stage_click() {
     doAction("run", {whole(at.x), whole(at.y - kFeetHeight)});
     room.runtarget.moveTo({std::trunc(at.x), std::trunc(at.y)});
     room.runtarget.visible = true;
+    playRoomSound("setwaypoint"_sound, positionOf(room.runtarget));
 }
 
 void MarketScreen::gotoDo(RoomObjectClip& object) {
@@ -763,6 +776,11 @@ void MarketScreen::outPlayer(int id) {
     highlightedPlayer.reset();
     listplayer.visible = false;
     hideTooltip();
+}
+
+void MarketScreen::dragChatLog() {
+    const Point mouse = chatlog.pointer();
+    chatlog_dragoffset = Point{chatlog.bar.x - mouse.x, chatlog.bar.y - mouse.y};
 }
 
 void MarketScreen::followHoveredPlayer() {

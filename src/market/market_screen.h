@@ -160,6 +160,8 @@ private:
     void outPlayer(int id);
     /// The hover card keeps over the hovered avatar's head, wherever the camera takes it.
     void followHoveredPlayer();
+    /// The chat log's handle is taken: from now until it is let go, it follows the pointer.
+    void dragChatLog();
 
     double ctime() const;
     catalog::market::MapPoint roomPointer() const;
@@ -192,6 +194,8 @@ private:
     Life geastureRelease_;
     /// The picture that the room's screens show, once the room has named one.
     std::optional<protocol::Integer> screenId_;
+    /// From the pointer to the chat log's handle while the handle is dragged.
+    std::optional<Point> chatlog_dragoffset;
     Scope screenRequest_{scheduler()};
 
     RoomView room{at("room")};

@@ -32,16 +32,26 @@ struct RoomBar : Node {
     ui::Button chatlog_btn{at("chatlog_btn", 232, kBarHeight / 2), "Chat log", {.size = {80, 26}}};
 };
 
-/// The room's chat log, hanging from its top right corner.
+/// The room's chat log, hanging from its top right corner, which is its position. The handle at its lower left
+/// corner drags that corner, and the log takes the room between.
 struct ChatLogPanel : Node {
-    explicit ChatLogPanel(Place place) : Node(std::move(place)) {}
+    static constexpr Size kStartSize{220, 160};
+    static constexpr double kHandleSize = 16;
+
+    explicit ChatLogPanel(Place place);
+
+    /// Fits the log to the handle where it stands: from the handle's left edge to the anchor, and down to the
+    /// handle's lower edge.
+    void reshape();
+    Size size() const { return size_; }
 
     /// See-through, so that the room shows behind a quiet log.
-    ui::Panel bg{at("bg", -110, 80),
-                 {220, 160},
-                 {theme::kNight.withAlpha(0.55), theme::kInk.withAlpha(0.5), 1.5},
-                 theme::kSmallRadius};
-    ui::ChatLog chat_txt{at("chat_txt", -213, 6), {206, 148}};
+    Shape bg{at("bg")};
+    ui::ChatLog chat_txt{at("chat_txt"), {kStartSize.width - 14, kStartSize.height - 12}};
+    Shape bar{at("bar", -kStartSize.width + kHandleSize / 2, kStartSize.height - kHandleSize / 2)};
+
+private:
+    Size size_ = kStartSize;
 };
 
 /// The three gestures, sliding up from under the bar.

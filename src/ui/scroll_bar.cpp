@@ -36,6 +36,11 @@ void scrollbarcopy2_1102::startDrag(double offY) {
     });
 }
 
+void scrollbarcopy2_1102::setHeight(double height) {
+    height_ = height;
+    pad.drawing = Drawing().roundRect(strip(height), kWidth / 2, {.fill = theme::kMuted.withAlpha(0.22)});
+}
+
 void scrollbarcopy2_1102::show(double fraction, double shareInView) {
     bar.height = std::min(height_, std::max(kShortestBar, height_ * shareInView));
     bar.y = fraction * travel();

@@ -25,6 +25,7 @@ public:
 
     /// Moves the bar without reporting it, and sizes it to the share of the content that is in view.
     void show(double fraction, double shareInView);
+    void setHeight(double height);
 
     Shape pad;
     Thumb bar{at("bar")};

@@ -12,6 +12,11 @@ double textX(Align align, Size size) {
     return align == Align::Left ? 1 : align == Align::Centre ? size.width / 2 : size.width - ScrollView::kBarRoom;
 }
 
+/// A text area's text wraps at its content's width, clear of the bar where it is centred.
+TextBox textBox(Align align, double contentWidth) {
+    return {.width = contentWidth - (align == Align::Centre ? ScrollView::kBarRoom : 2), .wrap = true, .top = true};
+}
+
 }  // namespace
 
 ScrollView::ScrollView(Place place, Size size, std::string contentName)
@@ -35,6 +40,14 @@ void ScrollView::scrollTo(double to) {
     content.stopTween(content.y);
     content.y = -std::clamp(to, 0.0, range());
     if (range() > 0) scr.show(offset() / range(), size_.height / contentHeight_);
+}
+
+void ScrollView::resize(Size size) {
+    size_ = size;
+    clip = hitArea = Rect{0, 0, size.width, size.height};
+    scr.x = size.width - scrollbarcopy2_1102::kWidth / 2 - 1;
+    scr.setHeight(size.height - 2);
+    setContentHeight(contentHeight_);
 }
 
 bool ScrollView::handleWheel(double notches) {
@@ -71,9 +84,15 @@ void List::arrange() {
 
 TextArea::TextArea(Place place, Size size, TextStyle style, bool centred)
     : ScrollView(std::move(place), size),
-      text_(content.at("", textX(style.align, size), 0), style, "",
-            {.width = contentWidth() - (style.align == Align::Centre ? kBarRoom : 2), .wrap = true, .top = true}),
+      text_(content.at("", textX(style.align, size), 0), style, "", textBox(style.align, contentWidth())),
       centred_(centred) {}
+
+void TextArea::resize(Size size) {
+    ScrollView::resize(size);
+    text_.x = textX(text_.style().align, size);
+    text_.setBox(textBox(text_.style().align, contentWidth()));
+    fit();
+}
 
 void TextArea::setText(std::string text) {
     text_.setText(std::move(text));

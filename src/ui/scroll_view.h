@@ -13,6 +13,8 @@ public:
     ScrollView(Place place, Size size, std::string contentName = "content");
 
     Size size() const { return size_; }
+    /// Takes another size, its top left corner kept.
+    void resize(Size size);
     double contentWidth() const { return size_.width - kBarRoom; }
     void setContentHeight(double height);
     double offset() const { return -content.y; }
@@ -78,6 +80,8 @@ public:
     void setMarkup(std::string_view markup);
     std::string text() const { return text_.text(); }
     std::optional<std::string> textContent() const override { return text(); }
+    /// Takes another size and lays the text out afresh at its width.
+    void resize(Size size);
 
 private:
     void fit();

@@ -4,6 +4,7 @@
 #include "platform/paint/image.h"
 #include "play/meeting_place.h"
 #include "protocol/rooms/market.h"
+#include "ui/scroll_view.h"
 
 namespace pomvale::test {
 namespace {
@@ -155,6 +156,57 @@ TEST_F(MarketRoomPlay, TheHoverCardFollowsTheHoveredPlayerAndGoesWithThemWhenThe
     pressFloor(ann, spot);
     backend.play(4s);
     EXPECT_NEAR(avatarAt(ann, 1).y + kFeetHeight, spot.y, 1);
+}
+
+TEST_F(MarketRoomPlay, TheChatLogsHandleResizesItAboutItsTopRightCornerWithinLimits) {
+    Seat& ann = inMarket("ann");
+    const Rect before = ann.get("chatlog.bg").stageBounds();
+    const auto drag = [&](Point by) {
+        const Point grip = ann.centreOf("chatlog.bar");
+        ann.press(grip);
+        ann.hover({grip.x + by.x, grip.y + by.y});
+        ann.frames(2);
+        ann.release({grip.x + by.x, grip.y + by.y});
+        ann.frames(1);
+    };
+    drag({-60, 40});
+    const Rect larger = ann.get("chatlog.bg").stageBounds();
+    EXPECT_NEAR(larger.right(), before.right(), 0.5);
+    EXPECT_NEAR(larger.y, before.y, 0.5);
+    EXPECT_NEAR(larger.width, before.width + 60, 0.5);
+    EXPECT_NEAR(larger.height, before.height + 40, 0.5);
+    EXPECT_NEAR(dynamic_cast<const ui::ChatLog&>(ann.get("chatlog.chat_txt")).size().width, larger.width - 14, 2);
+    // Once let go, the pointer moves on without it.
+    ann.hover({100, 300});
+    ann.frames(2);
+    EXPECT_EQ(ann.get("chatlog.bg").stageBounds(), larger);
+
+    // Pushed past its corner it keeps a size that can be read.
+    drag({400, -300});
+    const Rect smallest = ann.get("chatlog.bg").stageBounds();
+    EXPECT_NEAR(smallest.right(), before.right(), 0.5);
+    EXPECT_GE(smallest.width, 100);
+    EXPECT_GE(smallest.height, 50);
+}
+
+TEST_F(MarketRoomPlay, ChatAndAPressOnTheFloorSoundFromWhereTheyHappen) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    ann.click("uibar.chatlog_btn");
+    bob.root().sounds.forgetPlayed();
+    say(ann, "over here");
+    backend.play(300ms);
+    const auto msgpop = std::ranges::find(bob.root().sounds.played(), "msgpop", &PlayedSound::name);
+    ASSERT_NE(msgpop, bob.root().sounds.played().end());
+    // Ann stands to the left of bob, who hears her from that side and less loud.
+    const Point annAt = avatarAt(bob, 1), bobAt = avatarAt(bob, 2);
+    const double apart = std::hypot(annAt.x - bobAt.x, annAt.y - bobAt.y);
+    EXPECT_NEAR(msgpop->playback.volume, (1000 - apart) / 1000, 0.01);
+    EXPECT_NEAR(msgpop->playback.pan, std::max(-1.0, (annAt.x - bobAt.x) / 400), 0.01);
+
+    ann.root().sounds.forgetPlayed();
+    pressFloor(ann, {300, 520});
+    EXPECT_EQ(ann.root().sounds.timesPlayed("setwaypoint"_sound), 1);
 }
 
 TEST_F(MarketRoomPlay, TheScreensShowThePictureThatTheRoomNamesUntilItNamesTheNext) {

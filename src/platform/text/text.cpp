@@ -77,6 +77,11 @@ void Text::setStyle(const TextStyle& style) {
     layout_.reset();
 }
 
+void Text::setBox(TextBox box) {
+    box_ = box;
+    layout_.reset();
+}
+
 const TextLayout& Text::layout() const {
     if (!layout_) layout_ = fitted(runs_, style_, box_);
     return *layout_;

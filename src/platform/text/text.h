@@ -20,6 +20,7 @@ public:
 
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
+    void setBox(TextBox box);
     void setColor(Color color) { setStyle(style_.colored(color)); }
     Size size() const { return layout().size; }
 
