@@ -296,6 +296,32 @@ TEST_F(Challenges, TheFootballShoesAreBorrowedForAHundredOrBoughtAndWornForTheRu
     EXPECT_EQ(ann.get("challenge_bar.runner").currentFrame(), 2);
 }
 
+TEST_F(Challenges, AWinWhoseRewardIsNeverAnsweredEndsTenSecondsLater) {
+    Seat& ann = join("ann");
+    int claims = 0;
+    ann.root().features.items.receiveChallengeReward = [&claims](const std::string&, const auto&) { ++claims; };
+    ann.click("dailychallenges_btn");
+    backend.settle();
+    ann.frames(10);
+    for (const char* card : {"dc_w.c0", "dc_w.c1", "dc_w.c2"}) {
+        if (dynamic_cast<challenges::DailyCard&>(ann.get(card)).chaldata().required.empty()) ann.click(card);
+    }
+    ann.click("dc_w.subw.start_btn");
+    auto& daily = dynamic_cast<challenges::DailyRun&>(*ann.root().screen());
+    runTo(ann, 1000);
+    // The reward is asked for a second after the win, and waited for ten.
+    backend.play(10500ms);
+    EXPECT_TRUE(runOf(ann).game_paused);
+    EXPECT_EQ(ann.get("reward_panel").currentFrame(), 1) << "still asking";
+    backend.play(1s);
+    EXPECT_FALSE(runOf(ann).game_paused);
+    EXPECT_FALSE(daily.active_chaldata());
+    EXPECT_FALSE(ann.find("reward_panel"));
+    runTo(ann, 2000);
+    backend.play(2s);
+    EXPECT_EQ(claims, 1);
+}
+
 TEST_F(Challenges, ADailyListThatCannotBeHadSaysSoAndOneThatIsNoListShowsNothing) {
     Seat& ann = join("ann", [](app::GameSetup& setup) { setup.settings.dailyChallenges = "http://127.0.0.1:1/x"; });
     ann.click("dailychallenges_btn");
