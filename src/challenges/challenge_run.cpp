@@ -53,7 +53,12 @@ void ChallengeRun::initChallengeRound() {
     } else {
         boxjumpchal_disp.visible = true;
         boxjumpchal_disp.score_txt.setNumber(static_cast<double>(cch_data.score));
+        stake_txt.y = boxjumpchal_disp.y + 36;
     }
+    const std::string& rival = cch_data.name.empty() ? std::string("your rival") : cch_data.name;
+    stake_txt.setText(cch_data.type == ChallengeType::Score
+                          ? fmt::format("Run past {}'s {} to win {} coins", rival, cch_data.score, cch_data.coins)
+                          : fmt::format("Beat {}'s combo to win {} coins", rival, cch_data.coins));
     currentround_is_challenge_ = true;
 }
 
@@ -74,6 +79,7 @@ void ChallengeRun::updateChallengeStatus() {
 void ChallengeRun::hideDisplays() {
     Node& shown = cch_data.type == ChallengeType::Score ? static_cast<Node&>(challenge_bar) : boxjumpchal_disp;
     challenge_bar.challenge_percent_txt.setText("");
+    stake_txt.setText("");
     shown.tween({{shown.scaleX, 2}, {shown.scaleY, 2}, {shown.alpha, 0}}, kDisplayExit,
                 {.done = [&shown] { shown.visible = false; }});
 }

@@ -42,6 +42,8 @@ private:
 public:
     ChallengeBar challenge_bar{at("challenge_bar", 300, 78)};
     BoxJumpDisplay boxjumpchal_disp{at("boxjumpchal_disp", 300, 80)};
+    /// Whom the run is against, and what it is for.
+    Text stake_txt{at("stake_txt", 300, 101), theme::kSmallLabel, "", {.width = 300}};
     ResultBadge winfail{at("winfail", 300, 170), "Challenge won!"};
 };
 
