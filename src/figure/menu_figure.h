@@ -11,8 +11,10 @@ public:
     player_chocolate_side_LOL_50(Place place, Random& random) : Figure(std::move(place)) {
         shocomouth = true;
         setOutfit({}, random);
+        // It stands still and its idle loop comes round again and again.
+        repeatsLooks = true;
         // Idling is slow, and a menu may stand open for hours: every other frame is enough, at half the cost.
-        every(2000ms / kFramesPerSecond, [this] { advance(), advance(); });
+        everyFrames(2, [this] { advance(), advance(); });
     }
 };
 

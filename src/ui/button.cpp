@@ -98,14 +98,17 @@ void Button::paint(Canvas& canvas) const {
     const Rect box = Rect::centred(look_.size, {0, faceOffset()});
     const double radius = std::min(theme::kRadius, box.height * 0.3);
     const Color face = faceColor(look_.color);
-    Drawing drawing;
-    drawing.roundRect(box, radius, {.fill = shadeOf(look_.color)});
-    drawing.roundRect({box.x, box.y, box.width, box.height - lipOf(look_) - 1}, radius, {.fill = face});
-    if (state() != State::Pressed) {
-        const double shine = box.y + 1.5 + lipOf(look_) * 0.8;
-        drawing.line({box.x + radius, shine}, {box.right() - radius, shine}, face.mixed(theme::kWhite, 0.4), 2);
-    }
-    canvas.draw(drawing.roundRect(box, radius, {.stroke = theme::kInk, .width = theme::kOutline}));
+    const bool pressed = state() == State::Pressed;
+    canvas.draw(face_.get({box, look_.color, face, pressed}, [&] {
+        Drawing drawing;
+        drawing.roundRect(box, radius, {.fill = shadeOf(look_.color)});
+        drawing.roundRect({box.x, box.y, box.width, box.height - lipOf(look_) - 1}, radius, {.fill = face});
+        if (!pressed) {
+            const double shine = box.y + 1.5 + lipOf(look_) * 0.8;
+            drawing.line({box.x + radius, shine}, {box.right() - radius, shine}, face.mixed(theme::kWhite, 0.4), 2);
+        }
+        return std::move(drawing.roundRect(box, radius, {.stroke = theme::kInk, .width = theme::kOutline}));
+    }));
 
     if (!look_.icon) return;
     const double side = box.height * kIconShare;
@@ -122,7 +125,10 @@ IconButton::IconButton(Place place, Art icon, std::string caption, IconButtonLoo
 
 void IconButton::paint(Canvas& canvas) const {
     const Point centre{0, faceOffset()};
-    canvas.draw(Drawing().circle(centre, look_.radius, {faceColor(look_.color), theme::kInk}));
+    const Color face = faceColor(look_.color);
+    canvas.draw(face_.get({centre, face, look_.radius}, [&] {
+        return Drawing().circle(centre, look_.radius, {face, theme::kInk});
+    }));
     const double side = look_.radius * 1.3;
     if (icon_) canvas.draw(icon_, Transform::fitting(icon_.bounds(), Rect::centred({side, side}, centre)));
 }

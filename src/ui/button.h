@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/drawing_memo.h"
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
 #include "ui/theme.h"
@@ -58,8 +59,16 @@ protected:
     void stateChanged() override;
 
 private:
+    struct FaceLook {
+        Rect box;
+        Color color, face;
+        bool pressed;
+        bool operator==(const FaceLook&) const = default;
+    };
+
     ButtonLook look_;
     Text label_;
+    DrawingMemo<FaceLook> face_;
 };
 
 struct IconButtonLook {
@@ -78,9 +87,17 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    struct FaceLook {
+        Point centre;
+        Color face;
+        double radius;
+        bool operator==(const FaceLook&) const = default;
+    };
+
     Art icon_;
     IconButtonLook look_;
     Text caption_;
+    DrawingMemo<FaceLook> face_;
 };
 
 /// The red cross of a window.

@@ -34,9 +34,14 @@ void IdleMenu(benchmark::State& state) {
     backend.attach(game.root, game.root.client);
     game.root.login.login_holl("ann", test::kPassword);
 
+    // As the window does: a frame is drawn only when something has happened since the last.
     Renderer renderer;
+    bool dirty = true;
+    game.stage.scheduler().onActivity([&dirty] { dirty = true; });
     const auto playFrame = [&] {
         backend.frames(1);
+        if (!dirty && !renderer.provisional()) return;
+        dirty = false;
         benchmark::DoNotOptimize(renderer.render(game.stage, {}));
     };
     for (int i = 0; i < kWarmUpFrames; ++i) playFrame();

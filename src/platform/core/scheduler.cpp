@@ -57,9 +57,10 @@ Timer Scheduler::addTimer(Life owner, Millis delay, bool repeats, Action action)
     return timer;
 }
 
-Timer Scheduler::addFrameStep(Life owner, Action action) {
+Timer Scheduler::addFrameStep(Life owner, Action action, int stride) {
     const Timer timer = Life::begin();
-    frameSteps_.push_back(std::make_unique<Task>(Task{std::move(owner), timer, std::move(action)}));
+    frameSteps_.push_back(std::make_unique<Task>(
+        Task{.owner = std::move(owner), .own = timer, .action = std::move(action), .stride = std::max(stride, 1)}));
     return timer;
 }
 
@@ -70,7 +71,11 @@ Millis Scheduler::nextFrameTime() const {
 std::optional<Millis> Scheduler::nextWork() const {
     std::optional<Millis> next;
     if (!timers_.empty()) next = timers_.begin()->first;
-    if (std::ranges::any_of(frameSteps_, &Task::wanted)) next = std::min(next.value_or(Millis::max()), nextFrameTime());
+    for (const auto& step : frameSteps_) {
+        if (!step->wanted()) continue;
+        const std::int64_t frame = (frames_ / step->stride + 1) * step->stride;
+        next = std::min(next.value_or(Millis::max()), timeOfFrame(frame));
+    }
     return next;
 }
 
@@ -110,7 +115,7 @@ void Scheduler::runFrame() {
     ++frames_;
     // Steps added during this frame wait for the next one.
     for (std::size_t i = 0, count = frameSteps_.size(); i < count; ++i) {
-        if (const Task& step = *frameSteps_[i]; step.wanted()) dispatch(step.action);
+        if (const Task& step = *frameSteps_[i]; step.wanted() && frames_ % step.stride == 0) dispatch(step.action);
     }
     std::erase_if(frameSteps_, [](const auto& step) { return !step->wanted(); });
 }

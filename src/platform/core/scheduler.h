@@ -42,7 +42,8 @@ public:
     void releaseAfterEvent(std::shared_ptr<void> object);
 
     Timer addTimer(Life owner, Millis delay, bool repeats, Action action);
-    Timer addFrameStep(Life owner, Action action);
+    /// Runs on every `stride`-th frame, counted on the frame clock, so that the frames between sleep.
+    Timer addFrameStep(Life owner, Action action, int stride = 1);
 
     /// Runs every timer and frame that falls due up to `time`, in order.
     void advanceTo(Millis time);
@@ -64,6 +65,8 @@ private:
         Life own;
         Action action;
         Millis period{0};
+        /// A frame step's: it runs on the frames whose number this divides.
+        int stride = 1;
 
         bool wanted() const { return owner.active() && own.active(); }
     };

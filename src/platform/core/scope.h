@@ -23,6 +23,8 @@ public:
     Timer every(Millis period, Action action) { return scheduler_.addTimer(life_, period, true, std::move(action)); }
     /// Runs `action` once a frame, from the next frame on.
     Timer eachFrame(Action action) { return scheduler_.addFrameStep(life_, std::move(action)); }
+    /// Runs `action` on every `stride`-th frame of the frame clock.
+    Timer everyFrames(int stride, Action action) { return scheduler_.addFrameStep(life_, std::move(action), stride); }
     /// Runs `action` when the current event has ended. From a constructor this is a clip's first-frame step: after
     /// its opener has returned, before it is first drawn.
     void afterEvent(Action action) { scheduler_.afterEvent(life_, std::move(action)); }

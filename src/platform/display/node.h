@@ -48,6 +48,9 @@ public:
     std::optional<Rect> clip;
     std::optional<ColorMatrix> colors;
     std::optional<Glow> glow;
+    /// The node goes through the same few looks again and again, as an idle loop does: each look is painted once into
+    /// a picture, which is then copied for as long as it keeps coming back. Only for nodes that stay in place.
+    bool repeatsLooks = false;
 
     Point position() const { return {x, y}; }
     void moveTo(Point to) { x = to.x, y = to.y; }

@@ -35,16 +35,23 @@ void BitmapCache::beginFrame(std::size_t budget) {
     const auto stale = [this](const auto& miss) { return miss.second < frame_ - 1; };
     std::erase_if(missedKeys_, stale);
     std::erase_if(missedGraphics_, stale);
-    if (bytes_ <= budget && frame_ % kSweepPeriod != 0) return;
+    if (frame_ % kSweepPeriod == 0) {
+        std::erase_if(lookSeen_, [this](const auto& look) { return look.second <= frame_ - kIdleFrames; });
+    }
+    if (bytes_ > budget || frame_ % kSweepPeriod == 0) sweep(entries_, bytes_, budget, frame_);
+    if (pictureBytes_ > budget || frame_ % kSweepPeriod == 0) sweep(pictures_, pictureBytes_, budget, frame_);
+}
 
+void BitmapCache::sweep(std::unordered_map<std::uint64_t, Entry>& entries, std::size_t& bytes, std::size_t budget,
+                        std::int64_t frame) {
     std::vector<std::pair<std::int64_t, std::uint64_t>> oldestFirst;
-    for (const auto& [key, entry] : entries_) {
-        if (entry.lastUsed < frame_ - 1) oldestFirst.emplace_back(entry.lastUsed, key);
+    for (const auto& [key, entry] : entries) {
+        if (entry.lastUsed < frame - 1) oldestFirst.emplace_back(entry.lastUsed, key);
     }
     std::ranges::sort(oldestFirst);
     for (const auto& [lastUsed, key] : oldestFirst) {
-        if (bytes_ <= budget * 7 / 8 && lastUsed > frame_ - kIdleFrames) break;
-        bytes_ -= entries_.extract(key).mapped().bitmap.image.sizeInBytes();
+        if (bytes <= budget * 7 / 8 && lastUsed > frame - kIdleFrames) break;
+        bytes -= entries.extract(key).mapped().bitmap.image.sizeInBytes();
     }
 }
 
@@ -72,6 +79,24 @@ const Bitmap& BitmapCache::nearest(const Graphic& graphic, double scale, const C
     const std::uint64_t key = keyOf(graphic, {step, step}, 1, colors);
     const Bitmap* bitmap = find(key);
     return bitmap ? *bitmap : make(key, graphic, {step, step}, 1, colors);
+}
+
+const Bitmap* BitmapCache::picture(std::uint64_t key, QSize size, const std::function<void(QImage&)>& paint) {
+    if (const auto found = pictures_.find(key); found != pictures_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.bitmap;
+    }
+    // A look seen once may never come back; only a look that returns is worth its memory.
+    const auto [seen, first] = lookSeen_.try_emplace(key, frame_);
+    if (first || seen->second == frame_ || size.isEmpty()) return nullptr;
+    lookSeen_.erase(seen);
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paint(image);
+
+    pictureBytes_ += image.sizeInBytes();
+    return &pictures_.emplace(key, Entry{{key, std::move(image), {}}, frame_}).first->second.bitmap;
 }
 
 const Bitmap& BitmapCache::make(std::uint64_t key, const Graphic& graphic, Size scale, int border,

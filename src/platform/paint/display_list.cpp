@@ -1,7 +1,11 @@
 #include "platform/paint/display_list.h"
 
+#include <span>
+#include <utility>
+
 #include "platform/core/fingerprint.h"
 #include "platform/core/numbers.h"
+#include "platform/paint/step_painter.h"
 
 namespace pomvale {
 namespace {
@@ -34,7 +38,8 @@ Fingerprint printOf(const Transform& t) {
 /// Walks the tree and is the canvas that each node paints on.
 class Builder final : public Canvas {
 public:
-    Builder(DisplayList& list, BitmapCache& cache, bool still) : list_(list), cache_(cache), still_(still) {}
+    Builder(DisplayList& list, BitmapCache& cache, Quality quality, bool still)
+        : list_(list), cache_(cache), quality_(quality), still_(still) {}
 
     /// What a node inherits from its ancestors.
     struct State {
@@ -59,6 +64,7 @@ public:
         if (node.colors) state.colors = &(combined = state.colors ? *state.colors * *node.colors : *node.colors);
 
         const std::size_t first = list_.steps.size();
+        const bool provisionalBefore = std::exchange(list_.provisional, false);
         state_ = state;
         node.paint(*this);
         for (const Node* child : node.children()) {
@@ -66,6 +72,9 @@ public:
             visit(*child, {state.transform * child->transform(), state.clip, state.colors}, child->alpha);
         }
         if (alpha < 1 || node.glow) group(first, std::min(alpha, 1.0), node.glow, glowRadius, outerClip);
+        // A stand-in bitmap would live on in the picture.
+        if (node.repeatsLooks && !list_.provisional) keepAsPicture(first);
+        list_.provisional |= provisionalBefore;
     }
 
     void draw(const Art& art, const Transform& place, double alpha, const ColorMatrix* colors) override {
@@ -143,18 +152,41 @@ private:
                      {PaintStep::Layer{count, glow, glowRadius}, box, alpha, print.value()});
     }
 
+    /// Turns the steps from `first` on into one copy of their picture, once the look that they paint has come back.
+    void keepAsPicture(std::size_t first) {
+        auto& steps = list_.steps;
+        if (first == steps.size()) return;
+        QRect box;
+        Fingerprint print;
+        for (std::size_t i = first; i < steps.size(); i += steps[i].length()) {
+            box |= steps[i].box;
+            print.add(steps[i].fingerprint);
+        }
+        print.add(static_cast<int>(quality_));
+        const auto look = std::span(steps).subspan(first);
+        const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
+            painter_.paint(image, box.topLeft(), box, look, {}, quality_);
+        });
+        if (!picture) return;
+        steps.resize(first);
+        steps.push_back({PaintStep::Copy{picture, box.topLeft()}, box, 1, Fingerprint().add(picture->key).value()});
+    }
+
     DisplayList& list_;
     BitmapCache& cache_;
+    Quality quality_;
     bool still_;
     State state_;
+    StepPainter painter_;
 };
 
 }  // namespace
 
-void DisplayList::build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, bool still) {
+void DisplayList::build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, Quality quality,
+                        bool still) {
     steps.clear();
     provisional = false;
-    Builder(*this, cache, still).visit(root, {toPixels, frame}, 1);
+    Builder(*this, cache, quality, still).visit(root, {toPixels, frame}, 1);
 }
 
 }  // namespace pomvale

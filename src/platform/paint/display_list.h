@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/node.h"
+#include "platform/display/stage.h"
 #include "platform/paint/bitmap_cache.h"
 
 namespace pomvale {
@@ -54,7 +55,8 @@ struct DisplayList {
     bool provisional = false;
 
     /// With `still` there will be no next frame, so nothing is left provisional.
-    void build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, bool still);
+    void build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, Quality quality,
+               bool still);
 };
 
 }  // namespace pomvale

@@ -84,7 +84,7 @@ std::vector<Rect> Renderer::render(const Node& root, const RenderView& view) {
 
     cache.beginFrame(std::max<std::size_t>(kLeastCacheBytes, kCachedFrames * frame.sizeInBytes()));
     list.build(root, Transform::placing(Point{view.area.x, view.area.y} * -scale, 0, scale), frame.rect(), cache,
-               view.still);
+               view.quality, view.still);
     std::vector<QRect> boxes = damage.compare(list);
     if (fresh) boxes = {frame.rect()};
     if (boxes.empty()) return {};

@@ -35,20 +35,28 @@ bool overlaps(const Rect& one, const Rect& other) {
 void Notices::start() {
     auto& a_mc = root_.add<AwardPopup>("a_mc", {});
     a_mc_ = &a_mc;
-    root_.progress.awardShown.connect(a_mc, [this](const Achievement& award) { pending_.emplace_back(&award); });
+    root_.progress.awardShown.connect(a_mc, [this](const Achievement& award) {
+        pending_.emplace_back(&award);
+        watch();
+    });
     root_.progress.levelReached.connect(a_mc, [this](int) {
         const bool waiting = std::ranges::any_of(
             pending_, [](const Pending& pending) { return std::holds_alternative<LevelReached>(pending); });
         if (!clvlup && !waiting) pending_.emplace_back(LevelReached{});
+        watch();
     });
-    a_mc.eachFrame([this] { step(); });
 
     auto& uppop = root_.add<UpdateNotice>("uppop", kStageCentre);
     root_.core.on(uppop, protocol::core::kUpdateSend,
                   [&uppop](const std::string& first, const std::string& second) { uppop.show(first, second); });
 }
 
+void Notices::watch() {
+    if (!watching_.active()) watching_ = a_mc_->eachFrame([this] { step(); });
+}
+
 void Notices::step() {
+    if (!clvlup && pending_.empty()) return watching_.cancel();
     if (clvlup) {
         // One that is still open when the player runs again waits for the next results, or it would hide the way.
         clvlup->visible = (root_.frame() != Frame::kRun || !root_.progress.ingame) && !windowOpen();

@@ -27,6 +27,9 @@ private:
     struct LevelReached {};
     using Pending = std::variant<const Achievement*, LevelReached>;
 
+    /// Looks each frame for the moment to show what waits, and for the moment to hide the level's window, while
+    /// either is there: an idle menu then wakes for nothing.
+    void watch();
     void step();
     bool showAward(const Achievement& award);
     bool showLevel();
@@ -39,6 +42,7 @@ private:
     Ref<Node> clvlup;
     std::deque<Pending> pending_;
     bool awardShowing_ = false;
+    Timer watching_;
 };
 
 }  // namespace pomvale::shell
