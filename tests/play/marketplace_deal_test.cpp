@@ -124,7 +124,7 @@ TEST_F(MarketplaceDealPlay, ItemsAndCoinsForAnOfferChangeHandsExactlyAndCountOnE
         EXPECT_EQ(seat->text("maxdeals_txt"), "(1 deals of 10)");
     }
     EXPECT_EQ(dealsToday(cat), 0);
-    EXPECT_TRUE(ann.shows("deal_msg"));
+    EXPECT_TRUE(ann.shows("windows.deal_msg"));
 }
 
 TEST_F(MarketplaceDealPlay, ATrustPointAfterADealShowsOnThePartnersCardInTheNext) {

@@ -251,7 +251,7 @@ TEST_F(DealWindows, EachTrustNoticeClosesItself) {
 
 TEST_F(DealWindows, TheDealCelebrationTakesItselfAwayAfterItsLastFrame) {
     Seat& ann = join("ann");
-    showDealMessage(ann.root());
+    showDealMessage(ann.root(), ann.root());
     ann.frames(1);
     EXPECT_TRUE(ann.shows("deal_msg"));
     ann.frames(deal_msg::kLastFrame - 3);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kSlotSide = 52;
 constexpr double kSlotPitch = 60;
-constexpr Point kFirstSlot{-52, -60};
+constexpr Point kFirstSlot{-52, -52};
 constexpr double kRestScale = 0.7, kHoverScale = 0.9, kFilledScale = 0.9;
 constexpr Millis kGrow = 500ms, kShrink = 400ms;
 constexpr Millis kOpen = 600ms;
@@ -40,20 +40,20 @@ void coins_selector_1547::activated() {
     stage().setFocus(&coins_txt);
 }
 
-SellerCard::SellerCard(Place place) : Panel(std::move(place), {110, 196}, theme::kCard, theme::kSmallRadius) {
+SellerCard::SellerCard(Place place) : Panel(std::move(place), {110, 186}, theme::kCard, theme::kSmallRadius) {
     player.setScale(0.55);
     petminidisp.visible = false;
 }
 
 trade_w::trade_w(Place place, shell::GameRoot& root, CounterOfferHost host)
-    : Window(std::move(place), {.title = "Counter-offer", .size = {440, 300}, .closeName = ""}),
+    : Window(std::move(place), {.title = "Counter-offer", .size = {440, 280}, .closeName = ""}),
       item1(at("item1", slotPlace(1)), kSlotSide),
       item2(at("item2", slotPlace(2)), kSlotSide),
       item3(at("item3", slotPlace(3)), kSlotSide),
       item4(at("item4", slotPlace(4)), kSlotSide),
       item5(at("item5", slotPlace(5)), kSlotSide),
       item6(at("item6", slotPlace(6)), kSlotSide),
-      lockov(at("lockov", 56, -14), {280, 188}, {theme::kGoodTint.withAlpha(0.35), theme::kGood, 2.5},
+      lockov(at("lockov", 56, -9), {280, 178}, {theme::kGoodTint.withAlpha(0.35), theme::kGood, 2.5},
              theme::kSmallRadius),
       root_(root),
       host_(std::move(host)),
@@ -61,7 +61,7 @@ trade_w::trade_w(Place place, shell::GameRoot& root, CounterOfferHost host)
     blocksPointer = true;
     setScale(kOpeningScale);
     alpha = 0;
-    lockov.add<Picture>("padlock", {-136, -90}, "marketplace/deal/lock"_art, Size{30, 30});
+    lockov.add<Picture>("padlock", {-136, -85}, "marketplace/deal/lock"_art, Size{30, 30});
     lockov.visible = coins_selector.visible = itemoptions.visible = false;
     itm.fill("");
     qnt.fill(1);

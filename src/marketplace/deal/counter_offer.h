@@ -64,13 +64,13 @@ public:
 struct SellerCard : ui::Panel {
     explicit SellerCard(Place place);
 
-    Text caption{at("caption", 0, -86), theme::kCaption, "Seller"};
-    figure::Figure player{at("player", 0, -22)};
-    Text name_txt{at("name_txt", 0, 50), theme::kBody, "", {.width = 96}};
+    Text caption{at("caption", 0, -80), theme::kCaption, "Seller"};
+    figure::Figure player{at("player", 0, -18)};
+    Text name_txt{at("name_txt", 0, 46), theme::kBody, "", {.width = 96}};
     struct PetTag : ui::Panel {
         explicit PetTag(Place place) : Panel(std::move(place), {92, 20}, theme::kGoodCard, 10) {}
         Text name_txt{at("name_txt"), theme::kSmall, "", {.width = 84}};
-    } petminidisp{at("petminidisp", 0, 74)};
+    } petminidisp{at("petminidisp", 0, 70)};
 };
 
 /// The buyer's answer to another trader's offer: up to six stacks of the buyer's items and some coins. Each change goes
@@ -97,24 +97,24 @@ public:
 
     ItemSlot& slot(int number) { return *slots_[index(number)]; }
 
-    SellerCard seller{at("seller", -143, 10)};
-    Text get_caption{at("get_caption", 150, -96), theme::kCaption, "You get"};
-    ItemSlot item_mc{at("item_mc", 150, -52), 64};
-    Text give_caption{at("give_caption", 8, -96), theme::kCaption, "You give"};
+    SellerCard seller{at("seller", -143, 14)};
+    Text get_caption{at("get_caption", 150, -86), theme::kCaption, "You get"};
+    ItemSlot item_mc{at("item_mc", 150, -44), 64};
+    Text give_caption{at("give_caption", 8, -86), theme::kCaption, "You give"};
     ItemSlot item1, item2, item3, item4, item5, item6;
-    ui::Panel coins_bar{at("coins_bar", 48, 56), {240, 36}, theme::kCard, theme::kSmallRadius};
-    ui::Button coins_btn{at("coins_btn", -18, 56), "Add coins", {.size = {100, 26}, .icon = "ui/coin"_art}};
-    Text coins_txt{at("coins_txt", 100, 56), theme::kBody, "0 Coins", {.width = 120}};
+    ui::Panel coins_bar{at("coins_bar", 48, 60), {240, 36}, theme::kCard, theme::kSmallRadius};
+    ui::Button coins_btn{at("coins_btn", -18, 60), "Add coins", {.size = {100, 26}, .icon = "ui/coin"_art}};
+    Text coins_txt{at("coins_txt", 100, 60), theme::kBody, "0 Coins", {.width = 120}};
     ui::Panel lockov;
-    ui::Button leave_btn{at("leave_btn", -34, 118), "Leave", {.size = {96, 30}, .color = theme::kDanger}};
-    ui::Button ok_btn{at("ok_btn", 116, 118), "Offer", {.size = {96, 30}, .color = theme::kGood}};
+    ui::Button leave_btn{at("leave_btn", -34, 112), "Leave", {.size = {96, 30}, .color = theme::kDanger}};
+    ui::Button ok_btn{at("ok_btn", 116, 112), "Offer", {.size = {96, 30}, .color = theme::kGood}};
     struct Waiting : Node {
         explicit Waiting(Place place) : Node(std::move(place)) {}
         ui::Spinner spinner{at("spinner", -66, 0), 9};
         Text txt{at("txt", 10, 0), theme::kSmall, "The seller decides...", {.width = 130}};
-    } waiting{at("waiting", 110, 118)};
+    } waiting{at("waiting", 110, 112)};
     ui::itemoptions_643 itemoptions{at("itemoptions")};
-    coins_selector_1547 coins_selector{at("coins_selector", 48, 94)};
+    coins_selector_1547 coins_selector{at("coins_selector", 48, 98)};
 
 private:
     static std::size_t index(int slot) { return static_cast<std::size_t>(std::clamp(slot, 1, kSlotCount) - 1); }

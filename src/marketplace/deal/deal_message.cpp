@@ -44,9 +44,9 @@ void deal_msg::step() {
     remove();
 }
 
-deal_msg& showDealMessage(shell::GameRoot& root) {
+deal_msg& showDealMessage(Node& layer, shell::GameRoot& root) {
     root.sounds.play("dealdone"_sound);
-    return root.add<deal_msg>("deal_msg", kStageCentre);
+    return layer.add<deal_msg>("deal_msg", layer.fromStage(kStageCentre));
 }
 
 }  // namespace pomvale::marketplace::deal

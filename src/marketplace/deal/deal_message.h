@@ -32,7 +32,8 @@ private:
     Timer playhead_;
 };
 
-/// Shows the celebration in the middle of the stage, on top of everything.
-deal_msg& showDealMessage(shell::GameRoot& root);
+/// Shows the celebration in the middle of the stage, on top of what `layer` holds. On a screen's layer it goes when the
+/// screen does.
+deal_msg& showDealMessage(Node& layer, shell::GameRoot& root);
 
 }  // namespace pomvale::marketplace::deal

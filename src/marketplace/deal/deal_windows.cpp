@@ -14,6 +14,8 @@ namespace {
 
 namespace wire = protocol::marketplace;
 
+constexpr double kCounterOfferY = 166;
+
 /// The windows of a deal that one trading screen has open.
 struct OpenWindows {
     Ref<trade_w> ctr_w;
@@ -68,6 +70,8 @@ void fitDealWindows(TradingDesk& desk) {
     deal.openTradeWindow = [&desk, open](const TradeStatus& trade) {
         open->ctr_w.remove();
         trade_w& window = desk.openWindow<trade_w>("ctr_w", desk.gameRoot(), counterOfferHost(desk));
+        // High on the stage, where it leaves the private chat with the seller in view.
+        window.y = window.parent()->fromStage({0, kCounterOfferY}).y;
         window.setup({.partner_mpid = static_cast<int>(trade.partner_mpid),
                       .item = trade.item,
                       .seller_name = trade.seller_name,
@@ -111,7 +115,7 @@ void fitDealWindows(TradingDesk& desk) {
         showTrustRec(desk.windowLayer(), root,
                      record ? std::optional<shell::ListedPlayer>(rowOf(*record)) : std::nullopt);
     };
-    deal.showDealMessage = [&root] { showDealMessage(root); };
+    deal.showDealMessage = [&desk, &root] { showDealMessage(desk.windowLayer(), root); };
 }
 
 }  // namespace pomvale::marketplace::deal
