@@ -23,6 +23,10 @@ struct Site {
     std::unordered_set<SocketConnection*> sockets;
     /// Counts the rounds of the silence check, which is the only clock that the connections read.
     std::uint32_t silenceRound = 0;
+    /// The connections that something was queued for in this turn of the loop. One task at its end writes them all,
+    /// rather than one task for each, which a message to a whole room would post forty times.
+    std::vector<std::shared_ptr<SocketConnection>> toWrite, writing;
+    bool writePosted = false;
 
     // What peers can make the server hold.
     std::size_t maxBufferedBodyBytes = 0;
@@ -161,24 +165,44 @@ private:
         entry.shared = std::move(shared);
         queuedBytes_ += entry.cost();
         if (queuedBytes_ > kMaxQueuedBytes && pending_.size() + inFlight_.size() > 1) return close();
-        if (writing_ || flushPosted_) return;
-        flushPosted_ = true;
-        asio::post(stream_.get_executor(), [self = shared_from_this()] {
-            self->flushPosted_ = false;
-            self->flush();
-        });
+        if (writing_ || std::exchange(flushDue_, true)) return;
+        site_.toWrite.push_back(shared_from_this());
+        if (std::exchange(site_.writePosted, true)) return;
+        asio::post(stream_.get_executor(), [&site = site_] { flushAll(site); });
     }
 
-    /// Writes everything that is queued.
+    /// Writes what was queued in this turn of the loop for every connection. What writing queues (a closed connection
+    /// tells its rooms, who tell others) waits for the next turn.
+    static void flushAll(Site& site) {
+        site.writePosted = false;
+        std::swap(site.toWrite, site.writing);
+        for (const auto& connection : site.writing) {
+            connection->flushDue_ = false;
+            connection->flush();
+        }
+        site.writing.clear();
+    }
+
+    /// Writes everything that is queued: at once as far as the socket takes it, and the rest when it can.
     void flush() {
         if (writing_ || pending_.empty() || !self_) return;
         std::swap(pending_, inFlight_);
         buffers_.clear();
+        std::size_t bytes = 0;
         for (const Outgoing& entry : inFlight_) {
             buffers_.emplace_back(entry.head.data(), entry.headSize);
             if (!entry.own.empty()) buffers_.emplace_back(entry.own.data(), entry.own.size());
             if (entry.shared) buffers_.emplace_back(entry.shared->data(), entry.shared->size());
+            bytes += entry.cost() - kBytesPerEntry;
         }
+        ErrorCode error;
+        const std::size_t written = stream_.writeNow(buffers_, error);
+        if (error) {
+            writeFailed_ = true;
+            return finish();
+        }
+        if (written == bytes) return sent();
+        skipWritten(written);
         writing_ = true;
         asio::async_write(stream_, buffers_, [this, self = shared_from_this()](const ErrorCode& error, std::size_t) {
             writing_ = false;
@@ -186,11 +210,24 @@ private:
                 writeFailed_ = true;
                 return finish();
             }
-            for (const Outgoing& entry : inFlight_) queuedBytes_ -= entry.cost();
-            inFlight_.clear();
-            if (inFlight_.capacity() > kKeptEntries) inFlight_.shrink_to_fit();
+            sent();
             flush();
         });
+    }
+
+    /// Drops the first `bytes` from the buffers of the write under way.
+    void skipWritten(std::size_t bytes) {
+        auto first = buffers_.begin();
+        for (; first != buffers_.end() && bytes > 0 && bytes >= first->size(); ++first) bytes -= first->size();
+        buffers_.erase(buffers_.begin(), first);
+        if (bytes > 0) buffers_.front() += bytes;
+    }
+
+    /// What was being written has gone.
+    void sent() {
+        for (const Outgoing& entry : inFlight_) queuedBytes_ -= entry.cost();
+        inFlight_.clear();
+        if (inFlight_.capacity() > kKeptEntries) inFlight_.shrink_to_fit();
     }
 
     /// Hands on what has arrived, one message at a time while the handler wants them, and reads more.
@@ -244,7 +281,8 @@ private:
     bool reading_ = false;
     bool pumpPosted_ = false;
     bool writing_ = false;
-    bool flushPosted_ = false;
+    /// Among the site's connections to write at the end of this turn.
+    bool flushDue_ = false;
     bool writeFailed_ = false;
     bool closing_ = false;
 };

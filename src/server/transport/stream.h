@@ -29,7 +29,13 @@ public:
     using executor_type = Executor;
 
     Stream(TcpSocket socket, asio::ssl::context* tls) : socket_(std::make_unique<TcpSocket>(std::move(socket))) {
-        if (tls) tls_ = std::make_unique<asio::ssl::stream<TcpSocket&>>(*socket_, *tls);
+        if (tls) {
+            tls_ = std::make_unique<asio::ssl::stream<TcpSocket&>>(*socket_, *tls);
+        } else {
+            // So that `writeNow` never waits; the asynchronous operations wait in any case.
+            ErrorCode ignored;
+            socket_->non_blocking(true, ignored);
+        }
     }
 
     Executor get_executor() { return socket_->get_executor(); }
@@ -53,6 +59,16 @@ public:
         record_.resize(std::min(asio::buffer_size(buffers), kMaxRecord));
         asio::buffer_copy(asio::buffer(record_), buffers);
         tls_->async_write_some(asio::const_buffer(asio::buffer(record_)), erase(std::forward<Handler>(handler)));
+    }
+
+    /// Writes as much of `buffers` as the socket takes at once, without waiting, and returns how much that was. Always
+    /// nothing with TLS, whose records go out through `async_write_some`.
+    template <class Buffers>
+    std::size_t writeNow(const Buffers& buffers, ErrorCode& error) {
+        if (tls_) return 0;
+        const std::size_t written = socket_->write_some(buffers, error);
+        if (error == asio::error::would_block || error == asio::error::try_again) error = {};
+        return error ? 0 : written;
     }
 
     void close() {

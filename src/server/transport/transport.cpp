@@ -42,6 +42,13 @@ struct Transport::State {
         }
     }
 
+    State(const State&) = delete;
+    /// The connections waiting to be written die while the context that their sockets belong to still lives.
+    ~State() {
+        site.toWrite.clear();
+        site.writing.clear();
+    }
+
     void listen(const Options& options) {
         const tcp::endpoint endpoint =
             *tcp::resolver(context).resolve(options.host, std::to_string(options.port)).begin();
