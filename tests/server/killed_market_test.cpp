@@ -275,6 +275,9 @@ TEST_F(KilledMarket, AnAuctionKilledAmidTheBidsSellsOnceToTheStandingBid) {
     start();
     Visitor ann(url, "ann", "BiddingRoom_a");
     ASSERT_TRUE(ann.hears(kAuctionSold.type, std::chrono::seconds(30)));
+    // The sale is told as it is begun; the server dies once it is on disk.
+    for (int tries = 0; tries < 500 && count("ann", item) + count("bob", item) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     killAndCheck("killed after the sale");
     EXPECT_EQ(count("ann", item) + count("bob", item), 1);
     EXPECT_EQ(held(), 0);
