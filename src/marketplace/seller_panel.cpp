@@ -5,7 +5,7 @@ namespace {
 
 constexpr Size kSlotSize{52, 46};
 constexpr double kItemSize = 38;
-constexpr double kFigureScale = 0.42;
+constexpr double kFigureScale = 0.6;
 constexpr double kPopFrom = 1.5;
 constexpr Millis kPop = 600ms;
 

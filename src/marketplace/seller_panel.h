@@ -50,7 +50,7 @@ public:
 
         ui::Panel card{at("", -110, 0), {92, 176}, theme::kCard};
         Text name_txt{at("name_txt", -110, -72), theme::kSmall, "", {.width = 84}};
-        figure::Figure player{at("player", -110, 42)};
+        figure::Figure player{at("player", -110, 10)};
         ui::Panel petminidisp{at("petminidisp", -110, 72), {84, 18}, theme::kCellCard, 6};
         Text pet_txt{petminidisp.at("name_txt"), theme::kCaption.colored(theme::kInk), "", {.width = 78}};
         Text offer_txt{at("", 45, -78), theme::kCaption, "Their counter-offer"};
