@@ -166,9 +166,12 @@ TEST_F(DealWindows, ALockedOfferTakesNoChangesUntilTheSellerSendsItBack) {
     EXPECT_EQ(window.slotItem(1), "fez") << "the slots keep what they held";
     ann.hover(ann.centreOf("ctr_w.item1"));
     ann.click("ctr_w.itemoptions.add_btn");
-    ann.click("ctr_w.leave_btn");
+    ann.click("ctr_w.item3");
+    backend.play(300ms);
+    ASSERT_TRUE(ann.shows("items_table"));
+    window.leave_btn.handle(Gesture::Press);
     backend.play(100ms);
-    EXPECT_FALSE(ann.find("ctr_w"));
+    EXPECT_FALSE(ann.find("ctr_w") || ann.find("items_table")) << "the picker goes with the window";
     EXPECT_THAT(sent, testing::ElementsAre("7 1 fez 1", "7 lock", "7 1 fez 2", "leave"));
 }
 

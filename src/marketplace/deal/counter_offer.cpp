@@ -72,6 +72,10 @@ trade_w::trade_w(Place place, shell::GameRoot& root, CounterOfferHost host)
     itemoptions.remove_btn.onClick([this] { removeCItem(); });
 }
 
+trade_w::~trade_w() {
+    cit.remove();
+}
+
 void trade_w::setup(const OfferToAnswer& offer) {
     seller.petminidisp.visible = false;
     get_itm = offer.item;

@@ -78,6 +78,8 @@ struct SellerCard : ui::Panel {
 class trade_w : public ui::Window {
 public:
     trade_w(Place place, shell::GameRoot& root, CounterOfferHost host);
+    /// A picker that a slot opened goes with the window.
+    ~trade_w() override;
 
     void setup(const OfferToAnswer& offer);
     /// The seller sent the offer back for changes.
