@@ -47,6 +47,7 @@ protected:
         EXPECT_FALSE(ann->shows("troll_w"));
         EXPECT_EQ(ann->text("trollcanvas.victim_disp.name_txt"), "bob");
         EXPECT_TRUE(ann->shows("trollcanvas.body.player"));
+        EXPECT_FALSE(ann->shows("trollcanvas.waitingfornextround"));
     }
 
     /// Ann drops the box `ahead` of where her view shows bob, at the height `y` of the victim's world, and tells
@@ -200,6 +201,7 @@ TEST_F(Troll, TheEditorIsNotWatched) {
     EXPECT_EQ(ann->takeAlert(), "");
 
     watchBobFromTheList();
+    EXPECT_TRUE(ann->shows("trollcanvas.waitingfornextround"));
     backend.play(11s);
     EXPECT_EQ(ann->takeAlert(), "Victim timed out!");
     EXPECT_FALSE(ann->shows("trollcanvas"));

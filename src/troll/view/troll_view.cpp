@@ -41,7 +41,8 @@ trollcanvas_w::trollcanvas_w(Place place, shell::GameRoot& root)
       world_(Random(root.random.bits())),
       victim_disp(at("victim_disp", kVictimDisplay), root) {
     player.visible = false;
-    placearea.visible = waitingfornextround.visible = trollbox.visible = false;
+    // Until the victim's run comes in, the sign says what the empty world is waiting for.
+    placearea.visible = trollbox.visible = false;
     hint_txt.setText("One box, where it will hurt");
     trollbox_btn.onClick([this] { startPlacing(); });
     close_btn.onClick([this] {
