@@ -103,6 +103,7 @@ TEST_F(MarketplaceDealPlay, ItemsAndCoinsForAnOfferChangeHandsExactlyAndCountOnE
 
     // Each sees the exchange from its own side.
     ASSERT_TRUE(ann.shows("windows.consent_w") && bob.shows("windows.consent_w"));
+    EXPECT_FALSE(ann.shows("windows.ctr_w"));
     EXPECT_EQ(ann.text("windows.consent_w.give_disp.item1.inner.amount_txt"), "3");
     EXPECT_EQ(ann.text("windows.consent_w.give_disp.coins.coins_txt"), "250");
     EXPECT_EQ(ann.text("windows.consent_w.get_disp.coins.coins_txt"), "0");

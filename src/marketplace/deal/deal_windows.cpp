@@ -21,7 +21,11 @@ struct OpenWindows {
     Ref<trade_w> ctr_w;
     Ref<trade_consent_w> consent_w;
     Ref<givetrust_w_1081> trust_w;
+    /// The trust notices that show; each new one stands a little below and right of the last, so that all can be read.
+    std::vector<Ref<trust_rec_w>> notices;
 };
+
+constexpr double kNoticeStep = 14;
 
 Stacks stacksOf(const std::vector<std::string>& items, const std::vector<int>& quantities) {
     Stacks stacks;
@@ -89,6 +93,8 @@ void fitDealWindows(TradingDesk& desk) {
 
     deal.openConsentWindow = [&desk, open](const TraderRecord& partner, const ConsentTerms& terms) {
         open->consent_w.remove();
+        // Past the seller's yes the counter-offer cannot change any more; the consent window takes its place.
+        if (open->ctr_w) open->ctr_w->visible = false;
         auto& window = desk.openWindow<trade_consent_w>(
             "consent_w", desk.gameRoot(),
             trade_consent_w::Answers{.consent = [&desk] { desk.send(wire::kGiveConsent()); },
@@ -110,10 +116,14 @@ void fitDealWindows(TradingDesk& desk) {
     deal.hideGiveDialog = [open] {
         if (open->trust_w) open->trust_w->hideGiveDialog();
     };
-    deal.showTrustRec = [&desk, &root](std::int64_t giver) {
+    deal.showTrustRec = [&desk, &root, open](std::int64_t giver) {
         const TraderRecord* record = desk.trader(giver);
-        showTrustRec(desk.windowLayer(), root,
-                     record ? std::optional<shell::ListedPlayer>(rowOf(*record)) : std::nullopt);
+        std::erase_if(open->notices, [](const Ref<trust_rec_w>& notice) { return !notice; });
+        trust_rec_w& notice = showTrustRec(desk.windowLayer(), root,
+                                           record ? std::optional<shell::ListedPlayer>(rowOf(*record)) : std::nullopt);
+        const double step = kNoticeStep * static_cast<double>(open->notices.size());
+        notice.moveTo({notice.x + step, notice.y + step});
+        open->notices.emplace_back(notice);
     };
     deal.showDealMessage = [&desk, &root] { showDealMessage(desk.windowLayer(), root); };
 }
