@@ -102,6 +102,41 @@ TEST_F(MarketplacePlay, ABuyerWhoTakesAnOfferTalksPrivatelyWithTheSellerAndOther
     EXPECT_FALSE(cat.shows("offers_w.view.cont.offer0.ov"));
 }
 
+TEST_F(MarketplacePlay, AfterADealTheCounterCountsItAndTheMakeOfferButtonRestsFiveSeconds) {
+    backend.give("ann", "fez");
+    backend.set("ann", "last_played", Json(static_cast<double>(backend.unixTime().count()) / 1000));
+    backend.set("ann", "deals_today", 9);
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+    postOffer(ann, "fez");
+    bob.click("offers_w.view.cont.offer0.bg");
+    backend.play(1s);
+    bob.click("windows.ctr_w.ok_btn");  // an empty counter-offer is one too
+    backend.play(600ms);
+    ann.click("offers_w.mine.trade_actions.partner.yes_btn");
+    backend.play(600ms);
+    EXPECT_TRUE(ann.shows("trading_ov"));
+    EXPECT_FALSE(ann.shows("back_btn"));
+    for (Seat* seat : {&ann, &bob}) seat->click("windows.consent_w.ok_btn");
+    backend.settle();
+    backend.play(300ms);
+
+    EXPECT_EQ(ann.text("maxdeals_txt"), "(10 deals of 10)");
+    EXPECT_THAT(ann.root().account.stats->achievements, testing::Contains("dealer"));
+    EXPECT_FALSE(ann.shows("trading_ov"));
+    EXPECT_TRUE(ann.shows("back_btn"));
+    EXPECT_TRUE(screen(ann).doingTrade());
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(ann.get("make_offer_btn")).enabled());
+    EXPECT_EQ(ann.text("offer_lock_disp.sec_txt"), "5");
+    backend.play(1s);
+    EXPECT_EQ(ann.text("offer_lock_disp.sec_txt"), "4");
+    backend.play(4100ms);
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(ann.get("make_offer_btn")).enabled());
+    EXPECT_FALSE(ann.shows("offer_lock_disp"));
+    backend.play(9s);
+    EXPECT_FALSE(screen(ann).doingTrade()) << "the coin watch looks again 14 s after the trade";
+}
+
 TEST_F(MarketplacePlay, ChatKeepsItsLengthsMarkupRuleAndThrottle) {
     Seat& ann = inMarketplace("ann");
     Seat& bob = inMarketplace("bob");
