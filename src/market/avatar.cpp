@@ -12,6 +12,8 @@ constexpr double kOfferSignScale = 0.3;
 constexpr double kBadgeSize = 12;
 /// A name put to one side still reaches this far under the avatar.
 constexpr double kNameOverlap = 8;
+/// The name's middle, below the avatar's position: just under the feet.
+constexpr double kNameRest = 31;
 
 struct Badge {
     int permission;
@@ -48,9 +50,20 @@ void SpeechBubble::setText(const std::string& text, Color textColor, Color backg
                                 {0, 0, share(background.blue()), 0}}}};
 }
 
-Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random& random)
+AvatarLabels::AvatarLabels(Place place, const std::string& name)
     : Node(std::move(place)),
-      name_txt(at("name_txt", 0, 31), theme::kSmallLabel.sized(8.5), record.fbname, {.width = 90}) {
+      name_txt(at("name_txt", 0, kNameRest), theme::kSmallLabel.sized(8.5), name, {.width = 90}) {
+    pointerEnabled = false;
+}
+
+Avatar::Avatar(Place place, Node& nameLayer, Node& bubbleLayer, const protocol::market::PlayerRecord& record,
+               Random& random)
+    : Node(std::move(place)),
+      labels_(nameLayer.add<AvatarLabels>(name(), Point{x, y}, record.fbname)),
+      bubble_(bubbleLayer.add<AvatarBubble>(name(), Point{x, y})),
+      name_txt(labels_->name_txt),
+      level_disp(labels_->level_disp),
+      chat_disp(bubble_->chat_disp) {
     figure.setScale(figure::kMarketScale);
     figure.setOutfit(catalog::decodeOutfit(record.outfit), random);
     figure.show(catalog::Pose::Stand, 1);
@@ -66,15 +79,32 @@ Avatar::Avatar(Place place, const protocol::market::PlayerRecord& record, Random
     }
     level_disp.visible = record.mp_permissions > 0;
     level_disp.setScale(kBadgeSize / level_disp.art.bounds().width);
+    nameBounds_ = name_txt.bounds();
     placeName(0);
     // The pointer takes the figure's body, not its bubble or name.
     hitArea = Rect{-11, -24, 22, 46};
 }
 
+Avatar::~Avatar() {
+    labels_.remove();
+    bubble_.remove();
+}
+
 void Avatar::placeName(int side) {
     const double width = name_txt.size().width;
     name_txt.x = side * (width / 2 - kNameOverlap);
-    level_disp.moveTo({name_txt.x - width / 2 - kBadgeSize / 2 - 1, name_txt.y});
+    dropName(0);
+}
+
+Rect Avatar::nameBox() const {
+    const Rect& drawn = nameBounds_;
+    const double badge = level_disp.visible ? kBadgeSize + 1 : 0;
+    return {x + name_txt.x + drawn.x - badge, y + kNameRest + drawn.y, drawn.width + badge, drawn.height};
+}
+
+void Avatar::dropName(double drop) {
+    name_txt.y = kNameRest + drop;
+    level_disp.moveTo({name_txt.x - name_txt.size().width / 2 - kBadgeSize / 2 - 1, name_txt.y});
 }
 
 void Avatar::face(bool left) {

@@ -26,8 +26,9 @@ using protocol::Value;
 
 constexpr double kBubbleOpacity = 0.8;
 constexpr double kBubbleMsPerLetter = 200, kBubbleLeastMs = 4000, kBubbleFadeMs = 2000;
-/// Room units between two bubbles that one lifts above the other.
-constexpr double kBubbleGap = 2;
+/// Room units between two bubbles that one lifts above the other, and between two names that one drops below the
+/// other.
+constexpr double kBubbleGap = 2, kNameGap = 2;
 constexpr int kChatLockSeconds = 3;
 constexpr int kAreaCheckFrames = 20;
 constexpr double kTradeReach = 220;
@@ -82,6 +83,23 @@ std::vector<Value> arrivalValues(const catalog::market::RoomObject& object) {
         case ObjectType::BidSpot: return {};
         default: return {Integer{object.number}, whole(object.position.x), whole(object.position.y)};
     }
+}
+
+/// Moves `box` up or down until it covers none of `placed`, nor comes within `gap` of one beside it, and adds it to
+/// them there. A box moved up keeps `gap` below it too.
+Rect settleClear(std::vector<Rect>& placed, Rect box, double gap, bool upward) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : placed) {
+            const bool covers = box.x < other.right() + gap && other.x < box.right() + gap && box.y < other.bottom() &&
+                                other.y < box.bottom();
+            if (!covers) continue;
+            box.y = upward ? other.y - box.height - gap : other.bottom();
+            moved = true;
+        }
+    }
+    placed.push_back(box);
+    return box;
 }
 
 }  // namespace
@@ -230,7 +248,8 @@ void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {
     const int id = static_cast<int>(record.id);
     const double x = static_cast<double>(std::clamp<Integer>(record.posX, -100000, 100000));
     const double y = static_cast<double>(std::clamp<Integer>(record.posY, -100000, 100000));
-    Avatar& avatar = room.band.add<Avatar>("player_" + std::to_string(id), {x, y}, record, root.random);
+    Avatar& avatar =
+        room.band.add<Avatar>("player_" + std::to_string(id), {x, y}, room.labels, room.bubbles, record, root.random);
     if (room.map && room.map->number == 2) avatar.face(true);
     if (id != myID_) {
         avatar.onOver([this, id] { overPlayer(id); });
@@ -384,7 +403,7 @@ void MarketScreen::playerGeasture(Integer id, std::string_view name, Integer x, 
 
 void MarketScreen::loop() {
     calculatePlayers();
-    stackBubbles();
+    placeLabels();
     updateView();
     orderObjects();
     updateUI();
@@ -469,29 +488,22 @@ void MarketScreen::fadeBubble(RoomPlayerEntry& player) {
     }
 }
 
-void MarketScreen::stackBubbles() {
-    // The bubble nearest the front keeps its place; one that would cover another is lifted above it.
-    std::vector<Avatar*> speaking;
-    for (auto& [id, player] : players_) {
-        if (player.mc->chat_disp.visible) speaking.push_back(player.mc.get());
-    }
-    std::ranges::stable_sort(speaking, std::greater{}, [](const Avatar* avatar) { return avatar->y; });
-    std::vector<Rect> placed;
-    for (Avatar* avatar : speaking) {
+void MarketScreen::placeLabels() {
+    // Front to back: the label nearest the front keeps its place, and one that would cover another moves clear of
+    // it, a name downward and a bubble upward.
+    std::vector<Avatar*> avatars;
+    for (auto& [id, player] : players_) avatars.push_back(player.mc.get());
+    std::ranges::stable_sort(avatars, std::greater{}, [](const Avatar* avatar) { return avatar->y; });
+    std::vector<Rect> names, bubbles;
+    for (Avatar* avatar : avatars) {
+        avatar->placeLabels();
+        const Rect name = avatar->nameBox();
+        avatar->dropName(settleClear(names, name, kNameGap, false).y - name.y);
+        if (!avatar->chat_disp.visible) continue;
         const Size size = avatar->chat_disp.boxSize();
-        Rect box{avatar->x - size.width / 2, avatar->y + Avatar::kBubbleRest - size.height, size.width, size.height};
-        for (bool lifted = true; lifted;) {
-            lifted = false;
-            for (const Rect& other : placed) {
-                const bool covers =
-                    box.x < other.right() && other.x < box.right() && box.y < other.bottom() && other.y < box.bottom();
-                if (!covers) continue;
-                box.y = other.y - box.height - kBubbleGap;
-                lifted = true;
-            }
-        }
-        avatar->chat_disp.y = box.bottom() - avatar->y;
-        placed.push_back(box);
+        const Rect rest{avatar->x - size.width / 2, avatar->y + Avatar::kBubbleRest - size.height, size.width,
+                        size.height};
+        avatar->chat_disp.y = settleClear(bubbles, rest, kBubbleGap, true).bottom() - avatar->y;
     }
 }
 

@@ -84,7 +84,8 @@ private:
     void loop();
     void calculatePlayers();
     void fadeBubble(RoomPlayerEntry& player);
-    void stackBubbles();
+    /// Names and bubbles over their avatars, none covering another.
+    void placeLabels();
     void updateView();
     void orderObjects();
     void updateUI();

@@ -132,6 +132,8 @@ void RoomView::build(const MarketMap& shown, const std::string& sector) {
     runtarget.pointerEnabled = false;
     runtarget.toFront();
     band.toFront();
+    labels.toFront();
+    bubbles.toFront();
 }
 
 RoomObjectClip* RoomView::object(catalog::market::ObjectType type, int number) const {

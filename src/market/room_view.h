@@ -36,6 +36,9 @@ public:
     Picture runtarget{at("runtarget"), "market/ui/walk_marker"_art};
     /// Sorted by feet: the objects, the sorted props and the avatars.
     Node band{at("band")};
+    /// Over the band: the avatars' names, and over them their bubbles.
+    Node labels{at("labels")};
+    Node bubbles{at("bubbles")};
     std::vector<RoomObjectClip*> objects;
     /// Sorted props, with the y that sorts them.
     std::vector<Node*> sortedProps;

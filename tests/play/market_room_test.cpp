@@ -64,7 +64,7 @@ TEST_F(MarketRoomPlay, TwoPlayersSeeEachOtherWalkToTheSamePoint) {
     }
 }
 
-TEST_F(MarketRoomPlay, TheBubblesOfPlayersWhoStandTogetherDoNotCoverOneAnother) {
+TEST_F(MarketRoomPlay, TheBubblesAndNamesOfPlayersWhoStandTogetherDoNotCoverOneAnother) {
     Seat& ann = inMarket("ann");
     Seat& bob = inMarket("bob");
     const Point spot{520, 520};
@@ -76,10 +76,13 @@ TEST_F(MarketRoomPlay, TheBubblesOfPlayersWhoStandTogetherDoNotCoverOneAnother) 
     say(bob, "hi");
     backend.play(500ms);
     for (Seat* seat : {&ann, &bob}) {
-        ASSERT_TRUE(seat->shows("room.band.player_1.chat_disp") && seat->shows("room.band.player_2.chat_disp"));
-        const Rect first = seat->get("room.band.player_1.chat_disp.bg").stageBounds();
-        const Rect second = seat->get("room.band.player_2.chat_disp.bg").stageBounds();
+        ASSERT_TRUE(seat->shows("room.bubbles.player_1.chat_disp") && seat->shows("room.bubbles.player_2.chat_disp"));
+        const Rect first = seat->get("room.bubbles.player_1.chat_disp.bg").stageBounds();
+        const Rect second = seat->get("room.bubbles.player_2.chat_disp.bg").stageBounds();
         EXPECT_TRUE(first.bottom() <= second.y || second.bottom() <= first.y) << "the bubbles overlap";
+        const Rect annsName = seat->get("room.labels.player_1.name_txt").stageBounds();
+        const Rect bobsName = seat->get("room.labels.player_2.name_txt").stageBounds();
+        EXPECT_TRUE(annsName.bottom() <= bobsName.y || bobsName.bottom() <= annsName.y) << "the names overlap";
     }
 }
 

@@ -33,8 +33,8 @@ public:
                                                         .outfit = std::string("hat=") + hats[id % 4] + "&back=wings",
                                                         .level = 5};
             const auto start = map.spawnPoints[id % map.spawnPoints.size()];
-            Avatar& avatar =
-                room_.band.add<Avatar>("player_" + std::to_string(id), {start.x, start.y}, record, random_);
+            Avatar& avatar = room_.band.add<Avatar>("player_" + std::to_string(id), {start.x, start.y}, room_.labels,
+                                                    room_.bubbles, record, random_);
             walkers_.push_back({&avatar, static_cast<std::size_t>(id) + 1, 0});
         }
     }
@@ -53,6 +53,7 @@ public:
             walker.avatar->moveTo(
                 {walker.avatar->x + dx / left * kStepPerFrame, walker.avatar->y + dy / left * kStepPerFrame});
             walker.avatar->show(catalog::Pose::Walk, ++walker.frame);
+            walker.avatar->placeLabels();
         }
         // The depth order, as the room's step makes it.
         std::vector<std::pair<double, Node*>> band;
