@@ -35,7 +35,7 @@ Stacks stacksOf(const std::vector<std::string>& items, const std::vector<int>& q
 }
 
 DealPartner partnerOf(const TraderRecord& record) {
-    return {.mp_id = record.mp_id, .fb_uid = record.fb_uid, .fb_name = record.fb_name};
+    return {.mp_id = record.mp_id, .fb_uid = record.fb_uid, .fb_name = record.fb_name, .fb_pic = record.fb_pic};
 }
 
 shell::ListedPlayer rowOf(const TraderRecord& record) {

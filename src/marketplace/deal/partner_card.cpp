@@ -27,7 +27,7 @@ void about_trader_disp_1543::statsLoaded(const std::string& answer) {
     filled_ = true;
     loading.visible = false;
     name_txt.setText(pdata_.fb_name);
-    fb_pic.load(shell::picByUid(root_, pdata_.fb_uid));
+    fb_pic.load(pdata_.fb_pic.empty() ? shell::picByUid(root_, pdata_.fb_uid) : pdata_.fb_pic);
     trust_txt.setText("Trust: " + fields[0]);
     reports_txt.setText("Reports: " + fields[1]);
 }

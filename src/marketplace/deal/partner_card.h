@@ -11,6 +11,8 @@ struct DealPartner {
     protocol::Integer mp_id = 0;
     std::string fb_uid;
     std::string fb_name;
+    /// The picture's address; without one, the social network's picture of the user id.
+    std::string fb_pic;
 };
 
 /// Who the player is about to deal with: picture, name, and the trust and reports that others gave. Frame 1 waits
