@@ -33,6 +33,7 @@ constexpr double kHoverLight = 0.12;
 
 void OfferRowFace::stateChanged() {
     for (Node* part : children()) part->y = faceOffset();
+    if (ring) ring->visible = state() == State::Hover || state() == State::Pressed;
     colors = state() == State::Hover ? std::optional(ColorMatrix::offset(kHoverLight, kHoverLight, kHoverLight))
                                      : std::nullopt;
 }
@@ -43,6 +44,10 @@ offer_listitem::offer_listitem(Place place, TraderOffer offer, std::function<voi
       gbg(bg.at("gbg"), {"marketplace/offer_row"_art, "marketplace/offer_row_japan"_art}),
       name_txt(bg.at("name_txt", 17, 0), theme::kSmall, dta_.seller_name, {.width = 60}) {
     bg.hitArea = Rect::centred(kSize);
+    ring.drawing = Drawing{}.roundRect(Rect::centred(kSize).grown(1), theme::kSmallRadius + 1,
+                                       {Color{}, theme::kAction, theme::kOutline + 0.5});
+    ring.visible = false;
+    bg.ring = &ring;
     bg.onPress([this, selected = std::move(selected)] {
         if (selected) selected(dta_);
     });

@@ -18,6 +18,9 @@ class OfferRowFace : public ui::Pressable {
 public:
     using Pressable::Pressable;
 
+    /// Rings the row while the pointer is on it.
+    Shape* ring = nullptr;
+
 protected:
     void stateChanged() override;
 };
@@ -43,6 +46,7 @@ public:
     Flipbook gbg;
     figure::outfit_disp item_mc{bg.at("item_mc", -31, 0), 34};
     Text name_txt;
+    Shape ring{bg.at("ring")};
     Node ov{at("ov")};
     Picture ov_bg{ov.at(""), "marketplace/busy"_art};
     Text ov_txt{ov.at("", 0, 0), theme::kSmallLabel, "In a trade"};
