@@ -311,6 +311,7 @@ int MarketScreen::runTo(Integer id, double x, double y, bool forced) {
     Avatar& avatar = *player->mc;
     player->state = AvatarState::Walking;
     avatar.face(!(avatar.x < x));
+    trade_.avatarTurned(static_cast<int>(id));
     player->start = positionOf(avatar);
     player->to = {x, y};
     player->runstart = ctime();

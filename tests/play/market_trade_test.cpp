@@ -52,6 +52,20 @@ protected:
     Json items(const std::string& name) { return backend.dump(name)["items"]; }
 };
 
+TEST_F(MarketTradePlay, TheRequestBubbleLeansOutToTheSideTheAskerFacesWithItsTailToTheHead) {
+    Seat& bob = inMarket("bob", {700, 520});
+    Seat& ann = inMarket("ann", {780, 520});  // walked right, so facing right
+    ann.hover(ann.centreOf("room.band.player_1"));
+    ann.click("room.band.player_1");
+    backend.play(500ms);
+    ASSERT_TRUE(bob.shows("room.band.player_2.request_disp"));
+    const Node& bubble = bob.get("room.band.player_2.request_disp");
+    EXPECT_GT(bubble.x, 0);
+    const Rect tail = bob.get("room.band.player_2.request_disp.tail").stageBounds();
+    const Node& asker = bob.get("room.band.player_2");
+    EXPECT_NEAR(tail.x, bob.get("room").toStage({asker.x, asker.y}).x, 2) << "the tail ends over the asker";
+}
+
 TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) {
     backend.give("ann", "fez", 3);
     backend.give("ann", "halo");

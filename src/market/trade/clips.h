@@ -7,14 +7,26 @@
 // consent question with its countdown.
 namespace pomvale::market::trade {
 
-/// Over the avatar of one who asks this player for a trade.
+/// Over the avatar of one who asks this player for a trade. It leans out to the side that the avatar faces, its tail
+/// pointing back down to the avatar's head, and stays readable either way.
 struct requestbubble_1376 : Node {
-    explicit requestbubble_1376(Place place) : Node(std::move(place)) { blocksPointer = true; }
+    explicit requestbubble_1376(Place place) : Node(std::move(place)) {
+        blocksPointer = true;
+        face(1);
+    }
+
+    /// 1 for an avatar that faces right, -1 for one that faces left.
+    void face(int facing);
+    int facing() const { return facing_; }
 
     ui::Panel bg{at("bg", 0, -14), {112, 50}, {theme::kWhite, theme::kInk, 1.5}, theme::kSmallRadius};
+    Shape tail{at("tail")};
     Text txt{at("txt", 0, -30), theme::kSmall, "Trade with you?"};
     ui::Button accept_btn{at("accept_btn", -27, -8), "Yes", {.size = {48, 20}, .color = theme::kGood}};
     ui::Button decline_btn{at("decline_btn", 27, -8), "No", {.size = {48, 20}, .color = theme::kDanger}};
+
+private:
+    int facing_ = 1;
 };
 
 /// While the asked player has not answered.

@@ -20,21 +20,19 @@ constexpr double kButtonGap = 6;
 constexpr Millis kHandOver = 200ms;
 /// How far beyond the taken place the partner's pictures appear.
 constexpr double kSwitchOvershoot = 100;
-constexpr Color kLockedTint{0xDDEFF8};
 
 }  // namespace
 
 tradeside_w_639::tradeside_w_639(Place place, SideWindowHost host)
     : Node(std::move(place)),
-      bg(at("bg", 0, kWindowHeight / 2), {kWidth, kWindowHeight}, theme::kPanel, theme::kRadius),
-      flash(at("flash", 0, kWindowHeight / 2), {kWidth, kWindowHeight}, {theme::kWhite, theme::kWhite, 0},
-            theme::kRadius),
+      bg(at("bg", 0, kWindowHeight / 2), {kWidth, kWindowHeight},
+         [this](SoundName sound) {
+             if (host_.play) host_.play(sound);
+         }),
       title_txt(at("title_txt", 0, 18), theme::kBody.sized(12)),
       nothing(at("nothing", 0, kWindowHeight / 2 - 20), theme::kCaption, "Nothing offered yet"),
       host_(std::move(host)) {
     blocksPointer = true;
-    flash.alpha = 0;
-    flash.pointerEnabled = false;
     add_btn.onClick([this] {
         if (!host_.pickItem) return;
         host_.pickItem([this](const std::optional<std::string>& id) {
@@ -75,7 +73,7 @@ void tradeside_w_639::init(int position, const std::string& title) {
     locked_ = ismine_ = false;
     selected_item.reset();
     buttonTimer_.cancel();
-    bg.setPaint(theme::kPanel);
+    bg.gotoAndStop(tradewnbg_640::kRest);
 }
 
 void tradeside_w_639::mine() {
@@ -104,7 +102,7 @@ void tradeside_w_639::updateItem(const std::string& id, int change) {
 void tradeside_w_639::updateItems(Stacks stacks) {
     itemlist_ = std::move(stacks);
     dispItems(itemlist_);
-    if (!locked_) playFlash(theme::kWhite);
+    if (!locked_) bg.gotoAndPlay(tradewnbg_640::kFlash);
     nothing.visible = itemlist_.empty();
 }
 
@@ -158,16 +156,14 @@ void tradeside_w_639::unlock_click() {
 
 void tradeside_w_639::lock() {
     locked_ = true;
-    bg.setPaint({kLockedTint, theme::kInk, 2.5});
-    if (host_.play) host_.play("locksound"_sound);
+    bg.gotoAndPlay(tradewnbg_640::kLock);
     add_btn.visible = lock_btn.visible = false;
     if (ismine_) buttonTimer_ = after(kButtonDelay, [this] { enableUnlock(); });
 }
 
 void tradeside_w_639::unlock() {
     locked_ = false;
-    bg.setPaint(theme::kPanel);
-    if (host_.play) host_.play("selectsound"_sound);
+    bg.gotoAndPlay(tradewnbg_640::kUnlock);
     unlock_btn.visible = false;
     if (ismine_) buttonTimer_ = after(kButtonDelay, [this] { enableLock(); });
 }
@@ -181,12 +177,6 @@ void tradeside_w_639::enableLock() {
     lock_btn.setEnabled(true);
     add_btn.setEnabled(true);
     placeButtons(itemlist_.size());
-}
-
-void tradeside_w_639::playFlash(Color color) {
-    flash.setPaint({color, color, 0});
-    flash.alpha = 0.6;
-    flash.tween({{flash.alpha, 0}}, 250ms);
 }
 
 void tradeside_w_639::takeItems() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "figure/item_picture.h"
+#include "market/trade/side_background.h"
 #include "platform/audio/sound_name.h"
 #include "protocol/rooms/market_trade.h"
 #include "ui/button.h"
@@ -59,8 +60,7 @@ public:
     static constexpr double kWidth = 130;
     static constexpr Millis kButtonDelay = 1200ms;
 
-    ui::Panel bg;
-    ui::Panel flash;
+    tradewnbg_640 bg;
     Text title_txt;
     Node itemcont{at("itemcont")};
     Text nothing;
@@ -77,7 +77,6 @@ private:
     void unlock_click();
     void enableLock();
     void enableUnlock();
-    void playFlash(Color color);
 
     SideWindowHost host_;
     Stacks itemlist_;

@@ -162,9 +162,16 @@ void TradeFlow::playerRequestTrade(Integer value) {
     hideBubble();
     reqtrade_id = *id;
     auto& bubble = asker->mc->add<requestbubble_1376>("request_disp", {0, kBubbleHeight});
+    bubble.face(asker->mc->facesLeft() ? -1 : 1);
     bubble.accept_btn.onClick([this] { acceptTradeRequest(); });
     bubble.decline_btn.onClick([this] { declineTradeRequest(); });
     request_disp = bubble;
+}
+
+void TradeFlow::avatarTurned(int id) {
+    if (request_disp && reqtrade_id == id) {
+        if (const RoomPlayerEntry* asker = screen_.entry(id)) request_disp->face(asker->mc->facesLeft() ? -1 : 1);
+    }
 }
 
 void TradeFlow::hideBubble() {

@@ -24,6 +24,8 @@ public:
 
     /// A press on another avatar.
     void requestTrade(int id);
+    /// The avatar started a walk and may face the other way: a request bubble over it turns with it.
+    void avatarTurned(int id);
     /// The private chat's leave button while trading.
     void closeTrade();
 
