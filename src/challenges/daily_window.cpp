@@ -18,6 +18,8 @@ constexpr DailyKind kKinds[] = {
     {"football", "Football", "Dribble the ball to 500."},
 };
 
+constexpr double kChosenCardY = -65;
+
 int buyPrice() {
     const catalog::ShopItem* row = catalog::findShopItem(kBuyableItem);
     return row ? row->price : 0;
@@ -177,8 +179,12 @@ void dailychallenges_window::showList() {
     back_btn.visible = false;
     nochal.visible = false;
     for (DailyCard* card : cards) {
+        card->stopTween(card->y);
+        card->stopTween(card->alpha);
         card->visible = false;
-        card->y = 22;
+        card->alpha = 1;
+        card->y = DailyCard::kRestY;
+        card->setEnabled(true);
     }
     loaddisp.visible = true;
     const std::string& address = root_.settings.dailyChallenges;
@@ -201,10 +207,20 @@ void dailychallenges_window::list_rec(const std::string& text) {
 }
 
 void dailychallenges_window::select(DailyCard& card) {
-    for (DailyCard* each : cards) each->visible = false;
+    for (DailyCard* each : cards) {
+        if (each != &card) each->visible = false;
+    }
+    // The chosen card rises and gives way to its details.
+    card.setEnabled(false);
+    card.tween({{card.y, kChosenCardY}, {card.alpha, 0}}, 200ms, {.done = [&card] {
+                   card.visible = false;
+                   card.alpha = 1;
+                   card.setEnabled(true);
+               }});
     chaldata = card.chaldata();
     page_ = 2;
     back_btn.visible = true;
+    subw.remove();
     subw = add<subw_1194>("subw", {0, -6}, root_, challenges_, chaldata);
 }
 

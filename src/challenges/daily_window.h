@@ -28,6 +28,8 @@ const DailyKind* findDailyKind(std::string_view type);
 class DailyCard : public ui::Pressable {
 public:
     static constexpr Size kSize{150, 190};
+    /// Where the cards stand on the first page.
+    static constexpr double kRestY = 22;
 
     explicit DailyCard(Place place);
 
@@ -114,9 +116,9 @@ private:
     Scope listloader_{scheduler()};
 
 public:
-    DailyCard c0{at("c0", -160, 22)};
-    DailyCard c1{at("c1", 0, 22)};
-    DailyCard c2{at("c2", 160, 22)};
+    DailyCard c0{at("c0", -160, DailyCard::kRestY)};
+    DailyCard c1{at("c1", 0, DailyCard::kRestY)};
+    DailyCard c2{at("c2", 160, DailyCard::kRestY)};
     std::array<DailyCard*, 3> cards{&c0, &c1, &c2};
     ui::Spinner loaddisp{at("loaddisp", 0, 20), 18};
     Text nochal{at("nochal", 0, 20), theme::kHeading.colored(theme::kMuted),
