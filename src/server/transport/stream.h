@@ -67,7 +67,7 @@ public:
     std::size_t writeNow(const Buffers& buffers, ErrorCode& error) {
         if (tls_) return 0;
         const std::size_t written = socket_->write_some(buffers, error);
-        if (error == asio::error::would_block || error == asio::error::try_again) error = {};
+        if (error && (error == asio::error::would_block || error == asio::error::try_again)) error = {};
         return error ? 0 : written;
     }
 
