@@ -73,6 +73,9 @@ public:
             auto& picture = room_.add<Picture>(object.name(), Point{object.position.x, object.position.y},
                                                Art::named(objectArt(object, map_)));
             sorted_.push_back({object.position.y, &picture});
+            // The game puts the lever on a slot machine of its own, to pull it.
+            if (object.type == market::ObjectType::RareSlots)
+                picture.add<Picture>("lever", Point{17.5, -14}, "market/objects/slot_lever"_art);
             if (object.type == market::ObjectType::Doorman)
                 addAvatar({object.position.x + 4, object.position.y - 8}, Pose::DoormanRest, 1,
                           {.hat = "cap", .glasses = "cool"}, random, true);

@@ -67,7 +67,9 @@ void drawScenes(const std::filesystem::path& file, Random& random) {
     for (const auto& [label, art, offset, pose] : machines) {
         Node& room = sheet.cell(label).add<Node>("room", Point{-20, 60});
         room.setScale(kZoom);
-        room.add<Picture>("machine", Point{}, Art::named(art));
+        auto& machine = room.add<Picture>("machine", Point{}, Art::named(art));
+        if (std::string_view(art) == "market/objects/slot_machine")
+            machine.add<Picture>("lever", Point{17.5, -14}, "market/objects/slot_lever"_art);
         addAvatar(room, {offset.x, offset.y + 22}, pose, 6, outfits[2], random, true);
     }
     {

@@ -1,0 +1,121 @@
+// Whole frames of the market hall at 1200 x 900 while its race table runs: forty dressed avatars walking about, the
+// four horses going round, the betting window open and the camera close on the table, as a bettor sees the race.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "catalog/market_map.h"
+#include "frame_times.h"
+#include "market/avatar.h"
+#include "market/race/race_track.h"
+#include "market/race/race_window.h"
+#include "market/room_view.h"
+#include "platform/paint/renderer.h"
+#include "support/event_loop.h"
+
+namespace pomvale::market {
+namespace {
+
+constexpr int kAvatars = 40;
+constexpr int kWarmUpFrames = 90;
+constexpr int kMeasuredFrames = 1500;
+constexpr double kStepPerFrame = catalog::market::kWalkSpeed / 30;
+constexpr double kRaceZoom = 2.5;
+
+/// A race of fifty steps in which the horses keep close, so that they pass one another.
+std::string raceSteps() {
+    std::string steps;
+    for (int k = 1; k <= 50; ++k) {
+        const auto at = [k](int pace) { return std::min(1000, k * pace / 10); };
+        steps += fmt::format("{}{}:{}:{}:{}", k == 1 ? "" : ";", at(205 + k % 3), at(203 + k % 5), at(207 - k % 4),
+                             at(201 + k % 7));
+    }
+    return steps + ";1000:1000:1000:1000;1000:1000:1000:1000";
+}
+
+class Scene {
+public:
+    Scene() {
+        const auto& map = *catalog::market::marketMap(0);
+        room_.build(map, "a");
+        RoomObjectClip& table = *room_.object(catalog::market::ObjectType::RaceTable, 0);
+        track_ = &table.add<RaceTrack>("track", Point{}, Point{table.x, table.y});
+        run_ = *readRaceRun("2,0,3,1", raceSteps());
+        track_->initRace(run_);
+        const char* hats[] = {"sombrero", "fez", "crown", "cap"};
+        for (int id = 0; id < kAvatars; ++id) {
+            const protocol::market::PlayerRecord record{.id = id,
+                                                        .fbname = "walker" + std::to_string(id),
+                                                        .skin = "blue",
+                                                        .outfit = std::string("hat=") + hats[id % 4] + "&back=wings",
+                                                        .level = 5};
+            const auto start = map.spawnPoints[id % map.spawnPoints.size()];
+            Avatar& avatar = room_.band.add<Avatar>("player_" + std::to_string(id), {start.x, start.y}, room_.labels,
+                                                    room_.bubbles, record, random_);
+            walkers_.push_back({&avatar, static_cast<std::size_t>(id) + 1, 0});
+        }
+        window_.updateStats(4, 100);
+        room_.setScale(kRaceZoom);
+    }
+
+    void playFrame() {
+        const auto& spawns = room_.map->spawnPoints;
+        for (Walker& walker : walkers_) {
+            const auto goal = spawns[walker.goal % spawns.size()];
+            const double dx = goal.x - walker.avatar->x, dy = goal.y - walker.avatar->y;
+            const double left = std::hypot(dx, dy);
+            if (left < kStepPerFrame) {
+                walker.goal += 3;
+                continue;
+            }
+            walker.avatar->face(dx < 0);
+            walker.avatar->moveTo(
+                {walker.avatar->x + dx / left * kStepPerFrame, walker.avatar->y + dy / left * kStepPerFrame});
+            walker.avatar->show(catalog::Pose::Walk, ++walker.frame);
+        }
+        std::vector<std::pair<double, Node*>> band;
+        for (Node* prop : room_.sortedProps) band.emplace_back(prop->y, prop);
+        for (RoomObjectClip* object : room_.objects) band.emplace_back(object->y, object);
+        for (const Walker& walker : walkers_) band.emplace_back(walker.avatar->y + 22, walker.avatar);
+        std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
+        for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
+        // The camera follows the leading horse, as the race window's view does.
+        const Point at = track_->rtview();
+        room_.moveTo({std::round(300 - at.x * kRaceZoom), std::round(225 - at.y * kRaceZoom)});
+        scheduler_.advanceFrame();
+        // One race after another.
+        if (!track_->racing() && scheduler_.now() > restart_) {
+            track_->initRace(run_);
+            restart_ = scheduler_.now() + 2500ms;
+        }
+        benchmark::DoNotOptimize(renderer_.render(stage_, {}));
+    }
+
+private:
+    struct Walker {
+        Avatar* avatar;
+        std::size_t goal;
+        int frame;
+    };
+
+    Scheduler scheduler_{0ms};
+    RecordingDesktop desktop_;
+    Stage stage_{scheduler_, desktop_};
+    Random random_{1};
+    RoomView room_{stage_.at("room")};
+    RaceTableWindow window_{stage_.at("horseracewindow", 300, 348)};
+    RaceTrack* track_ = nullptr;
+    RaceRun run_;
+    Millis restart_{2500};
+    std::vector<Walker> walkers_;
+    Renderer renderer_;
+};
+
+/// Goal: a median of at most 4 ms and a p99 of at most 8 ms.
+void MarketRaceTableOfFortyFrame(benchmark::State& state) {
+    bench::timeSceneFrames<Scene>(state, kWarmUpFrames);
+}
+BENCHMARK(MarketRaceTableOfFortyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pomvale::market
