@@ -31,6 +31,8 @@ TEST_F(HostilePetOwner, CannotFeedAnothersDogOrSetItsFigures) {
     EXPECT_EQ(pet(), before);
     EXPECT_EQ(backend.dump("ann")["items"], Json::object({{"doge", 1}}));
     EXPECT_EQ(backend.dump("eve")["items"], Json::object({{"dogcage", 1}}));
+    expectLedgerAddsUp("ann");
+    expectLedgerAddsUp("eve");
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(HostileRewards, ForgedSalesPutsAndCoreMessagesGiveNothing) {
     }
     EXPECT_EQ(vaultOf("eve"), (Json::object({{"afro", 1}, {"fez", 1}})));
     EXPECT_EQ(vaultOf("ann"), (Json::object({{"afro", 2}})));
+    expectLedgerAddsUp("ann");
+    expectLedgerAddsUp("eve");
     EXPECT_EQ(eve.takeAlert(), "");
     EXPECT_EQ(ann.takeAlert(), "");
 }
@@ -102,6 +104,7 @@ TEST_F(HostileRewards, ForgedSpinsStreaksAndResultsGiveNothing) {
     int won = 0;
     for (const auto& [item, count] : vaultOf("eve").members()) won += count.integer();
     EXPECT_EQ(won, jackpots) << "only three alike give an item, and no door of the calendar opens in November";
+    expectLedgerAddsUp("eve");
 
     heard_.clear();
     net::RoomConnection again = joinRoom(eve, protocol::rare_slots::kRoomType);
@@ -129,6 +132,7 @@ TEST_F(HostileRewards, AGameKilledAtEveryStepOfASaleSellsOnce) {
     backend.play(1s);
     const std::string summary = eve.text("lottery_w.board.inner.tickets_txt");
     const int sold = 3 - left;
+    expectLedgerAddsUp("eve");
     EXPECT_EQ(summary,
               sold == 0 ? "Your Tickets" : "Your Tickets (" + std::to_string(sold) + ") Free: " + std::to_string(sold));
 }

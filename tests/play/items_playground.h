@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "play/playground.h"
 
 namespace pomvale::test {
@@ -29,6 +31,24 @@ protected:
             seat.game().stage.feedRelease(where);
         }
         backend.play(1s);
+    }
+
+    /// The vault adds up to its ledger: the coins, and the count of every item.
+    void expectLedgerAddsUp(const std::string& name) {
+        SCOPED_TRACE(name + "'s ledger");
+        const Json dump = backend.dump(name);
+        std::int64_t coins = 0;
+        std::map<std::string, std::int64_t> booked, held;
+        for (const Json& row : dump["ledger"].elements()) {
+            coins += row["coins"].integer();
+            if (!row["item"].text().empty()) booked[row["item"].text()] += row["count"].integer();
+        }
+        for (const auto& [item, count] : dump["items"].members()) held[item] = count.integer();
+        const auto none = [](const auto& entry) { return entry.second == 0; };
+        std::erase_if(booked, none);
+        std::erase_if(held, none);
+        EXPECT_EQ(coins, dump["coins"].integer());
+        EXPECT_EQ(booked, held);
     }
 
     Json record() { return backend.dump("ann")["record"]; }

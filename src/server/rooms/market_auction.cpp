@@ -156,7 +156,6 @@ void AuctionStand::bid(Member& member, Integer amount) {
 void AuctionStand::sell() {
     phase_ = Phase::Sold;
     const Standing sold = *standing_;
-    room_.toAll(kAuctionSold(Text(item()), sold.member, sold.amount / server::bank::kCents));
     room_.backend().store.transact(
         [auction = deal(), item = std::string(item())](Transaction& tx) {
             // Paid once: a hold that has ended was paid before a restart, and nothing more is done.
@@ -168,6 +167,8 @@ void AuctionStand::sell() {
             return true;
         },
         [this, sold](bool paid) {
+            // Told only once it is on the disk, so that a sale the room has heard of stands whatever happens next.
+            room_.toAll(kAuctionSold(Text(item()), sold.member, sold.amount / server::bank::kCents));
             Member* buyer = room_.memberWithId(sold.member);
             if (paid && buyer && buyer->player().id == sold.account) {
                 buyer->send(protocol::market::bank::kReceivedItem());
