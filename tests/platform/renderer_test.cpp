@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/display/picture.h"
+#include "platform/paint/image.h"
 #include "platform/text/text.h"
 #include "support/test_stage.h"
 
@@ -50,6 +51,28 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
         ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
             << round;
         ASSERT_THAT(renderer.render(stage, view), testing::IsEmpty());
+    }
+}
+
+TEST_F(Painting, OpaqueTilesPaintOverTheBackgroundOnlyWhereTogetherTheyCoverIt) {
+    const RenderView view{.area = {0, 0, 120, 90}, .scale = 2, .background = 0x203040, .still = true};
+    // Two opaque halves of the view, as a floor's tiles lie, moved apart and together again.
+    Node& art = stage.add<Node>("", {});
+    square(art, {10, 10}, 0xE0C020).setScale(3);
+    const Art half = Image::capture(art, {-20, -20, 60, 90}, 2, 0x40A060).art();
+    art.visible = false;
+    auto& left = stage.add<Picture>("", {0, 0}, half);
+    auto& right = stage.add<Picture>("", {60, 0}, half);
+    left.setScale(0.5), right.setScale(0.5);
+    Renderer renderer;
+    Random random(3);
+    for (int round = 0; round < 30; ++round) {
+        Picture& moved = random.next() < 0.5 ? left : right;
+        moved.x = random.next() < 0.5 ? (&moved == &left ? 0 : 60) : std::round(random.between(-30, 90));
+        moved.y = random.next() < 0.5 ? 0 : std::round(random.between(-20, 20));
+        renderer.render(stage, view);
+        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
+            << round;
     }
 }
 
