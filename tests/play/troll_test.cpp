@@ -143,6 +143,70 @@ TEST_F(Troll, ABoxThatMissesLeavesTheRunnerRunningAndTheTrollerTold) {
     EXPECT_EQ(ann->text("troll_w.p0.name_txt"), "bob");
 }
 
+/// What stands ahead of a runner, as the x of every prop that the troller's world draws too.
+std::vector<double> obstaclesAhead(const sim::World& world, double from) {
+    std::vector<double> xs;
+    for (const sim::Prop& prop : world.prop_list) {
+        const bool drawn = prop.is(sim::PropKind::Box) || prop.is(sim::PropKind::Glass) ||
+                           prop.is(sim::PropKind::Saw) || prop.is(sim::PropKind::Booster);
+        if (drawn && prop.pos.x > from) xs.push_back(prop.pos.x);
+    }
+    std::ranges::sort(xs);
+    return xs;
+}
+
+TEST_F(Troll, AfterADeathTheNextRunIsWatchedWithItsObstaclesAndADeathShortOfTheBoxIsAMiss) {
+    watchBob();
+    body().apply([](sim::Run& run) { run.prop_list.add(sim::PropKind::Box, {run.player.pos.x + 60, 373}); });
+    playUntil([&] { return bob->shows("youfail_mc"); });
+    backend.play(1500ms);
+    EXPECT_TRUE(ann->shows("trollcanvas.waitingfornextround"));
+
+    // Run again, in a world laid out as usual.
+    body().apply([](sim::Run& run) { run.spawner.propSpawnEnabled = true; });
+    bob->frames(80);
+    bob->tap(Key::Space);
+    bob->frames(1);
+    ASSERT_FALSE(run().player.dead);
+    const std::vector<double> laidOut = obstaclesAhead(run(), run().player.pos.x);
+    ASSERT_FALSE(laidOut.empty());
+    backend.play(1s);
+    EXPECT_FALSE(ann->shows("trollcanvas.waitingfornextround"));
+    const std::vector<double> seen = obstaclesAhead(view().world(), view().world().player.pos.x);
+    for (const double x : laidOut) {
+        if (x > run().player.pos.x) {
+            EXPECT_THAT(seen, testing::Contains(x)) << "the obstacle at " << x;
+        }
+    }
+
+    // The box goes far ahead; he dies on his own before he gets there.
+    dropBox(700, 120);
+    body().apply([](sim::Run& run) {
+        run.spawner.propSpawnEnabled = false;
+        run.prop_list.clear();
+        run.prop_list.add(sim::PropKind::Box, {run.player.pos.x + 60, 373});
+    });
+    playUntil([&] { return ann->shows("trollresult_w"); }, 10s);
+    ASSERT_TRUE(ann->shows("trollresult_w"));
+    EXPECT_EQ(ann->get("trollresult_w.trollorfail").currentFrame(), 2);
+    EXPECT_TRUE(run().player.dead);
+    EXPECT_TRUE(bob->shows("youfail_mc"));
+}
+
+TEST_F(Troll, ABoxThatLandsAfterTheRunnerDiedIsAMiss) {
+    watchBob();
+    body().apply([](sim::Run& run) { run.prop_list.add(sim::PropKind::Box, {run.player.pos.x + 60, 373}); });
+    playUntil([&] { return run().player.dead; });
+    // Half a second behind, her view still shows him running.
+    ASSERT_TRUE(ann->shows("trollcanvas.body.player"));
+    dropBox(440, 373);
+    playUntil([&] { return ann->shows("trollresult_w"); }, 10s);
+    ASSERT_TRUE(ann->shows("trollresult_w"));
+    EXPECT_EQ(ann->get("trollresult_w.trollorfail").currentFrame(), 2);
+    EXPECT_FALSE(bob->shows("trolledby_disp"));
+    EXPECT_TRUE(bob->shows("youfail_mc"));
+}
+
 TEST_F(Troll, EitherSideLeavingLeavesAWorkingMenu) {
     // The troller closes the view: bob runs on, and can be trolled again.
     watchBob();

@@ -128,6 +128,28 @@ TEST_F(Playback, BeforeTheClockStartsEverythingIsDueButAFrameTakesFive) {
     EXPECT_EQ(applied.size(), 12u);
 }
 
+TEST_F(Playback, ANewRunsGroupsWaitBehindItsRespawn) {
+    playback.restartClock(0ms);
+    // The old run's last group, its death, and a new run that logs its first groups just before its respawn.
+    playback.interpretLog("5000:prop+1+9000;5100:die+3+-2;8000:prop+4+600;8000:prop+6+1200;8000:respawn+;");
+    EXPECT_THAT(timesApplied(), ElementsAre(5000));
+    // A group that the new run lays out while its respawn is still on its way waits too.
+    playback.interpretLog("8020:prop+2+1900;8030:97+352+2;");
+    EXPECT_EQ(applied.size(), 1u);
+
+    playback.play(8500ms);
+    ASSERT_EQ(applied.size(), 5u);
+    EXPECT_EQ(applied[1].kind, Kind::Die);
+    EXPECT_EQ(applied[2].kind, Kind::Respawn);
+    EXPECT_THAT(timesApplied(), ElementsAre(5000, 5100, 8000, 8000, 8000));
+    playback.play(8530ms);
+    EXPECT_THAT(timesApplied(), ElementsAre(5000, 5100, 8000, 8000, 8000, 8020, 8030));
+
+    // Once the run is under way its groups come at once again.
+    playback.interpretLog("9000:prop+5+2500;");
+    EXPECT_EQ(applied.back().time, 9000u);
+}
+
 TEST_F(Playback, PiecesWithoutATimeAndTornEntriesAreDropped) {
     playback.interpretLog("");
     playback.interpretLog("nonsense;;7:respawn+;12:100+3");
