@@ -14,6 +14,12 @@ constexpr double kBlameRadius = 150;
 void spawnTrollBox(Run& run, Vec pos) {
     run.ctrollbox = TrollBox{run.prop_list.add(PropKind::Box, pos), pos};
     addEffect(run, EffectKind::Pew, pos);
+    // The troller saw the runner a little behind time, so the box can come down after the death that ended the run:
+    // it missed, and the troller is told so at once rather than left waiting for a verdict that no run will give.
+    if (run.player.dead && !run.trollmiss) {
+        run.trollmiss = true;
+        run.emit(event::TrollVerdict{false});
+    }
 }
 
 void watchTrollBox(Run& run) {
