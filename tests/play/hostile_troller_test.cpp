@@ -1,7 +1,6 @@
 // Attacks on a troll by its two sides and by a third player, each sending what it likes.
 
 #include <cmath>
-#include <thread>
 
 #include "protocol/rooms/troll.h"
 #include "server/server_fixture.h"
@@ -40,13 +39,14 @@ std::vector<Message> everyKind() {
     return messages;
 }
 
-/// A vanished client's socket closes in its own time: waits for the server to notice, up to a few seconds.
-bool expelledInTime(Client& client, Channel room) {
-    for (int tries = 0; tries < 500; ++tries) {
-        if (client.wasExpelled(room)) return true;
-        std::this_thread::sleep_for(10ms);
+/// A vanished client's socket closes in its own time: waits until the server has noticed and put the other side out.
+bool expelledOnceNoticed(Client& client, Channel room) {
+    try {
+        client.awaitExpulsion(room);
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
-    return false;
 }
 
 /// Ann trolls bob, while eve tries her luck.
@@ -146,11 +146,11 @@ TEST_F(HostileTroller, ASideThatVanishesAtAnyStepFreesTheOther) {
             if (trollerVanishes || step == Waiting) {
                 ann.reset();
                 if (step >= Watching) {
-                    EXPECT_TRUE(expelledInTime(*bob, bobs));
+                    EXPECT_TRUE(expelledOnceNoticed(*bob, bobs));
                 }
             } else {
                 bob.reset();
-                EXPECT_TRUE(expelledInTime(*ann, anns));
+                EXPECT_TRUE(expelledOnceNoticed(*ann, anns));
                 bob.emplace(player("bob"));
                 bobsHome = bob->joinCoreRoom();
             }

@@ -274,10 +274,8 @@ TEST_F(KilledMarket, AnAuctionKilledAmidTheBidsSellsOnceToTheStandingBid) {
     const std::string item(catalog::market::kAuctionItems[0]);
     start();
     Visitor ann(url, "ann", "BiddingRoom_a");
+    // The sale is told once it is on the disk, so the server dies after it.
     ASSERT_TRUE(ann.hears(kAuctionSold.type, std::chrono::seconds(30)));
-    // The sale is told as it is begun; the server dies once it is on disk.
-    for (int tries = 0; tries < 500 && count("ann", item) + count("bob", item) == 0; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     killAndCheck("killed after the sale");
     EXPECT_EQ(count("ann", item) + count("bob", item), 1);
     EXPECT_EQ(held(), 0);

@@ -120,6 +120,10 @@ bool Client::wasExpelled(Channel room) {
     return closed_.contains(room);
 }
 
+void Client::awaitExpulsion(Channel room) {
+    while (!closed_.contains(room)) receive();
+}
+
 bool Client::isDisconnected() {
     try {
         sync();

@@ -71,6 +71,9 @@ public:
     protocol::Message next(Channel room);
     /// Whether the room has put this client out.
     bool wasExpelled(Channel room);
+    /// Waits until the room puts this client out: for what another's lost connection causes. Throws if the server
+    /// ends the connection, or stays silent too long.
+    void awaitExpulsion(Channel room);
     bool isDisconnected();
 
     /// Web requests with the login's token.
