@@ -19,6 +19,8 @@ public:
 
     /// The box that the text last needed, its lower edge at the bubble's position.
     Size boxSize() const { return boxSize_; }
+    /// Moves the box and its text sideways, the tail staying where it points: for a bubble at the edge of the view.
+    void shiftBox(double dx) { bg.x = txt.x = dx; }
 
     Shape bg{at("bg")};
     Picture tail{at("tail"), "market/ui/bubble_tail"_art};

@@ -29,6 +29,8 @@ constexpr double kBubbleMsPerLetter = 200, kBubbleLeastMs = 4000, kBubbleFadeMs 
 /// Room units between two bubbles that one lifts above the other, and between two names that one drops below the
 /// other.
 constexpr double kBubbleGap = 2, kNameGap = 2;
+/// A bubble keeps this far inside the stage's edges.
+constexpr double kViewMargin = 3;
 constexpr int kChatLockSeconds = 3;
 constexpr int kAreaCheckFrames = 20;
 constexpr double kTradeReach = 220;
@@ -496,14 +498,19 @@ void MarketScreen::placeLabels() {
     for (auto& [id, player] : players_) avatars.push_back(player.mc.get());
     std::ranges::stable_sort(avatars, std::greater{}, [](const Avatar* avatar) { return avatar->y; });
     std::vector<Rect> names, bubbles;
+    // A bubble keeps whole within the view, sliding along over its tail at an edge.
+    const Point viewLeft = room.fromStage({kViewMargin, 0}), viewRight = room.fromStage({kStageWidth - kViewMargin, 0});
     for (Avatar* avatar : avatars) {
         avatar->placeLabels();
         const Rect name = avatar->nameBox();
         avatar->dropName(settleClear(names, name, kNameGap, false).y - name.y);
         if (!avatar->chat_disp.visible) continue;
         const Size size = avatar->chat_disp.boxSize();
-        const Rect rest{avatar->x - size.width / 2, avatar->y + Avatar::kBubbleRest - size.height, size.width,
-                        size.height};
+        const double outLeft = viewLeft.x - (avatar->x - size.width / 2);
+        const double outRight = avatar->x + size.width / 2 - viewRight.x;
+        avatar->chat_disp.shiftBox(outLeft > 0 ? outLeft : outRight > 0 ? -outRight : 0);
+        const Rect rest{avatar->x - size.width / 2 + avatar->chat_disp.bg.x,
+                        avatar->y + Avatar::kBubbleRest - size.height, size.width, size.height};
         avatar->chat_disp.y = settleClear(bubbles, rest, kBubbleGap, true).bottom() - avatar->y;
     }
 }

@@ -212,6 +212,17 @@ TEST_F(MarketRoomPlay, ChatAndAPressOnTheFloorSoundFromWhereTheyHappen) {
     EXPECT_EQ(ann.root().sounds.timesPlayed("setwaypoint"_sound), 1);
 }
 
+TEST_F(MarketRoomPlay, ABubbleAtTheEdgeOfTheViewSlidesInWhole) {
+    Seat& ann = inMarket("ann");
+    Seat& bob = inMarket("bob");
+    ASSERT_GT(ann.get("room").toStage(avatarAt(ann, 2)).x, 520) << "bob stands by the right edge of ann's view";
+    say(bob, "a line long enough to need the whole width of a bubble");
+    backend.play(300ms);
+    const Rect box = ann.get("room.bubbles.player_2.chat_disp.bg").stageBounds();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), 600);
+}
+
 TEST_F(MarketRoomPlay, TheScreensShowThePictureThatTheRoomNamesUntilItNamesTheNext) {
     Seat& ann = inMarket("ann");
     const auto glass = [&](const char* screen) {
