@@ -21,7 +21,7 @@ void TrollOutcome::show(bool success) {
     face.setGrin(success);
     title_txt.setText(success ? "Trolled!" : "Missed!");
     title_txt.setStyle(theme::kBanner.sized(28).colored(success ? theme::kAction : theme::kSilver));
-    line_txt.setText(success ? "Your box got them." : "They got past your box.");
+    line_txt.setText(success ? "Your box got them." : "Your box did not get them.");
 }
 
 TrollerLeftSign::TrollerLeftSign(Place place) : Text(std::move(place), theme::kBody.colored(theme::kDanger)) {
