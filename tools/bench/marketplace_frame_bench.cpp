@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
 #include "catalog/items.h"
 #include "frame_times.h"
+#include "game_at_menu.h"
 #include "marketplace/trading_screen.h"
 #include "platform/paint/renderer.h"
-#include "support/test_backend.h"
 
 namespace pomvale::marketplace {
 namespace {
@@ -36,13 +35,10 @@ std::vector<TraderOffer> offers() {
 
 void MarketplaceOf200OffersFrame(benchmark::State& state) {
     test::needEventLoop();
-    test::TestBackend backend;
-    RecordingDesktop desktop;
-    app::Game game({.endpoint = backend.endpoint(), .unixTime = backend.unixTime()}, desktop);
-    backend.attach(game.root, game.root.client);
-    game.root.login.login_holl("ann", test::kPassword);
-    for (int i = 0; i < kLoginFrames; ++i) backend.frames(1);
-    if (game.root.frame() != shell::Frame::kMenu) return state.SkipWithError("the login did not reach the menu");
+    bench::GameAtMenu whole;
+    if (!whole.logIn(kLoginFrames)) return state.SkipWithError("the login did not reach the menu");
+    test::TestBackend& backend = whole.backend;
+    app::Game& game = whole.game;
     game.root.features.marketplace.joinMarketPlace("a", false, {});
     for (int i = 0; i < kJoinFrames; ++i) backend.frames(1);
     auto* screen = game.root.screen<TradingScreen>();

@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "catalog/market_map.h"
 #include "frame_times.h"
 #include "market/avatar.h"
 #include "market/race/race_track.h"
 #include "market/race/race_window.h"
 #include "market/room_view.h"
+#include "market_crowd.h"
 #include "platform/paint/renderer.h"
 #include "support/event_loop.h"
 
@@ -19,7 +22,6 @@ namespace {
 constexpr int kAvatars = 40;
 constexpr int kWarmUpFrames = 90;
 constexpr int kMeasuredFrames = 1500;
-constexpr double kStepPerFrame = catalog::market::kWalkSpeed / 30;
 constexpr double kRaceZoom = 2.5;
 
 /// A race of fifty steps in which the horses keep close, so that they pass one another.
@@ -42,43 +44,13 @@ public:
         track_ = &table.add<RaceTrack>("track", Point{}, Point{table.x, table.y});
         run_ = *readRaceRun("2,0,3,1", raceSteps());
         track_->initRace(run_);
-        const char* hats[] = {"sombrero", "fez", "crown", "cap"};
-        for (int id = 0; id < kAvatars; ++id) {
-            const protocol::market::PlayerRecord record{.id = id,
-                                                        .fbname = "walker" + std::to_string(id),
-                                                        .skin = "blue",
-                                                        .outfit = std::string("hat=") + hats[id % 4] + "&back=wings",
-                                                        .level = 5};
-            const auto start = map.spawnPoints[id % map.spawnPoints.size()];
-            Avatar& avatar = room_.band.add<Avatar>("player_" + std::to_string(id), {start.x, start.y}, room_.labels,
-                                                    room_.bubbles, record, random_);
-            walkers_.push_back({&avatar, static_cast<std::size_t>(id) + 1, 0});
-        }
+        crowd_.emplace(room_, kAvatars, random_);
         window_.updateStats(4, 100);
         room_.setScale(kRaceZoom);
     }
 
     void playFrame() {
-        const auto& spawns = room_.map->spawnPoints;
-        for (Walker& walker : walkers_) {
-            const auto goal = spawns[walker.goal % spawns.size()];
-            const double dx = goal.x - walker.avatar->x, dy = goal.y - walker.avatar->y;
-            const double left = std::hypot(dx, dy);
-            if (left < kStepPerFrame) {
-                walker.goal += 3;
-                continue;
-            }
-            walker.avatar->face(dx < 0);
-            walker.avatar->moveTo(
-                {walker.avatar->x + dx / left * kStepPerFrame, walker.avatar->y + dy / left * kStepPerFrame});
-            walker.avatar->show(catalog::Pose::Walk, ++walker.frame);
-        }
-        std::vector<std::pair<double, Node*>> band;
-        for (Node* prop : room_.sortedProps) band.emplace_back(prop->y, prop);
-        for (RoomObjectClip* object : room_.objects) band.emplace_back(object->y, object);
-        for (const Walker& walker : walkers_) band.emplace_back(walker.avatar->y + 22, walker.avatar);
-        std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
-        for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
+        crowd_->step();
         // The camera follows the leading horse, as the race window's view does.
         const Point at = track_->rtview();
         room_.moveTo({std::round(300 - at.x * kRaceZoom), std::round(225 - at.y * kRaceZoom)});
@@ -92,12 +64,6 @@ public:
     }
 
 private:
-    struct Walker {
-        Avatar* avatar;
-        std::size_t goal;
-        int frame;
-    };
-
     Scheduler scheduler_{0ms};
     RecordingDesktop desktop_;
     Stage stage_{scheduler_, desktop_};
@@ -107,7 +73,7 @@ private:
     RaceTrack* track_ = nullptr;
     RaceRun run_;
     Millis restart_{2500};
-    std::vector<Walker> walkers_;
+    std::optional<bench::WalkingCrowd> crowd_;
     Renderer renderer_;
 };
 

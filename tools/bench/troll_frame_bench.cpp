@@ -4,14 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
 #include "frame_times.h"
+#include "game_at_menu.h"
 #include "platform/paint/renderer.h"
 #include "run/sim/solo/life_cycle.h"
 #include "run/sim/solo/loop.h"
 #include "run/sim/solo/run.h"
 #include "run/sim/solo/timeouts.h"
-#include "support/test_backend.h"
 #include "troll/view/troll_view.h"
 
 namespace pomvale::troll {
@@ -25,13 +24,10 @@ constexpr int kFramesPerBatch = kFramesPerSecond / 4;
 
 void TrollViewReplayFrame(benchmark::State& state) {
     test::needEventLoop();
-    test::TestBackend backend;
-    RecordingDesktop desktop;
-    app::Game game({.endpoint = backend.endpoint(), .unixTime = backend.unixTime()}, desktop);
-    backend.attach(game.root, game.root.client);
-    game.root.login.login_holl("ann", test::kPassword);
-    for (int i = 0; i < kLoginFrames; ++i) backend.frames(1);
-    if (game.root.frame() != shell::Frame::kMenu) return state.SkipWithError("the login did not reach the menu");
+    bench::GameAtMenu whole;
+    if (!whole.logIn(kLoginFrames)) return state.SkipWithError("the login did not reach the menu");
+    test::TestBackend& backend = whole.backend;
+    app::Game& game = whole.game;
 
     auto& view = game.root.add<trollcanvas_w>("trollcanvas", {}, game.root);
     view.init("simplebob", "bob", {.hat = "sombrero", .back = "wings"}, "none");
