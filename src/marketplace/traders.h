@@ -7,6 +7,10 @@
 
 #include "catalog/outfit.h"
 
+namespace pomvale::shell {
+struct ListedPlayer;
+}
+
 namespace pomvale::marketplace {
 
 /// The item that a trader offers, as the offers grid shows it.
@@ -37,6 +41,9 @@ struct TraderRecord {
     /// Set once the member's pet is announced.
     std::optional<std::string> petName;
 };
+
+/// The trader as a row of the game's player lists shows them.
+shell::ListedPlayer rowOf(const TraderRecord& trader);
 
 /// The trade that the player is in, as seller or as buyer.
 struct TradeStatus {

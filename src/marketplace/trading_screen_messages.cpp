@@ -37,17 +37,6 @@ bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
-shell::ListedPlayer rowOf(const TraderRecord& trader) {
-    return {.fb_name = trader.fb_name,
-            .skin = trader.skin,
-            .level = trader.level,
-            .mp_permissions = trader.mp_permissions,
-            .mp_id = trader.mp_id,
-            .outfit = trader.outfit,
-            .prestige = trader.prestige,
-            .fb_uid = trader.fb_uid};
-}
-
 }  // namespace
 
 std::optional<std::size_t> TradingScreen::getIdByMPID(std::int64_t mpid) const {

@@ -38,17 +38,6 @@ DealPartner partnerOf(const TraderRecord& record) {
     return {.mp_id = record.mp_id, .fb_uid = record.fb_uid, .fb_name = record.fb_name, .fb_pic = record.fb_pic};
 }
 
-shell::ListedPlayer rowOf(const TraderRecord& record) {
-    return {.fb_name = record.fb_name,
-            .skin = record.skin,
-            .level = record.level,
-            .mp_permissions = record.mp_permissions,
-            .mp_id = record.mp_id,
-            .outfit = record.outfit,
-            .prestige = record.prestige,
-            .fb_uid = record.fb_uid};
-}
-
 CounterOfferHost counterOfferHost(TradingDesk& desk) {
     shell::GameRoot& root = desk.gameRoot();
     return {
