@@ -110,7 +110,6 @@ void Tooltip::setText(const std::string& text) {
     txt.setText(text);
     const double width = txt.size().width + 12;
     bg.drawing = Drawing{}.roundRect({-width / 2, -28, width, 20}, 6, {theme::kPaper, theme::kInk, 1.5});
-    txt.setColor(theme::kInk);
 }
 
 MarketScreen::MarketScreen(Place place, shell::GameRoot& root, Market& market)

@@ -90,7 +90,7 @@ struct Tooltip : Node {
     void setText(const std::string& text);
 
     Shape bg{at("bg")};
-    Text txt{at("txt", 0, -18), theme::kSmallLabel.sized(11)};
+    Text txt{at("txt", 0, -18), theme::kSmall.sized(11)};
     Picture inuse_disp{at("inuse_disp", 0, -36), "market/ui/in_use"_art};
 };
 
