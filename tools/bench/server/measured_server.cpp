@@ -1,0 +1,179 @@
+#include "measured_server.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "protocol/rooms/match.h"
+#include "server/harness/booking_desk.h"
+
+namespace pomvale::server::test {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+
+cpu_set_t allowedCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    return cores;
+}
+
+/// The idle time of each core so far, in clock ticks, from /proc/stat.
+std::vector<double> idleTicks() {
+    std::ifstream stat("/proc/stat");
+    std::vector<double> idle;
+    for (std::string line; std::getline(stat, line);) {
+        if (!line.starts_with("cpu") || line.starts_with("cpu ")) continue;
+        std::istringstream fields(line.substr(3));
+        std::size_t core = 0;
+        double user = 0, nice = 0, system = 0, idleNow = 0;
+        fields >> core >> user >> nice >> system >> idleNow;
+        idle.resize(std::max(idle.size(), core + 1));
+        idle[core] = idleNow;
+    }
+    return idle;
+}
+
+/// The core that has been idle the longest in a short look, so that the server shares its core with as little else as
+/// this machine allows.
+int quietestCore(const cpu_set_t& cores) {
+    const std::vector<double> before = idleTicks();
+    std::this_thread::sleep_for(500ms);
+    const std::vector<double> after = idleTicks();
+    int quietest = -1;
+    for (int core = 0; core < std::ssize(after) && core < std::ssize(before); ++core) {
+        if (!CPU_ISSET(core, &cores)) continue;
+        if (quietest < 0 || after[core] - before[core] > after[quietest] - before[quietest]) quietest = core;
+    }
+    return std::max(quietest, 0);
+}
+
+/// The CPU time that a process or thread has used, from its `stat` file.
+double cpuSecondsIn(const std::filesystem::path& statFile) {
+    std::ifstream in(statFile);
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto afterName = line.rfind(')');
+    if (afterName == std::string::npos) return 0;
+    std::istringstream fields(line.substr(afterName + 2));
+    // The fields from the state on; user and system time are the 12th and 13th of them.
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+MeasuredServer::MeasuredServer()
+    : allCores_(allowedCores()),
+      serverCore_(quietestCore(allCores_)),
+      clientCores_(allCores_),
+      process_(RELAY_SERVER_PROGRAM, {folder_.path(), std::to_string(serverCore_)}),
+      url_(process_.awaitUrl()) {
+    CPU_CLR(serverCore_, &clientCores_);
+    if (CPU_COUNT(&clientCores_) == 0) clientCores_ = allowedCores();
+    pthread_setaffinity_np(pthread_self(), sizeof clientCores_, &clientCores_);
+}
+
+MeasuredServer::~MeasuredServer() {
+    pthread_setaffinity_np(pthread_self(), sizeof allCores_, &allCores_);
+}
+
+Client MeasuredServer::player(const std::string& name) const {
+    Client client(url_);
+    client.logIn(name);
+    return client;
+}
+
+std::vector<Talker> MeasuredServer::talkers(int count, int roomSize, std::string_view prefix,
+                                            std::string_view type) const {
+    return inParallel(count / roomSize, [&](int room, std::vector<Talker>& made) {
+        for (int seat = 0; seat < roomSize; ++seat) {
+            Client client = player(fmt::format("{}{}_{}", prefix, room, seat));
+            client.joinCoreRoom();
+            const Channel channel = client.join({fmt::format("{}{}", prefix, room), std::string(type)});
+            made.push_back({std::move(client), channel});
+        }
+    });
+}
+
+std::vector<Talker> MeasuredServer::racers(int matches) const {
+    std::vector<Talker> racers = inParallel(matches, [&](int match, std::vector<Talker>& made) {
+        const std::string matchId = fmt::format("publicgame_{}", match);
+        const std::size_t first = made.size();
+        for (int seat = 0; seat < kMatchSize; ++seat) {
+            Client client = player(fmt::format("racer{}_{}", match, seat));
+            client.joinCoreRoom();
+            const Channel desk = client.join({fmt::format("desk{}", match), std::string(BookingDesk::kRoomType)});
+            made.push_back({std::move(client), desk});
+        }
+        made[first].client.send(made[first].room, BookingDesk::kBook(matchId, "battle"));
+        for (std::size_t i = first; i < made.size(); ++i) {
+            auto& [client, room] = made[i];
+            room = client.join({matchId, std::string(match::kRoomType)});
+            client.send(room, match::kMyAccount("{}", match::kGroupCount));
+        }
+    });
+    // Only now: a round that started early might end before the traffic does.
+    for (auto& [client, room] : racers) {
+        while (client.next(room) != match::kStartRoundRun()) continue;
+    }
+    return racers;
+}
+
+std::pair<double, double> MeasuredServer::cpuSeconds() const {
+    const std::filesystem::path process = "/proc/" + std::to_string(process_.id());
+    double busiest = 0;
+    for (const auto& thread : std::filesystem::directory_iterator(process / "task")) {
+        busiest = std::max(busiest, cpuSecondsIn(thread.path() / "stat"));
+    }
+    return {cpuSecondsIn(process / "stat"), busiest};
+}
+
+double MeasuredServer::peakMemoryMiB() const {
+    std::ifstream status("/proc/" + std::to_string(process_.id()) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kib = 0;
+    status >> kib;
+    return kib / 1024;
+}
+
+void playAndReport(benchmark::State& state, const MeasuredServer& server, std::span<const Load> loads,
+                   std::chrono::milliseconds duration) {
+    for (auto _ : state) {
+        const auto [cpuBefore, threadBefore] = server.cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const Delays delays = play(loads, duration, server.clientCores());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto [cpuAfter, threadAfter] = server.cpuSeconds();
+        state.counters["median_ms"] = delays.medianMs;
+        state.counters["p99_ms"] = delays.p99Ms;
+        state.counters["deliveries"] = static_cast<double>(delays.deliveries);
+        state.counters["delivered"] = delays.deliveredShare;
+        state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
+        state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+        if (delays.deliveredShare < 1) {
+            // The counters are not shown beside an error, so it tells the main ones itself.
+            state.SkipWithError(
+                fmt::format("only {:.2f}% of the messages arrived in time (p99 {:.1f} ms, the server at "
+                            "{:.0f}% of a core, its busiest thread at {:.0f}%)",
+                            100 * delays.deliveredShare, delays.p99Ms, 100 * state.counters["server_cpu"],
+                            100 * state.counters["busiest_thread_cpu"])
+                    .c_str());
+        }
+    }
+    state.counters["server_MiB"] = server.peakMemoryMiB();
+}
+
+double percentile(const std::vector<double>& sorted, std::size_t percent) {
+    return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
+}
+
+}  // namespace pomvale::server::test

@@ -1,0 +1,24 @@
+#include "server_cases.h"
+
+namespace pomvale::server::test {
+
+void registerServerBenchmarks(std::optional<int> clients) {
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), int usualClients) {
+        benchmark::RegisterBenchmark(name, run)
+            ->Arg(clients.value_or(usualClients))
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
+    };
+    add("serverRoomTraffic", serverRoomTraffic, 2000);
+    add("serverMatches", serverMatches, 2000);
+    add("serverMixed", serverMixed, 19000);
+    add("serverVaultChanges", serverVaultChanges, 200);
+    add("serverMarketRooms", serverMarketRooms, 5000);
+    add("serverTransfers", serverTransfers, 2000);
+    add("serverFaceToFaceTrades", serverFaceToFaceTrades, 1000);
+    add("serverTrolls", serverTrolls, 200);
+    add("serverMarketplaceDeals", serverMarketplaceDeals, 2000);
+}
+
+}  // namespace pomvale::server::test

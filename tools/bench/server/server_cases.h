@@ -1,0 +1,18 @@
+// The server's benchmarks, a group of cases to a file; server_benchmarks.cpp lists them.
+#pragma once
+
+#include "measured_server.h"
+
+namespace pomvale::server::test {
+
+void serverRoomTraffic(benchmark::State& state);
+void serverMatches(benchmark::State& state);
+void serverMixed(benchmark::State& state);
+void serverVaultChanges(benchmark::State& state);
+void serverMarketRooms(benchmark::State& state);
+void serverFaceToFaceTrades(benchmark::State& state);
+void serverTransfers(benchmark::State& state);
+void serverMarketplaceDeals(benchmark::State& state);
+void serverTrolls(benchmark::State& state);
+
+}  // namespace pomvale::server::test
