@@ -24,10 +24,7 @@ using transfers::Asset;
 constexpr std::string_view kDealKind = "auction";
 constexpr std::string_view kBidReason = "Auction bid";
 constexpr std::string_view kWonReason = "Won at auction";
-constexpr Millis kBetweenAuctions{300'000};
 constexpr Millis kAuctioneerArrives{3'000};
-constexpr Millis kSoldAfterLastBid{20'000};
-constexpr Millis kUnsoldAfter{60'000};
 constexpr Millis kAuctioneerLeaves{3'000};
 
 constexpr std::array<std::string_view, 4> kPhaseNames{"waiting", "opening", "bidding", "sold"};
@@ -45,7 +42,8 @@ std::optional<transfers::Hold> standingHold(Transaction& tx, std::string_view au
 
 }  // namespace
 
-AuctionStand::AuctionStand(MarketRoom& room, const nlohmann::json& saved) : room_(room) {
+AuctionStand::AuctionStand(MarketRoom& room, const nlohmann::json& saved, AuctionTimings timings)
+    : room_(room), timings_(timings) {
     if (saved.is_object()) {
         auction_ = saved.value("auction", std::int64_t{1});
         const std::string phase = saved.value("phase", std::string(kPhaseNames[0]));
@@ -61,8 +59,9 @@ AuctionStand::AuctionStand(MarketRoom& room, const nlohmann::json& saved) : room
     room_.backend().store.transact([auction = deal()](Transaction& tx) { return standingHold(tx, auction); },
                                    [this](std::optional<transfers::Hold> hold) {
                                        if (hold) standing_ = Standing{hold->account, -1, hold->amount};
-                                       timer_ = room_.later(standing_ ? kSoldAfterLastBid : kUnsoldAfter,
-                                                            [this] { standing_ ? sell() : end(); });
+                                       timer_ =
+                                           room_.later(standing_ ? timings_.soldAfterLastBid : timings_.unsoldAfter,
+                                                       [this] { standing_ ? sell() : end(); });
                                    });
 }
 
@@ -98,8 +97,8 @@ void AuctionStand::greet(Member& member) const {
 void AuctionStand::wait() {
     phase_ = Phase::Waiting;
     standing_.reset();
-    nextAt_ = room_.backend().clock.now() + kBetweenAuctions;
-    timer_ = room_.later(kBetweenAuctions, [this] { open(); });
+    nextAt_ = room_.backend().clock.now() + timings_.betweenAuctions;
+    timer_ = room_.later(timings_.betweenAuctions, [this] { open(); });
 }
 
 void AuctionStand::open() {
@@ -113,7 +112,7 @@ void AuctionStand::putUp() {
     phase_ = Phase::Bidding;
     room_.keepState();
     room_.toAll(kAuctionState(Text(item()), -1, 0));
-    timer_ = room_.later(kUnsoldAfter, [this] { end(); });
+    timer_ = room_.later(timings_.unsoldAfter, [this] { end(); });
 }
 
 void AuctionStand::bid(Member& member, Integer amount) {
@@ -145,7 +144,7 @@ void AuctionStand::bid(Member& member, Integer amount) {
             if (outbid && outbid->member != memberId) {
                 if (Member* loser = room_.memberWithId(outbid->member)) room_.sendTradeCash(*loser);
             }
-            timer_ = room_.later(kSoldAfterLastBid, [this] { sell(); });
+            timer_ = room_.later(timings_.soldAfterLastBid, [this] { sell(); });
         },
         [this, memberId](const Refusal&) {
             bidPending_ = false;
@@ -182,7 +181,7 @@ void AuctionStand::end() {
     ++auction_;
     wait();
     room_.keepState();
-    room_.toAll(kAuctionEnd(static_cast<Integer>(kBetweenAuctions.count() / 1000)));
+    room_.toAll(kAuctionEnd(static_cast<Integer>(timings_.betweenAuctions.count() / 1000)));
 }
 
 namespace {

@@ -14,6 +14,15 @@ namespace pomvale::server::market {
 
 class MarketRoom;
 
+/// How long the stand waits between its steps. The game's pace is the default.
+struct AuctionTimings {
+    /// From the end of one auction to the start of the next, also the wait that "bdw" and "bdend" tell.
+    Millis betweenAuctions{300'000};
+    Millis soldAfterLastBid{20'000};
+    /// An auction without a bid ends unsold.
+    Millis unsoldAfter{60'000};
+};
+
 /// The auction stand of a market room. Between auctions it waits; then the auctioneer comes and puts an item up.
 /// A bid must beat the standing one and is a hold on the bidder's TC, which the next higher bid releases. Twenty
 /// seconds after the last bid the item is sold to the standing bidder, whether still in the room or not: the hold is
@@ -21,7 +30,7 @@ class MarketRoom;
 class AuctionStand {
 public:
     /// `saved` is what `saved()` last returned, or null.
-    AuctionStand(MarketRoom& room, const nlohmann::json& saved);
+    AuctionStand(MarketRoom& room, const nlohmann::json& saved, AuctionTimings timings = {});
 
     /// What a joiner must learn: the wait, or the auction under way.
     void greet(Member& member) const;
@@ -49,6 +58,7 @@ private:
     void end();
 
     MarketRoom& room_;
+    AuctionTimings timings_;
     std::int64_t auction_ = 1;
     Phase phase_ = Phase::Waiting;
     Millis nextAt_{0};

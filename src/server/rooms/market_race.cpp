@@ -133,7 +133,8 @@ std::vector<Hundredths> payouts(const std::vector<Hundredths>& bets, const std::
     return paid;
 }
 
-RaceTable::RaceTable(MarketRoom& room, const nlohmann::json& saved) : room_(room) {
+RaceTable::RaceTable(MarketRoom& room, const nlohmann::json& saved, RaceTimings timings)
+    : room_(room), timings_(timings) {
     if (saved.is_object()) {
         round_ = saved.value("round", std::int64_t{1});
         const std::string phase = saved.value("phase", std::string(kPhaseNames[0]));
@@ -220,7 +221,7 @@ void RaceTable::bet(Member& member, Integer horse, Number stake) {
 void RaceTable::startCountdownIfFull() {
     if (phase_ != Phase::Betting || std::ssize(bets_) < kRaceBettors) return;
     phase_ = Phase::Countdown;
-    tick(kRaceCountdownSeconds);
+    tick(timings_.countdownSeconds);
 }
 
 void RaceTable::tick(int secondsLeft) {

@@ -17,6 +17,12 @@ namespace pomvale::server::market {
 class MarketRoom;
 struct Visitor;
 
+/// How long the table waits where the game leaves it to the room. The game's pace is the default.
+struct RaceTimings {
+    /// The seconds of the countdown that the fourth bet starts.
+    int countdownSeconds = protocol::market::kRaceCountdownSeconds;
+};
+
 /// The horse-race table of a market room. Bettors stake TC on one of four horses; at four bettors a countdown starts,
 /// the room draws the race, and when the horses are home the backers of the winner share the pot by stake, in one
 /// transaction, whether they are still in the room or not. Each stake is a hold on the bettor's TC under the round's
@@ -24,7 +30,7 @@ struct Visitor;
 class RaceTable {
 public:
     /// `saved` is what `saved()` last returned, or null.
-    RaceTable(MarketRoom& room, const nlohmann::json& saved);
+    RaceTable(MarketRoom& room, const nlohmann::json& saved, RaceTimings timings = {});
 
     /// "prt": the table opens for the member.
     void open(Member& member);
@@ -50,6 +56,7 @@ private:
     void startCountdownIfFull();
 
     MarketRoom& room_;
+    RaceTimings timings_;
     std::int64_t round_ = 1;
     Phase phase_ = Phase::Betting;
     std::map<AccountId, Bet> bets_;

@@ -84,22 +84,23 @@ nlohmann::json storedGames(const std::string& stored) {
 
 }  // namespace
 
-MarketRoom::MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map) : Room(setup), map_(map) {
+MarketRoom::MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map, const GameTimings& timings)
+    : Room(setup), map_(map) {
     if (screenPictureEvery() > Millis{}) screenTimer_ = after(screenPictureEvery(), [this] { nextScreenPicture(); });
+    const nlohmann::json games = storedGames(setup.storedState);
+    const auto part = [&](std::string_view key) {
+        return games.is_object() && games.contains(key) ? games.at(key) : nlohmann::json();
+    };
+    if (map_.object(ObjectType::RaceTable, 0)) race_ = std::make_unique<RaceTable>(*this, part("race"), timings.race);
+    if (map_.object(ObjectType::BidSpot, 0))
+        auction_ = std::make_unique<AuctionStand>(*this, part("auction"), timings.auction);
 }
 
 Millis MarketRoom::screenPictureEvery() const {
     return std::chrono::duration_cast<Millis>(backend().options.screenPictureEvery);
 }
 
-MarketRoom::MarketRoom(const RoomSetup& setup) : MarketRoom(setup, mapOf(setup)) {
-    const nlohmann::json games = storedGames(setup.storedState);
-    const auto part = [&](std::string_view key) {
-        return games.is_object() && games.contains(key) ? games.at(key) : nlohmann::json();
-    };
-    if (map_.object(ObjectType::RaceTable, 0)) race_ = std::make_unique<RaceTable>(*this, part("race"));
-    if (map_.object(ObjectType::BidSpot, 0)) auction_ = std::make_unique<AuctionStand>(*this, part("auction"));
-}
+MarketRoom::MarketRoom(const RoomSetup& setup) : MarketRoom(setup, mapOf(setup)) {}
 
 void MarketRoom::keepState() const {
     nlohmann::json games = nlohmann::json::object();

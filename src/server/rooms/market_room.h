@@ -43,6 +43,12 @@ struct Visitor {
     MapPoint position() const { return {static_cast<double>(record.posX), static_cast<double>(record.posY)}; }
 };
 
+/// The pace of the room's race and auction: the game's by default.
+struct GameTimings {
+    RaceTimings race;
+    AuctionTimings auction;
+};
+
 class MarketRoom;
 
 /// The handling of one message type from a member of the room.
@@ -58,8 +64,9 @@ class MarketRoom : public Room {
 public:
     /// One of the listed rooms, on its map.
     explicit MarketRoom(const RoomSetup& setup);
-    /// A room under any id, on the given map: for measuring the server.
-    MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map);
+    /// A room under any id, on the given map, with a race table and an auction stand where the map has them: for
+    /// measuring the server, which may also play them faster.
+    MarketRoom(const RoomSetup& setup, const catalog::market::MarketMap& map, const GameTimings& timings = {});
 
     const catalog::market::MarketMap& map() const { return map_; }
     const std::map<int, Visitor>& visitors() const { return visitors_; }

@@ -1,6 +1,7 @@
-// The server that server_bench.cpp measures: the real one, held to the core it is given, with a booking desk, a room
-// type "relay", which passes every message on to all its members, market rooms under any id ("benchmarket"), and the
-// exchange room for transfers. It ends when the benchmark kills it.
+// The server that the server's benchmarks measure: the real one, held to the core it is given, with a booking desk, a
+// room type "relay", which passes every message on to all its members, market rooms under any id ("benchmarket"), the
+// same with a race table and an auction stand that play fast ("benchmarketgames"), and the exchange room for transfers.
+// It ends when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
@@ -35,6 +36,32 @@ private:
     void admit(const Applicant&) override {}
 };
 
+/// The market square with an auction stand beside its race table, which no room of the game has.
+const catalog::market::MarketMap& squareWithAuction() {
+    static const catalog::market::MarketMap map = [] {
+        catalog::market::MarketMap square = *catalog::market::marketMap(0);
+        square.objects.push_back({.type = catalog::market::ObjectType::BidSpot, .number = 0, .position = {300, 340}});
+        return square;
+    }();
+    return map;
+}
+
+/// Races and auctions at a pace that lets a run of a minute or two see several of each. What the room does between
+/// its waits is the game's.
+constexpr market::GameTimings kFastGames{
+    .race = {.countdownSeconds = 3},
+    .auction = {.betweenAuctions = Millis{5'000}, .soldAfterLastBid = Millis{2'000}, .unsoldAfter = Millis{10'000}},
+};
+
+/// A market room of the square above under any id, open to everybody, playing its games fast.
+class BenchMarketGamesRoom final : public market::MarketRoom {
+public:
+    explicit BenchMarketGamesRoom(const RoomSetup& setup) : MarketRoom(setup, squareWithAuction(), kFastGames) {}
+
+private:
+    void admit(const Applicant&) override {}
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +84,7 @@ int main(int argc, char** argv) {
                          .cheapPasswordHashing = true,
                          .extraRoomTypes = {{"relay", makeRoom<Relay>},
                                             {"benchmarket", makeRoom<BenchMarketRoom>},
+                                            {"benchmarketgames", makeRoom<BenchMarketGamesRoom>},
                                             test::BookingDesk::type(),
                                             test::exchangeRoomType()}});
     std::cout << "listening on " << server.url() << std::endl;

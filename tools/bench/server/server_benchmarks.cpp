@@ -2,7 +2,14 @@
 
 namespace pomvale::server::test {
 
-void registerServerBenchmarks(std::optional<int> clients) {
+namespace {
+
+/// Market rooms that run their games, and the members in each.
+constexpr int kUsualGameRooms = 100, kUsualGameRoomSize = 8;
+
+}  // namespace
+
+void registerServerBenchmarks(std::optional<int> clients, std::optional<int> rooms) {
     const auto add = [&](const char* name, void (*run)(benchmark::State&), int usualClients) {
         benchmark::RegisterBenchmark(name, run)
             ->Arg(clients.value_or(usualClients))
@@ -19,6 +26,12 @@ void registerServerBenchmarks(std::optional<int> clients) {
     add("serverFaceToFaceTrades", serverFaceToFaceTrades, 1000);
     add("serverTrolls", serverTrolls, 200);
     add("serverMarketplaceDeals", serverMarketplaceDeals, 2000);
+    const int gameRooms = rooms.value_or(kUsualGameRooms);
+    benchmark::RegisterBenchmark("serverMarketGames", serverMarketGames)
+        ->Args({gameRooms, clients.value_or(gameRooms * kUsualGameRoomSize)})
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
 }
 
 }  // namespace pomvale::server::test

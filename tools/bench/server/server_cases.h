@@ -14,5 +14,7 @@ void serverFaceToFaceTrades(benchmark::State& state);
 void serverTransfers(benchmark::State& state);
 void serverMarketplaceDeals(benchmark::State& state);
 void serverTrolls(benchmark::State& state);
+/// Its arguments are the number of rooms and of clients.
+void serverMarketGames(benchmark::State& state);
 
 }  // namespace pomvale::server::test
