@@ -10,6 +10,7 @@ using namespace protocol::market;
 using protocol::Integer;
 using protocol::Text;
 using testing::Contains;
+using testing::IsEmpty;
 
 const Text kFirstItem{catalog::market::kAuctionItems[0]};
 
@@ -74,6 +75,38 @@ TEST_F(MarketAuctionTest, TheHighestBidBuysAndOnlyTheWinnerPaysEvenAfterLeaving)
     forget();
     server->advance(60s);
     EXPECT_THAT(bob.take(), ElementsAre(kAuctionEnd(300)));
+}
+
+TEST_F(MarketAuctionTest, ASaleThatCannotBeMadeFreesTheBidAndTheStandGoesOn) {
+    Player& ann = join("ann");
+    Player& bob = join("bob");
+    openTheAuction();
+    ann.send(kPlaceBid(25));
+    forget();
+    // Ann's vault can take no more of the item by the time it is sold.
+    inStore([](Transaction& tx) {
+        vault::change(tx, accounts::find(tx, "ann")->id,
+                      {.item = std::string(kFirstItem), .count = protocol::kMaxCopiesOfAnItem}, "Gift");
+    });
+    server->advance(20s);
+    EXPECT_THAT(ann.take(), ElementsAre(kTradeCash(100))) << "the bid is freed, and no sale told";
+    EXPECT_THAT(bob.take(), IsEmpty());
+    EXPECT_EQ(gainedAndHeld(), std::make_pair(market::Hundredths{0}, market::Hundredths{0}));
+    EXPECT_EQ(itemsOf("ann", kFirstItem), protocol::kMaxCopiesOfAnItem);
+    server->advance(3s);
+    EXPECT_THAT(bob.take(), ElementsAre(kAuctionEnd(300)));
+
+    // The next auction runs as usual, and a restart finds nothing left to sell or free.
+    server->advance(303s);
+    forget();
+    bob.send(kPlaceBid(5));
+    server->advance(20s);
+    EXPECT_THAT(bob.take(), Contains(kAuctionSold(Text(catalog::market::kAuctionItems[1]), 2, 5)));
+    players.clear();
+    restart();
+    server->advance(30s);
+    EXPECT_EQ(gainedAndHeld(), std::make_pair(market::Hundredths{-5'00}, market::Hundredths{0}));
+    EXPECT_EQ(itemsOf("ann", kFirstItem), protocol::kMaxCopiesOfAnItem);
 }
 
 TEST_F(MarketAuctionTest, BidsAreRefusedOutsideAnAuction) {

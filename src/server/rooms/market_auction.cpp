@@ -174,7 +174,23 @@ void AuctionStand::sell() {
                 room_.sendTradeCash(*buyer);
             }
             timer_ = room_.later(kAuctioneerLeaves, [this] { end(); });
-        });
+        },
+        [this, sold](const Refusal&) { unsold(sold); });
+}
+
+void AuctionStand::unsold(const Standing& sold) {
+    const auto leave = [this] { timer_ = room_.later(kAuctioneerLeaves, [this] { end(); }); };
+    room_.backend().store.transact(
+        [auction = deal()](Transaction& tx) {
+            // Looked up afresh, so that a bid freed before is not freed twice.
+            if (const std::optional<transfers::Hold> won = standingHold(tx, auction)) transfers::release(tx, won->id);
+        },
+        [this, sold, leave] {
+            Member* bidder = room_.memberWithId(sold.member);
+            if (bidder && bidder->player().id == sold.account) room_.sendTradeCash(*bidder);
+            leave();
+        },
+        [leave](const Refusal&) { leave(); });
 }
 
 void AuctionStand::end() {

@@ -26,7 +26,8 @@ struct AuctionTimings {
 /// The auction stand of a market room. Between auctions it waits; then the auctioneer comes and puts an item up.
 /// A bid must beat the standing one and is a hold on the bidder's TC, which the next higher bid releases. Twenty
 /// seconds after the last bid the item is sold to the standing bidder, whether still in the room or not: the hold is
-/// paid and the item given in one transaction. With no bid in a minute the auction ends unsold.
+/// paid and the item given in one transaction. With no bid in a minute, or a sale that cannot be made, the auction ends
+/// unsold.
 class AuctionStand {
 public:
     /// `saved` is what `saved()` last returned, or null.
@@ -55,6 +56,9 @@ private:
     void open();
     void putUp();
     void sell();
+    /// The sale could not be made (the winner's vault takes no more of the item, or the bid is no longer covered):
+    /// the bid is freed, and the auction ends as if nobody had won it.
+    void unsold(const Standing& sold);
     void end();
 
     MarketRoom& room_;
