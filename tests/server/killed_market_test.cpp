@@ -95,6 +95,9 @@ protected:
     /// Kills the program, checks the books as the kill left them, and again after a start and a clean stop.
     void killAndCheck(const std::string& when) {
         kill();
+        checkKilled(when);
+    }
+    void checkKilled(const std::string& when) {
         expectBooksBalance(when + ", as killed");
         start();
         server->signal(SIGTERM);
@@ -234,18 +237,25 @@ TEST_F(KilledMarket, ARaceKilledWhileBettingOrRunningPaysItsPotOnce) {
             bettors.emplace_back(url, names[i], "MarketRoom_a");
             bettors.back().send(kPlaceRaceBet(static_cast<Integer>(i % 2), 10));
         }
-        // The table is full and counts down.
+        // The table counts down once the fourth stake is on the disk.
+        ASSERT_TRUE(bettors.back().hears(kRaceCountdown.type, std::chrono::seconds(10)));
         killAndCheck("killed while counting down");
     }
     EXPECT_EQ(held(), 4 * 10'00) << "the stakes stand";
     EXPECT_EQ(tradeCash(), before);
 
-    // The countdown starts again with the room; the server dies once the horses are off.
+    // The countdown starts again with the room; the server dies as the horses are sent off, two seconds after the
+    // drawn race was kept.
     start();
     Visitor onlooker(url, "ann", "MarketRoom_a");
     ASSERT_TRUE(onlooker.hears(kRaceRun.type, std::chrono::seconds(kRaceCountdownSeconds + 10)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(kRaceStarterMillis));
-    killAndCheck("killed while running");
+    kill();
+    const Json kept = Json::parse(Database(folder.path(), false)
+                                      .text("SELECT state FROM room_states WHERE room = 'MarketRoom_a'")
+                                      .value_or("{}"));
+    EXPECT_THAT(kept["race"].value("phase", ""), testing::AnyOf("preparing", "running")) << kept.dump();
+    EXPECT_EQ(held(), 4 * 10'00) << "killed before the race was paid";
+    checkKilled("killed while running");
     EXPECT_EQ(held(), 0) << "a race that was drawn is paid as drawn";
     EXPECT_EQ(tradeCash(), before) << "the pot is paid out whole, and once";
 }
