@@ -360,5 +360,26 @@ TEST_F(MarketplaceRoomTest, ATrustPointIsGivenOncePerDealAndToldOnlyWhenGiven) {
     EXPECT_EQ(web(bob, std::string(protocol::trust::kMyStatsPath) + "?uid=" + bobId + "&reqn=zed").body, "2:0:");
 }
 
+TEST_F(MarketplaceRoomTest, OwnTrustStatsAreTheLoginsWhateverUserIdIsAsked) {
+    Trader& ann = enter("ann");
+    Trader& bob = enter("bob");
+    Trader& cat = enter("cat");
+    const std::string annId = protocol::userIdOf("ann"), bobId = protocol::userIdOf("bob");
+    acceptedDeal(ann, bob);
+    ann.send(kGiveConsent());
+    bob.send(kGiveConsent());
+    forget();
+    ASSERT_EQ(bob.client.get(std::string(protocol::trust::kGivePath) + "?recipient=" + annId).status, 200);
+
+    // Asked for Ann's stats, each caller reads only its own, and Ann's unread point stays hers to read.
+    const std::string annsStats = std::string(protocol::trust::kMyStatsPath) + "?uid=" + annId + "&reqn=" + bobId;
+    EXPECT_EQ(cat.client.get(annsStats).body, "3:0:bob");
+    EXPECT_EQ(bob.client.get(annsStats).body, "2:0:bob");
+    EXPECT_EQ(fetch(server->url(), annsStats).status, 401);
+    EXPECT_EQ(fetch(server->url(), annsStats, "forged").status, 401);
+    EXPECT_EQ(ann.client.get(annsStats).body, "3:1:bob");
+    EXPECT_EQ(ann.client.get(annsStats).body, "3:0:bob") << "read once";
+}
+
 }  // namespace
 }  // namespace pomvale::server::test
