@@ -138,7 +138,11 @@ void MarketScreen::enter() {
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     chatlog.bar.onPress([this] { dragChatLog(); });
     // The handle follows the pointer until it is let go, wherever that is.
-    stage().released.connect(*this, [this](const PointerEvent&) { chatlog_dragoffset.reset(); });
+    stage().released.connect(*this, [this](const PointerEvent&) {
+        if (!chatlog_dragoffset) return;
+        chatlog_dragoffset.reset();
+        chatlog.setDragging(false);
+    });
     uibar.geastures_btn.onClick([this] { openGeasturesWindow(); });
     uibar.chat_txt.onEnter([this] { sendChat(); });
     uibar.chat_txt.focus();
@@ -374,7 +378,7 @@ void MarketScreen::doorManHandle(Integer n, Pose answer) {
 void MarketScreen::addChat(Integer id, const std::string& text) {
     RoomPlayerEntry* player = entry(id);
     if (!player) return;
-    chatlog.chat_txt.addLine(chatLineOf(player->pdata, text));
+    chatlog.addLine(chatLineOf(player->pdata, text));
     player->chat = text;
     player->chatstart = ctime();
     Avatar& avatar = *player->mc;
@@ -798,6 +802,7 @@ void MarketScreen::outPlayer(int id) {
 }
 
 void MarketScreen::dragChatLog() {
+    chatlog.setDragging(true);
     const Point mouse = chatlog.pointer();
     chatlog_dragoffset = Point{chatlog.bar.x - mouse.x, chatlog.bar.y - mouse.y};
 }

@@ -73,7 +73,7 @@ void MarketScreen::handleAuctionMessage(const protocol::Message& message) {
     wire::kBidRefused.match(message, [this] { biddingwindow.reset(); });
     wire::kAuctioneerSays.match(message, [this, &stand](const Text& text, const Text& label) {
         stand.say(text, label);
-        chatlog.chat_txt.addLine(chatLineOf(auctioneer(), text));
+        chatlog.addLine(chatLineOf(auctioneer(), text));
     });
     wire::kAuctionSold.match(message, [&stand](const Text&, Integer, Integer) { stand.sold(); });
     wire::kAuctionEnd.match(message, [&stand](Integer seconds) { stand.endAuction(seconds); });

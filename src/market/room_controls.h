@@ -32,26 +32,36 @@ struct RoomBar : Node {
     ui::Button chatlog_btn{at("chatlog_btn", 232, kBarHeight / 2), "Chat log", {.size = {80, 26}}};
 };
 
-/// The room's chat log, hanging from its top right corner, which is its position. The handle at its lower left
-/// corner drags that corner, and the log takes the room between.
+/// The room's chat log, hanging from its top right corner, which is its position. Its frame is as tall as its lines,
+/// up to the size that the handle at its lower left corner sets by dragging that corner; while the handle is held,
+/// the frame spans the handle's place. An empty log is a strip that says so.
 struct ChatLogPanel : Node {
     static constexpr Size kStartSize{220, 160};
     static constexpr double kHandleSize = 16;
 
     explicit ChatLogPanel(Place place);
 
-    /// Fits the log to the handle where it stands: from the handle's left edge to the anchor, and down to the
-    /// handle's lower edge.
+    void addLine(std::string markup);
+    /// Takes the size that the handle asks for where it stands: from its left edge to the anchor, and down to its
+    /// lower edge.
     void reshape();
+    void setDragging(bool dragging);
+    /// The most that the frame takes, as the handle set it.
     Size size() const { return size_; }
 
     /// See-through, so that the room shows behind a quiet log.
     Shape bg{at("bg")};
     ui::ChatLog chat_txt{at("chat_txt"), {kStartSize.width - 14, kStartSize.height - 12}};
+    Text empty_txt{
+        at("empty_txt"), {.size = theme::kChat.size, .color = theme::kWhite.withAlpha(0.6)}, "No messages yet"};
     Shape bar{at("bar", -kStartSize.width + kHandleSize / 2, kStartSize.height - kHandleSize / 2)};
 
 private:
+    /// Fits the frame, the lines and the handle to the size and the lines.
+    void layout();
+
     Size size_ = kStartSize;
+    bool dragging_ = false;
 };
 
 /// The three gestures, sliding up from under the bar.

@@ -17,6 +17,7 @@ public:
     void resize(Size size);
     double contentWidth() const { return size_.width - kBarRoom; }
     void setContentHeight(double height);
+    double contentHeight() const { return contentHeight_; }
     double offset() const { return -content.y; }
     void scrollTo(double offset);
     void scrollToEnd() { scrollTo(contentHeight_); }
@@ -98,6 +99,7 @@ public:
     /// Whatever a player wrote goes through `escapeMarkup` or `coloredMarkup` first.
     void addLine(std::string markup);
     void clear();
+    bool empty() const { return lines_.empty(); }
 
 private:
     std::vector<std::string> lines_;

@@ -1,6 +1,7 @@
 #include "catalog/market_map.h"
 #include "figure/item_picture.h"
 #include "market/boards.h"
+#include "market/room_controls.h"
 #include "platform/paint/image.h"
 #include "play/meeting_place.h"
 #include "protocol/rooms/market.h"
@@ -161,8 +162,40 @@ TEST_F(MarketRoomPlay, TheHoverCardFollowsTheHoveredPlayerAndGoesWithThemWhenThe
     EXPECT_NEAR(avatarAt(ann, 1).y + kFeetHeight, spot.y, 1);
 }
 
+TEST_F(MarketRoomPlay, TheChatLogIsAStripWhileEmptyAndGrowsWithItsLinesUpToItsSize) {
+    Seat& ann = inMarket("ann");
+    const Rect empty = ann.get("chatlog.bg").stageBounds();
+    EXPECT_TRUE(ann.shows("chatlog.empty_txt"));
+    EXPECT_FALSE(ann.shows("chatlog.bar")) << "nothing to size yet";
+    EXPECT_LT(empty.height, 30);
+
+    say(ann, "hello");
+    backend.play(300ms);
+    const Rect one = ann.get("chatlog.bg").stageBounds();
+    EXPECT_FALSE(ann.shows("chatlog.empty_txt"));
+    EXPECT_TRUE(ann.shows("chatlog.bar"));
+    EXPECT_GT(one.height, empty.height);
+    EXPECT_LT(one.height, 60);
+    // The handle sits under the last line, not on it.
+    EXPECT_GE(ann.get("chatlog.bar").stageBounds().y, ann.get("chatlog.chat_txt").stageBounds().bottom() - 0.5);
+
+    for (int line = 0; line < 6; ++line) {
+        backend.play(5s);
+        say(ann, "a line long enough to wrap onto a second row of the log, and then some");
+    }
+    backend.play(300ms);
+    const Rect full = ann.get("chatlog.bg").stageBounds();
+    EXPECT_NEAR(full.height, market::ChatLogPanel::kStartSize.height, 2) << "its outline included";
+    EXPECT_EQ(full.y, one.y);
+}
+
 TEST_F(MarketRoomPlay, TheChatLogsHandleResizesItAboutItsTopRightCornerWithinLimits) {
     Seat& ann = inMarket("ann");
+    // A log full of lines, which takes the whole size that the handle sets.
+    for (int line = 0; line < 20; ++line) {
+        say(ann, "line " + std::to_string(line));
+        backend.play(5s);
+    }
     const Rect before = ann.get("chatlog.bg").stageBounds();
     const auto drag = [&](Point by) {
         const Point grip = ann.centreOf("chatlog.bar");
