@@ -44,7 +44,8 @@ private:
 public:
     OfferRowFace bg{at("bg")};
     Flipbook gbg;
-    figure::outfit_disp item_mc{bg.at("item_mc", -31, 0), 34};
+    /// Inside the row's picture cell, which is 32 units square, with room for the outlines of the art.
+    figure::outfit_disp item_mc{bg.at("item_mc", -31, 0), 28};
     Text name_txt;
     Shape ring{bg.at("ring")};
     Node ov{at("ov")};
