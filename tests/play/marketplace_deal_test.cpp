@@ -149,8 +149,13 @@ TEST_F(MarketplaceDealPlay, ATrustPointAfterADealShowsOnThePartnersCardInTheNext
     EXPECT_EQ(ann.text("windows.trust_w.left_txt"), "3 left");
     ann.click("windows.trust_w.give_btn");
     backend.settle();
-    backend.play(1s);
+    backend.play(300ms);
     EXPECT_EQ(ann.text("windows.trust_w.left_txt"), "2 left");
+    // The notice waits for the celebration of the deal to end.
+    ASSERT_TRUE(bob.shows("windows.deal_msg"));
+    EXPECT_FALSE(bob.find("windows.trust_rec_w"));
+    backend.play(1500ms);
+    EXPECT_FALSE(bob.find("windows.deal_msg"));
     ASSERT_TRUE(bob.shows("windows.trust_rec_w"));
     EXPECT_TRUE(bob.sees("ann"));
     bob.click("windows.trust_rec_w.ok_btn");

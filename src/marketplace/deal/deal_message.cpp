@@ -41,6 +41,7 @@ void deal_msg::step() {
     }
     if (frame_ < kLastFrame) return;
     playhead_.cancel();
+    if (finished) finished();
     remove();
 }
 

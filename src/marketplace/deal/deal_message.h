@@ -20,6 +20,9 @@ public:
 
     int currentFrame() const override { return frame_; }
 
+    /// Told on the last frame, just before it takes itself away.
+    Action finished;
+
     Shape glow;
     Picture handshake{at("handshake", 0, -30), "marketplace/deal/handshake"_art, {120, 80}};
     Text title_txt{at("title_txt", 0, 38), theme::kBanner, "Deal done!"};

@@ -23,6 +23,10 @@ struct OpenWindows {
     Ref<givetrust_w_1081> trust_w;
     /// The trust notices that show; each new one stands a little below and right of the last, so that all can be read.
     std::vector<Ref<trust_rec_w>> notices;
+    /// The celebration of the deal just done, while it plays. Trust notices that come meanwhile wait for its end, each
+    /// with the giver's row as it was when the point came.
+    Ref<deal_msg> celebration;
+    std::vector<std::optional<shell::ListedPlayer>> waitingNotices;
 };
 
 constexpr double kNoticeStep = 14;
@@ -51,6 +55,14 @@ CounterOfferHost counterOfferHost(TradingDesk& desk) {
             return root.features.items.pickOwnItemOn(desk.windowLayer(), "Choose an item to give", std::move(chosen));
         },
     };
+}
+
+void openTrustNotice(TradingDesk& desk, OpenWindows& open, const std::optional<shell::ListedPlayer>& giver) {
+    std::erase_if(open.notices, [](const Ref<trust_rec_w>& notice) { return !notice; });
+    trust_rec_w& notice = showTrustRec(desk.windowLayer(), desk.gameRoot(), giver);
+    const double step = kNoticeStep * static_cast<double>(open.notices.size());
+    notice.moveTo({notice.x + step, notice.y + step});
+    open.notices.emplace_back(notice);
 }
 
 }  // namespace
@@ -105,16 +117,23 @@ void fitDealWindows(TradingDesk& desk) {
     deal.hideGiveDialog = [open] {
         if (open->trust_w) open->trust_w->hideGiveDialog();
     };
-    deal.showTrustRec = [&desk, &root, open](std::int64_t giver) {
+    deal.showTrustRec = [&desk, open](std::int64_t giver) {
         const TraderRecord* record = desk.trader(giver);
-        std::erase_if(open->notices, [](const Ref<trust_rec_w>& notice) { return !notice; });
-        trust_rec_w& notice = showTrustRec(desk.windowLayer(), root,
-                                           record ? std::optional<shell::ListedPlayer>(rowOf(*record)) : std::nullopt);
-        const double step = kNoticeStep * static_cast<double>(open->notices.size());
-        notice.moveTo({notice.x + step, notice.y + step});
-        open->notices.emplace_back(notice);
+        std::optional<shell::ListedPlayer> row = record ? std::optional(rowOf(*record)) : std::nullopt;
+        if (open->celebration) {
+            open->waitingNotices.push_back(std::move(row));
+            return;
+        }
+        openTrustNotice(desk, *open, row);
     };
-    deal.showDealMessage = [&desk, &root] { showDealMessage(desk.windowLayer(), root); };
+    deal.showDealMessage = [&desk, &root, open] {
+        deal_msg& celebration = showDealMessage(desk.windowLayer(), root);
+        open->celebration = celebration;
+        celebration.finished = [&desk, open] {
+            open->celebration = {};
+            for (const auto& row : std::exchange(open->waitingNotices, {})) openTrustNotice(desk, *open, row);
+        };
+    };
 }
 
 }  // namespace pomvale::marketplace::deal
