@@ -27,6 +27,9 @@ struct Site {
     /// rather than one task for each, which a message to a whole room would post forty times.
     std::vector<std::shared_ptr<SocketConnection>> toWrite, writing;
     bool writePosted = false;
+    /// Where a connection's small write is gathered into one piece, which the system copies faster than many pieces.
+    /// Shared, since such a write is done before the next connection's begins.
+    std::vector<char> gathered;
 
     // What peers can make the server hold.
     std::size_t maxBufferedBodyBytes = 0;
@@ -141,6 +144,8 @@ private:
     static constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
     /// What an entry of the queue costs beside its bytes.
     static constexpr std::size_t kBytesPerEntry = 128;
+    /// A write of at most this much is gathered into one piece. Most are a message or two.
+    static constexpr std::size_t kMaxGatheredBytes = 16 * 1024;
     /// A queue grown by a burst is given back once it has been written.
     static constexpr std::size_t kKeptEntries = 256;
 
@@ -196,7 +201,7 @@ private:
             bytes += entry.cost() - kBytesPerEntry;
         }
         ErrorCode error;
-        const std::size_t written = stream_.writeNow(buffers_, error);
+        const std::size_t written = writeNow(bytes, error);
         if (error) {
             writeFailed_ = true;
             return finish();
@@ -213,6 +218,15 @@ private:
             sent();
             flush();
         });
+    }
+
+    /// Writes as much of `buffers_` (`bytes` in all) as the socket takes at once, gathered into one piece if small.
+    std::size_t writeNow(std::size_t bytes, ErrorCode& error) {
+        if (bytes > kMaxGatheredBytes || !stream_.isPlain()) return stream_.writeNow(buffers_, error);
+        std::vector<char>& gathered = site_.gathered;
+        if (gathered.size() < kMaxGatheredBytes) gathered.resize(kMaxGatheredBytes);
+        asio::buffer_copy(asio::buffer(gathered.data(), bytes), buffers_);
+        return stream_.writeNow(asio::const_buffer(gathered.data(), bytes), error);
     }
 
     /// Drops the first `bytes` from the buffers of the write under way.
@@ -247,19 +261,50 @@ private:
         }
     }
 
+    /// Waits for more to arrive. A socket that a read has just emptied is only watched until it is readable, and then
+    /// read: asking it once more at once would only be told that nothing is there. That holds only within the turn
+    /// of that read, before the loop looks for readable sockets again, so that no sign of new bytes can go unseen.
     void readMore() {
         if (reading_) return;
         reading_ = true;
+        if (justEmptied_ && stream_.isPlain()) {
+            stream_.socket().async_wait(
+                TcpSocket::wait_read, [this, self = shared_from_this()](const ErrorCode& error) {
+                    reading_ = false;
+                    if (error || closing_) return finish();
+                    const std::span<char> space = reader_.space();
+                    ErrorCode readError;
+                    const std::size_t size =
+                        stream_.socket().read_some(asio::buffer(space.data(), space.size()), readError);
+                    if (readError == asio::error::would_block || readError == asio::error::try_again) {
+                        justEmptied_ = true;
+                        readMore();
+                        justEmptied_ = false;
+                        return;
+                    }
+                    if (readError) return finish();
+                    received(size, space.size());
+                });
+            return;
+        }
         const std::span<char> space = reader_.space();
-        stream_.async_read_some(asio::buffer(space.data(), space.size()),
-                                [this, self = shared_from_this()](const ErrorCode& error, std::size_t size) {
-                                    reading_ = false;
-                                    if (error || closing_) return finish();
-                                    reader_.commit(size);
-                                    lastHeard_ = site_.silenceRound;
-                                    pinged_ = false;
-                                    pump();
-                                });
+        stream_.async_read_some(
+            asio::buffer(space.data(), space.size()),
+            [this, self = shared_from_this(), room = space.size()](const ErrorCode& error, std::size_t size) {
+                reading_ = false;
+                if (error || closing_) return finish();
+                received(size, room);
+            });
+    }
+
+    /// Hands on what a read of `size` bytes into `room` brought.
+    void received(std::size_t size, std::size_t room) {
+        reader_.commit(size);
+        lastHeard_ = site_.silenceRound;
+        pinged_ = false;
+        justEmptied_ = size < room;
+        pump();
+        justEmptied_ = false;
     }
 
     Stream stream_;
@@ -279,6 +324,8 @@ private:
     bool pinged_ = false;
     bool wantsMessages_ = true;
     bool reading_ = false;
+    /// While the messages of a read that left nothing behind in the socket are handed on.
+    bool justEmptied_ = false;
     bool pumpPosted_ = false;
     bool writing_ = false;
     /// Among the site's connections to write at the end of this turn.

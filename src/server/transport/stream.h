@@ -61,6 +61,9 @@ public:
         tls_->async_write_some(asio::const_buffer(asio::buffer(record_)), erase(std::forward<Handler>(handler)));
     }
 
+    /// Without TLS, `writeNow` writes and the socket may be read directly.
+    bool isPlain() const { return !tls_; }
+
     /// Writes as much of `buffers` as the socket takes at once, without waiting, and returns how much that was. Always
     /// nothing with TLS, whose records go out through `async_write_some`.
     template <class Buffers>
