@@ -83,6 +83,9 @@ Avatar::Avatar(Place place, Node& nameLayer, Node& bubbleLayer, const protocol::
     placeName(0);
     // The pointer takes the figure's body, not its bubble or name.
     hitArea = Rect{-11, -24, 22, 46};
+    // A walk or an idle sway comes round every few frames: each of its looks is painted once, wherever it shows.
+    repeatsLooks = true;
+    snapsToPixels = true;
 }
 
 Avatar::~Avatar() {

@@ -76,6 +76,39 @@ TEST_F(Painting, OpaqueTilesPaintOverTheBackgroundOnlyWhereTogetherTheyCoverIt) 
     }
 }
 
+TEST_F(Painting, ANodeThatRepeatsItsLooksShowsTheirPicturesWhereverItWalks) {
+    const RenderView view{.area = {0, 0, 60, 45}, .scale = 2, .background = 0x203040};
+    // A walker of three looks, as a figure's stride is: its arm turns, and a coin sits on it.
+    Node& walker = stage.add<Node>("", {});
+    walker.repeatsLooks = walker.snapsToPixels = true;
+    square(walker, {}, 0xE0C020);
+    Shape& arm = square(walker, {8, 4}, 0x2040E0);
+    walker.add<Picture>("", {-6, -8}, "ui/coin"_art).setScale(0.5);
+    Renderer renderer;
+    Random random(11);
+    for (int round = 0; round < 60; ++round) {
+        arm.rotation = 30.0 * (round % 3);
+        // Fractions of a unit, and partly out of view.
+        walker.moveTo({random.between(-12, 72), random.between(-12, 57)});
+        // A look seen for the second time running turns into its picture.
+        renderer.render(stage, view);
+        renderer.render(stage, view);
+        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
+            << round;
+        ASSERT_THAT(renderer.render(stage, view), testing::IsEmpty()) << round;
+    }
+
+    // It stands at the nearest whole pixel, and else it keeps what is less than a pixel of where it stands.
+    walker.repeatsLooks = false;
+    walker.moveTo({20, 31});
+    const Image plain = Image::capture(stage, {0, 0, 100, 100});
+    walker.repeatsLooks = true;
+    walker.moveTo({20.3, 30.6});
+    EXPECT_EQ(Image::capture(stage, {0, 0, 100, 100}), plain);
+    walker.snapsToPixels = false;
+    EXPECT_GT(difference(Image::capture(stage, {0, 0, 100, 100}), plain), 12);
+}
+
 TEST_F(Painting, AGroupFadesTintsClipsAndGlowsAsOne) {
     Node& group = stage.add<Node>("", {50, 50});
     square(group, {}, 0xFF0000);

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
+#include "platform/paint/image.h"
+#include "platform/paint/renderer.h"
 #include "support/event_loop.h"
 
 namespace pomvale::bench {
@@ -38,15 +42,43 @@ private:
     double cpuMs_ = 0;
 };
 
+/// With POMVALE_BENCH_SHOTS naming a folder, a scene that shows its `renderer()` saves every `kShotEvery`th timed
+/// frame there as `<scene>-<frame>.png`, so that two builds can be compared pixel for pixel. The frames are the same
+/// in every run.
+class FrameShots {
+public:
+    static constexpr int kShotEvery = 250;
+
+    explicit FrameShots(const std::string& scene) {
+        if (const char* folder = std::getenv("POMVALE_BENCH_SHOTS")) prefix_ = std::string(folder) + "/" + scene + "-";
+    }
+
+    template <typename Scene>
+    void after(const Scene& scene, int frame) {
+        if constexpr (requires { scene.renderer(); }) {
+            if (!prefix_.empty() && frame % kShotEvery == 0)
+                scene.renderer().snapshot().savePng(prefix_ + std::to_string(frame) + ".png");
+        }
+    }
+
+private:
+    std::string prefix_;
+};
+
 /// The body of a scene's frame benchmark: makes the scene, plays `warmUpFrames` untimed, then times one frame an
-/// iteration and reports. `Scene` has `playFrame()`.
+/// iteration and reports. `Scene` has `playFrame()`; `shotName` names its saved frames.
 template <typename Scene>
-void timeSceneFrames(benchmark::State& state, int warmUpFrames) {
+void timeSceneFrames(benchmark::State& state, int warmUpFrames, const std::string& shotName = "scene") {
     test::needEventLoop();
     Scene scene;
     for (int i = 0; i < warmUpFrames; ++i) scene.playFrame();
     FrameTimes times;
-    for (auto _ : state) times.time([&] { scene.playFrame(); });
+    FrameShots shots(shotName);
+    int frame = 0;
+    for (auto _ : state) {
+        times.time([&] { scene.playFrame(); });
+        shots.after(scene, ++frame);
+    }
     times.report(state);
 }
 

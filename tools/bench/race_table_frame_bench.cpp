@@ -63,6 +63,8 @@ public:
         benchmark::DoNotOptimize(renderer_.render(stage_, {}));
     }
 
+    const Renderer& renderer() const { return renderer_; }
+
 private:
     Scheduler scheduler_{0ms};
     RecordingDesktop desktop_;
@@ -79,7 +81,7 @@ private:
 
 /// Goal: a median of at most 4 ms and a p99 of at most 8 ms.
 void MarketRaceTableOfFortyFrame(benchmark::State& state) {
-    bench::timeSceneFrames<Scene>(state, kWarmUpFrames);
+    bench::timeSceneFrames<Scene>(state, kWarmUpFrames, "race_table");
 }
 BENCHMARK(MarketRaceTableOfFortyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 

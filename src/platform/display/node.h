@@ -49,8 +49,13 @@ public:
     std::optional<ColorMatrix> colors;
     std::optional<Glow> glow;
     /// The node goes through the same few looks again and again, as an idle loop does: each look is painted once into
-    /// a picture, which is then copied for as long as it keeps coming back. Only for nodes that stay in place.
+    /// a picture, which is then copied for as long as it keeps coming back. A picture holds the whole look, wherever
+    /// the node stands and however much of it is in view; a node that moves by fractions of a pixel finds its pictures
+    /// again only with `snapsToPixels`.
     bool repeatsLooks = false;
+    /// With `repeatsLooks`: the node is drawn at the nearest whole pixel, as a picture is copied, so that one that
+    /// walks about shows the picture of each look wherever it goes.
+    bool snapsToPixels = false;
 
     Point position() const { return {x, y}; }
     void moveTo(Point to) { x = to.x, y = to.y; }

@@ -17,6 +17,9 @@ constexpr double kMostPixels = 64e6;
 constexpr int kWidestGlow = 100;
 /// Far beyond any frame, and far within an int.
 constexpr double kFarAway = 1e6;
+/// The clip of what is drawn with nothing out of view, well within the reach of `toPixel`.
+constexpr int kBoundlessReach = 500'000;
+const QRect kBoundless(QPoint(-kBoundlessReach, -kBoundlessReach), QPoint(kBoundlessReach, kBoundlessReach));
 
 int toPixel(double coordinate) {
     return toInt(std::clamp(coordinate, -kFarAway, kFarAway));
@@ -50,6 +53,8 @@ public:
 
     /// `state` already holds the node's own transform.
     void visit(const Node& node, State state, double alpha) {
+        std::optional<Aside> aside;
+        if (node.repeatsLooks) aside = setAside(node, state);
         const QRect outerClip = state.clip;
         const int glowRadius = node.glow ? glowRadiusOf(*node.glow, state.transform) : 0;
         // What lies just out of view still glows into it.
@@ -73,7 +78,7 @@ public:
         }
         if (alpha < 1 || node.glow) group(first, std::min(alpha, 1.0), node.glow, glowRadius, outerClip);
         // A stand-in bitmap would live on in the picture.
-        if (node.repeatsLooks && !list_.provisional) keepAsPicture(first);
+        if (aside) placeAside(first, *aside, !list_.provisional);
         list_.provisional |= provisionalBefore;
     }
 
@@ -152,8 +157,30 @@ private:
                      {PaintStep::Layer{count, glow, glowRadius}, box, alpha, print.value()});
     }
 
-    /// Turns the steps from `first` on into one copy of their picture, once the look that they paint has come back.
-    void keepAsPicture(std::size_t first) {
+    /// Where a node that repeats its looks stands in the frame, while its steps are made as if it stood at the frame's
+    /// corner and nothing were out of view: so they are the same for one look wherever the node is.
+    struct Aside {
+        /// From the steps' pixels to the frame's.
+        QPoint offset;
+        /// The clip of the node's place in the frame.
+        QRect clip;
+    };
+
+    static Aside setAside(const Node& node, State& state) {
+        Transform& t = state.transform;
+        const QPoint offset = node.snapsToPixels ? nearestPixel(t.tx, t.ty)
+                                                 : QPoint(toPixel(std::floor(t.tx)), toPixel(std::floor(t.ty)));
+        const Aside aside{offset, state.clip};
+        // What is left of the position is less than a pixel, and without `snapsToPixels` it stays a part of the look.
+        t.tx = node.snapsToPixels ? 0 : t.tx - offset.x();
+        t.ty = node.snapsToPixels ? 0 : t.ty - offset.y();
+        state.clip = kBoundless;
+        return aside;
+    }
+
+    /// Puts the steps from `first` on, made aside, where the node stands: as one copy of their picture once the look
+    /// that they paint has come back (and `keep` allows), or else each by itself.
+    void placeAside(std::size_t first, const Aside& aside, bool keep) {
         auto& steps = list_.steps;
         if (first == steps.size()) return;
         QRect box;
@@ -162,15 +189,42 @@ private:
             box |= steps[i].box;
             print.add(steps[i].fingerprint);
         }
-        print.add(static_cast<int>(quality_));
-        const auto look = std::span(steps).subspan(first);
-        const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
-            painter_.paint(image, box.topLeft(), box, look, {}, quality_);
-        });
-        if (!picture) return;
-        steps.resize(first);
-        steps.push_back({PaintStep::Copy{picture, box.topLeft()}, box, 1, Fingerprint().add(picture->key).value()});
+        const QRect shown = box.translated(aside.offset) & aside.clip;
+        if (shown.isEmpty()) return steps.resize(first);
+        // A look far larger than any frame would not be worth its memory.
+        if (keep && static_cast<double>(box.width()) * box.height() <= kMostPixels) {
+            print.add(static_cast<int>(quality_));
+            const auto look = std::span(steps).subspan(first);
+            const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
+                painter_.paint(image, box.topLeft(), box, look, {}, quality_);
+            });
+            if (picture) {
+                steps.resize(first);
+                const QPoint to = box.topLeft() + aside.offset;
+                print = Fingerprint().add(picture->key, to.x(), to.y(), shown.x(), shown.y(), shown.width(),
+                                          shown.height());
+                steps.push_back({PaintStep::Copy{picture, to}, shown, 1, print.value()});
+                return;
+            }
+        }
+        for (std::size_t i = first; i < steps.size(); ++i) moveStep(steps[i], aside);
     }
+
+    static void moveStep(PaintStep& step, const Aside& aside) {
+        const QPoint by = aside.offset;
+        if (auto* copy = std::get_if<PaintStep::Copy>(&step.what)) copy->to += by;
+        if (auto* warp = std::get_if<PaintStep::Warp>(&step.what))
+            warp->transform = Transform::moving(toPoint(by)) * warp->transform;
+        if (auto* vector = std::get_if<PaintStep::Vector>(&step.what))
+            vector->transform = Transform::moving(toPoint(by)) * vector->transform;
+        step.box = step.box.translated(by) & aside.clip;
+        step.fingerprint =
+            Fingerprint()
+                .add(step.fingerprint, by.x(), by.y(), step.box.x(), step.box.y(), step.box.width(), step.box.height())
+                .value();
+    }
+
+    static Point toPoint(QPoint pixel) { return {static_cast<double>(pixel.x()), static_cast<double>(pixel.y())}; }
 
     DisplayList& list_;
     BitmapCache& cache_;
