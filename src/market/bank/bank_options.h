@@ -36,7 +36,7 @@ public:
     Text body_txt{at("body_txt", 0, -40), theme::kBody.sized(13), "", TextBox{.width = 300, .wrap = true}};
     ui::Button help_btn{at("help_btn", -80, 60), "Help", {.size = {120, 30}, .color = theme::kSecond}};
     ui::Button openacc_btn{at("openacc_btn", 80, 60), "Open account", {.size = {140, 30}}};
-    ui::Input pin_txt{at("pin_txt", 0, -20),
+    ui::Input pin_txt{at("pin_txt", 0, -12),
                       {.size = {120, 30}, .hint = "PIN"},
                       {.maxCharacters = 4, .allowed = "0123456789", .masked = true}};
     Text feenum{at("feenum", 0, 20), theme::kBody.sized(13)};
