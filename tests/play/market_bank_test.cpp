@@ -83,6 +83,20 @@ TEST_F(MarketBankPlay, NotesDepositedShowTheirSumAsTheBalance) {
     ann.shot();
     EXPECT_EQ(ann.text("bankingscreen.balance_txt"), "YOUR BALANCE: 30");
 
+    // 25 TC can be paid in two ways only, and each shows once.
+    ann.click("bankingscreen.wdbtn");
+    backend.frames(2);
+    typePin(ann, "25");
+    ann.click("bankingscreen.conbtn");
+    backend.play(1s);
+    EXPECT_EQ(ann.text("bankingscreen.opt1btn"), "1 x 20 TC + 1 x 5 TC");
+    EXPECT_EQ(ann.text("bankingscreen.opt2btn"), "5 x 5 TC");
+    EXPECT_FALSE(ann.shows("bankingscreen.opt3btn"));
+    ann.click("bankingscreen.opt2btn");
+    backend.play(5s);
+    EXPECT_EQ(ann.text("bankingscreen.balance_txt"), "YOUR BALANCE: 5");
+    EXPECT_EQ(backend.dump("ann")["items"]["tradecash5"].integer(), 5);
+
     ann.click("bankingscreen.leave_btn");
     backend.play(1s);
     EXPECT_FALSE(ann.get("bankingscreen").visible);

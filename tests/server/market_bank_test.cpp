@@ -5,6 +5,7 @@
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
 #include "protocol/rooms/market_bank.h"
+#include "server/store/bank.h"
 #include "server/store/database.h"
 #include "server_fixture.h"
 
@@ -84,6 +85,21 @@ protected:
         return op.dump(name)["items"].value(item, std::int64_t{0});
     }
 };
+
+TEST(Payouts, ThreeWaysThatDifferWhereTheAmountAllows) {
+    const auto texts = [](std::int64_t amount) {
+        std::vector<std::string> ways;
+        const auto payouts = server::bank::payoutsFor(amount);
+        for (const server::bank::Payout& payout : payouts.value()) ways.push_back(payout.text());
+        return ways;
+    };
+    using Ways = std::vector<std::string>;
+    EXPECT_EQ(texts(105), (Ways{"1 x 100 TC + 1 x 5 TC", "2 x 50 TC + 1 x 5 TC", "5 x 20 TC + 1 x 5 TC"}));
+    EXPECT_EQ(texts(40), (Ways{"2 x 20 TC", "1 x 20 TC + 4 x 5 TC", "8 x 5 TC"}));
+    EXPECT_EQ(texts(25), (Ways{"1 x 20 TC + 1 x 5 TC", "5 x 5 TC", "5 x 5 TC"})) << "only two ways";
+    EXPECT_EQ(texts(5), (Ways{"1 x 5 TC", "1 x 5 TC", "1 x 5 TC"}));
+    for (const std::int64_t amount : {0, -5, 7}) EXPECT_FALSE(server::bank::payoutsFor(amount)) << amount;
+}
 
 TEST_F(MarketBankTest, AnAccountIsOpenedOnceForItsFeeWithAFourDigitPin) {
     Visitor ann = visit("ann");

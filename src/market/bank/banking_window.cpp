@@ -236,6 +236,9 @@ void BankingWindow::withdrawAnswer(const std::string& answer) {
     for (std::size_t k = 0; k < optbtns.size(); ++k) {
         options_[k] = fields[k];
         optbtns[k]->setLabel(fields[k]);
+        // A small amount can be paid in fewer ways than three: each way shows once.
+        optbtns[k]->visible = std::find(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(k), fields[k]) ==
+                              fields.begin() + static_cast<std::ptrdiff_t>(k);
     }
 }
 

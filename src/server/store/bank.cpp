@@ -131,18 +131,29 @@ std::int64_t Payout::worth() const {
 
 std::optional<std::array<Payout, 3>> payoutsFor(std::int64_t amount) {
     if (amount <= 0 || amount % wire::kSmallestNote != 0) return std::nullopt;
-    // The largest notes; then without the largest; then only the two smallest.
-    const auto split = [amount](std::size_t firstNote) {
+    // The largest notes from the given one down; `fewer` notes of that one are left out.
+    const auto split = [amount](std::size_t firstNote, std::int64_t fewer) {
         Payout payout;
         std::int64_t left = amount;
         for (std::size_t i = firstNote; i < wire::kNotes.size(); ++i) {
-            const std::int64_t count = left / wire::kNotes[i];
+            const std::int64_t count = left / wire::kNotes[i] - (i == firstNote ? fewer : 0);
             if (count > 0) payout.notes.emplace_back(wire::kNotes[i], count);
-            left -= count * wire::kNotes[i];
+            left -= std::max<std::int64_t>(count, 0) * wire::kNotes[i];
         }
         return payout;
     };
-    return std::array<Payout, 3>{split(0), split(1), split(2)};
+    // The largest notes; then without the largest; then only the two smallest. Where two of these come out alike,
+    // the next that differs: one note fewer of a note, changed into smaller ones, or only the smallest notes. The
+    // smallest amounts have fewer than three ways, and the last one repeats.
+    std::vector<Payout> ways;
+    const auto consider = [&ways](Payout way) {
+        if (!way.notes.empty() && std::ranges::find(ways, way) == ways.end()) ways.push_back(std::move(way));
+    };
+    for (std::size_t first = 0; first + 1 < wire::kNotes.size(); ++first) consider(split(first, 0));
+    for (std::size_t first = 0; first + 1 < wire::kNotes.size(); ++first) consider(split(first, 1));
+    consider(split(wire::kNotes.size() - 1, 0));
+    while (ways.size() < 3) ways.push_back(ways.back());
+    return std::array<Payout, 3>{ways[0], ways[1], ways[2]};
 }
 
 void payOut(Transaction& tx, AccountId account, const Payout& payout) {

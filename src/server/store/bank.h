@@ -46,8 +46,10 @@ struct Payout {
     std::vector<std::pair<std::int64_t, std::int64_t>> notes;  ///< worth, count
     std::string text() const;
     std::int64_t worth() const;
+    bool operator==(const Payout&) const = default;
 };
-/// Three ways to pay a whole TC amount in notes; none if it is not a multiple of the smallest note.
+/// Three ways to pay a whole TC amount in notes, unlike one another where the amount allows; none if it is not a
+/// multiple of the smallest note.
 std::optional<std::array<Payout, 3>> payoutsFor(std::int64_t amount);
 /// Takes the payout's worth from the balance and puts its notes into the vault.
 void payOut(Transaction& tx, AccountId account, const Payout& payout);
