@@ -116,6 +116,9 @@ void RaceTableWindow::bet_blur() {
     // At most nine digits, so the number is exact.
     betamount = std::stod(bet_txt.text());
     bet_txt.setText(shortest(betamount));
+    // Enter leaves the input focused, so the press on the button that Enter showed ends the editing once more: the
+    // button then stays as it is.
+    const bool shown = bet_btn.visible;
     if (betamount > balance) {
         showLook(BetLook::TooMuch);
         bet_btn.visible = false;
@@ -126,6 +129,7 @@ void RaceTableWindow::bet_blur() {
         showLook(BetLook::Neutral);
         bet_btn.visible = false;
     }
+    if (shown && bet_btn.visible) return;
     bet_btn.alpha = 0;
     bet_btn.pointerEnabled = false;
     bet_btn.tween({{bet_btn.alpha, 1}}, kButtonFade, {.done = [this] { bet_btn.pointerEnabled = true; }});

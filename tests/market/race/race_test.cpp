@@ -99,6 +99,17 @@ TEST_F(RaceWindowTest, AStakeGoesOutOnceAndTheWindowStaysFrozenUntilTheReset) {
     EXPECT_EQ(window.bet_txt.text(), "0");
 }
 
+TEST_F(RaceWindowTest, AStakeTakenWithEnterGoesOutAtTheFirstPressOfTheButton) {
+    click(window.bet_txt.toStage({0, 0}));
+    window.bet_txt.setText("25");
+    stage.feedKeyDown({.key = Key::Enter});
+    stage.feedKeyUp({.key = Key::Enter});
+    frames(12);
+    ASSERT_TRUE(window.bet_btn.visible);
+    click(window.bet_btn.toStage({0, 0}));
+    EXPECT_THAT(sent, ElementsAre(std::pair{0, 25.0}));
+}
+
 TEST_F(RaceWindowTest, TellsTheRoundsStateAndRevealsThePlacesInTheRoomsOrder) {
     window.updateStats(1, 12.5);
     EXPECT_EQ(window.status_txt.text(), "Need 3 more competitors");
