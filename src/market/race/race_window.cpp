@@ -50,6 +50,8 @@ Art horseSide(int horse) {
 RaceTableWindow::RaceTableWindow(Place place)
     : Panel(std::move(place), {580, 124}, theme::kPanel, theme::kSmallRadius) {
     blocksPointer = true;
+    // The window stands still over a room that scrolls with the race: it is copied from a picture of how it looks.
+    repeatsLooks = true;
     horseButtons = {&horse1, &horse2, &horse3, &horse4};
     for (int h = 0; h < wire::kHorses; ++h) {
         ui::Button& button = *horseButtons[static_cast<std::size_t>(h)];

@@ -12,7 +12,7 @@ namespace pomvale {
 namespace {
 
 /// The bitmap cache may hold this many frames' worth of pixels, and this many bytes in any case.
-constexpr std::size_t kCachedFrames = 4;
+constexpr std::size_t kCachedFrames = 6;
 constexpr std::size_t kLeastCacheBytes = 16 << 20;
 
 double paintedScale(const RenderView& view) {
