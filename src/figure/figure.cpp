@@ -16,6 +16,11 @@ constexpr double kDangle = 14;
 
 }  // namespace
 
+Figure::Figure(Place place)
+    : Node(std::move(place)),
+      headDisc_(Drawing().circle({}, kHeadRadius, {kBody, {}})),
+      handDisc_(Drawing().circle({}, kHandRadius, {kBody, {}})) {}
+
 void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
     look_ = Look::of(outfit);
     if (shocomouth && !catalog::namesAnItem(outfit.mouth))
@@ -52,7 +57,7 @@ void Figure::paint(Canvas& canvas) const {
 }
 
 void Figure::paintHead(Canvas& canvas) const {
-    canvas.draw(Drawing().circle(joints()[kHead], kHeadRadius, {kBody, {}}));
+    canvas.draw(headDisc_, Transform::moving(joints()[kHead]));
     const auto onHead = Transform::placing(joints()[kHead], skeleton_.turn(kHead, kNeck));
     for (const Art& art : look_.head) {
         const bool dazed = condition != Condition::Well && art == "figure/plain_eyes"_art;
@@ -71,7 +76,7 @@ void Figure::paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) cons
 
 void Figure::paintArm(Canvas& canvas, Joint elbow, Joint hand) const {
     paintLimb(canvas, kNeck, elbow, hand);
-    canvas.draw(Drawing().circle(joints()[hand], kHandRadius, {kBody, {}}));
+    canvas.draw(handDisc_, Transform::moving(joints()[hand]));
     // A gun that is being fired takes both hands.
     if (!look_.hands || !holdsItem || (firing_ && hand == kHand2)) return;
     const double turn = skeleton_.turn(elbow, hand) + 90;

@@ -13,7 +13,7 @@ enum class Condition { Well, KnockedOut, Severed };
 /// plays a pose by itself, or shows whatever frame or joints its owner gives it.
 class Figure : public Node {
 public:
-    explicit Figure(Place place) : Node(std::move(place)) {}
+    explicit Figure(Place place);
 
     /// Dresses the figure afresh. Chance picks the brain hat's tint.
     void setOutfit(const catalog::Outfit& outfit, Random& random);
@@ -51,6 +51,8 @@ private:
     void paintBack(Canvas& canvas) const;
     double wingBeat() const;
 
+    /// The head and the hands, drawn about 0,0 once and placed on their joints in each frame.
+    Drawing headDisc_, handDisc_;
     Look look_ = Look::of({});
     Pose pose_ = Pose::Stand;
     int frame_ = 1;
