@@ -72,10 +72,12 @@ TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) 
     backend.give("bob", "ninjakick");
     Seat& ann = inMarket("ann", {700, 520});
     Seat& bob = inMarket("bob", {780, 520});
+    bob.click("uibar.chatlog_btn");  // Bob puts his log away
     meet(ann, bob);
     for (Seat* seat : {&ann, &bob}) {
         EXPECT_TRUE(seat->shows("tradewindow1") && seat->shows("tradewindow2"));
         EXPECT_TRUE(seat->sees("YOUR OFFER"));
+        EXPECT_FALSE(seat->shows("chatlog")) << "the offers take the log's place";
     }
     EXPECT_TRUE(ann.sees("BOB'S OFFER"));
 
@@ -99,6 +101,8 @@ TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) 
     EXPECT_EQ(items("bob"), Json::object({{"fez", 3}, {"halo", 1}}));
     // The trade closes by itself, and the floor is the players' again.
     for (Seat* seat : {&ann, &bob}) EXPECT_FALSE(seat->shows("privatechat") && seat->get("privatechat").y < 450);
+    EXPECT_TRUE(ann.shows("chatlog"));
+    EXPECT_FALSE(bob.shows("chatlog")) << "as he had it";
 }
 
 TEST_F(MarketTradePlay, AGameKilledDuringTheTradeLosesNothingAndFreesTheOther) {

@@ -1,6 +1,7 @@
 #include "market/trade/trade_flow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "market/market.h"
 #include "market/market_screen.h"
@@ -272,6 +273,7 @@ void TradeFlow::openTrade() {
 
 void TradeFlow::initTradeUI() {
     const std::string partnerTitle = upper(firstName(*partner_id)) + "'S OFFER";
+    if (!chatlogShown_) chatlogShown_ = std::exchange(screen_.chatlog.visible, false);
     tradewindow1.init(1, myTradeSide == 1 ? "YOUR OFFER" : partnerTitle);
     tradewindow2.init(-1, myTradeSide == 2 ? "YOUR OFFER" : partnerTitle);
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
@@ -433,6 +435,7 @@ void TradeFlow::closeTradeUI() {
         side->tween({{side->x, side->awayX()}}, kSlideOut, {.done = [side] { side->visible = false; }});
     }
     if (dealwindow.visible) noTradeConsent();
+    if (chatlogShown_) screen_.chatlog.visible = *std::exchange(chatlogShown_, std::nullopt);
     screen_.closePrivateChat();
     screen_.pointerEnabled = true;
 }

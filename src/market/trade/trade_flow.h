@@ -85,6 +85,8 @@ private:
     std::optional<int> reqtrade_id;
     /// Accepted, and waiting for the room to bring the two together.
     bool accepted_ = false;
+    /// Whether the room's chat log showed when the two offers took its place; it comes back as it was.
+    std::optional<bool> chatlogShown_;
     int consent_timeout = 0;
     Timer consent_timer;
     Stacks myServerItems;
