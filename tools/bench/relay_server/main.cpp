@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "catalog/market_map.h"
+#include "fast_games.h"
 #include "server/harness/booking_desk.h"
 #include "server/harness/exchange_room.h"
 #include "server/rooms/market_room.h"
@@ -46,17 +47,10 @@ const catalog::market::MarketMap& squareWithAuction() {
     return map;
 }
 
-/// Races and auctions at a pace that lets a run of a minute or two see several of each. What the room does between
-/// its waits is the game's.
-constexpr market::GameTimings kFastGames{
-    .race = {.countdownSeconds = 3},
-    .auction = {.betweenAuctions = Millis{5'000}, .soldAfterLastBid = Millis{2'000}, .unsoldAfter = Millis{10'000}},
-};
-
 /// A market room of the square above under any id, open to everybody, playing its games fast.
 class BenchMarketGamesRoom final : public market::MarketRoom {
 public:
-    explicit BenchMarketGamesRoom(const RoomSetup& setup) : MarketRoom(setup, squareWithAuction(), kFastGames) {}
+    explicit BenchMarketGamesRoom(const RoomSetup& setup) : MarketRoom(setup, squareWithAuction(), test::kFastGames) {}
 
 private:
     void admit(const Applicant&) override {}
@@ -84,7 +78,7 @@ int main(int argc, char** argv) {
                          .cheapPasswordHashing = true,
                          .extraRoomTypes = {{"relay", makeRoom<Relay>},
                                             {"benchmarket", makeRoom<BenchMarketRoom>},
-                                            {"benchmarketgames", makeRoom<BenchMarketGamesRoom>},
+                                            {test::kFastGamesRoomType, makeRoom<BenchMarketGamesRoom>},
                                             test::BookingDesk::type(),
                                             test::exchangeRoomType()}});
     std::cout << "listening on " << server.url() << std::endl;

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 
+#include "bench/relay_server/fast_games.h"
 #include "catalog/market_map.h"
 #include "protocol/rooms/market.h"
 #include "protocol/rooms/market_bank.h"
@@ -36,7 +37,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using server::market::Hundredths;
 
-constexpr std::string_view kRoomType = "benchmarketgames";
+constexpr std::string_view kRoomType = kFastGamesRoomType;
 /// The four who bet, one on each horse, and bid in turn; everybody else in the room walks and chats.
 constexpr int kPlayers = kRaceBettors;
 constexpr Hundredths kOpeningCash = 10'000 * bank::kCents;
@@ -44,14 +45,16 @@ constexpr Number kStake = 1;
 /// Each auction takes this many bids, one every `kBidPause` after the last one was heard, each a TC above it.
 constexpr int kBidsPerAuction = 8;
 constexpr auto kBidPause = 300ms;
-/// The pace of the bench's rooms (relay_server/main.cpp); the steps between are the game's.
-constexpr auto kCountdownTime = 3s;
-constexpr auto kAuctionWait = 5s;
-constexpr auto kSoldAfterLastBid = 2s;
-constexpr auto kUnsoldAfter = 10s;
+/// The pace of the bench's rooms; the steps between are the game's.
+constexpr auto kAuctionWait = kFastGames.auction.betweenAuctions;
+constexpr auto kSoldAfterLastBid = kFastGames.auction.soldAfterLastBid;
+constexpr auto kUnsoldAfter = kFastGames.auction.unsoldAfter;
 constexpr auto kAuctioneerArrives = 3s, kAuctioneerLeaves = 3s;
 constexpr auto kPreparingTime = 2s;
 constexpr auto kRaceRunning = std::chrono::milliseconds(kRaceStarterMillis + kRaceStepMillis * kRaceSteps + 100);
+/// The rooms place their first bets one after another over this time, as rooms that opened at different times would:
+/// a race and its countdown take the same time in every room, so rooms that started together would stay in step.
+constexpr auto kFirstBetsSpread = 10s;
 /// New rounds and bids start for this long; then the games may finish what they began.
 constexpr auto kPlayTime = 60s;
 constexpr auto kFinishTime = 45s;
@@ -76,7 +79,10 @@ struct Player {
 
 /// What the bench measured, gathered over all rooms.
 struct Measures {
-    std::vector<double> bidMs, betMs, lateMs;
+    std::vector<double> bidMs, betMs;
+    /// Of the broadcasts that a timer sends, and of those that follow a timer once the store has settled the bets or
+    /// the sale.
+    std::vector<double> lateMs, settledLateMs;
     int racesRun = 0, auctionsSold = 0, auctionsUnsold = 0, refusals = 0;
     Hundredths soldFor = 0;
 
@@ -84,6 +90,7 @@ struct Measures {
         bidMs.insert(bidMs.end(), other.bidMs.begin(), other.bidMs.end());
         betMs.insert(betMs.end(), other.betMs.begin(), other.betMs.end());
         lateMs.insert(lateMs.end(), other.lateMs.begin(), other.lateMs.end());
+        settledLateMs.insert(settledLateMs.end(), other.settledLateMs.begin(), other.settledLateMs.end());
         racesRun += other.racesRun;
         auctionsSold += other.auctionsSold;
         auctionsUnsold += other.auctionsUnsold;
@@ -101,11 +108,13 @@ public:
     std::vector<Player>& players() { return players_; }
     /// When the room last came to rest after its players stopped starting games.
     Clock::time_point restedAt;
+    /// When its first round of bets is placed.
+    Clock::time_point firstBetsAt;
     const Measures& measures() const { return measures_; }
 
     /// Starts what is due: a round of bets, or the next bid.
     void act(Clock::time_point now, bool playing) {
-        if (race_ == Race::Idle && playing) placeBets(now);
+        if (race_ == Race::Idle && playing && now >= firstBetsAt) placeBets(now);
         if (nextBidAt_ && now >= *nextBidAt_) {
             nextBidAt_.reset();
             bid(now);
@@ -118,7 +127,7 @@ public:
         const bool watcher = seat == 0;
         const auto heard = [&](Heard kind) { player.heard[kind].push_back(now); };
         if (const auto stats = kRaceStats.read(message); stats && watcher && race_ == Race::Betting) {
-            // The first word of each count of bets: the bets were sent together.
+            // The first report of each new count of bets times one bet: the room's four were sent together.
             const int count = static_cast<int>(std::get<0>(*stats));
             if (count > betsHeard_) {
                 for (; betsHeard_ < count; ++betsHeard_) measures_.betMs.push_back(msSince(betsSentAt_, now));
@@ -146,7 +155,7 @@ public:
             ranAt_ = now;
         } else if (message.type == kRaceResults.type) {
             heard(Results);
-            if (watcher) late(now, ranAt_ + kRaceRunning);
+            if (watcher) settledLate(now, ranAt_ + kRaceRunning);
             if (++resultsHeard_ == kPlayers) {
                 ++measures_.racesRun;
                 race_ = Race::Closing;
@@ -190,7 +199,7 @@ public:
         } else if (const auto sold = kAuctionSold.read(message)) {
             heard(Sold);
             if (!watcher) return;
-            late(now, lastBidAt_ + kSoldAfterLastBid);
+            settledLate(now, lastBidAt_ + kSoldAfterLastBid);
             measures_.soldFor += std::get<2>(*sold) * bank::kCents;
             ++measures_.auctionsSold;
             auction_ = Auction::Sold;
@@ -201,7 +210,7 @@ public:
             if (auction_ == Auction::Sold) {
                 late(now, soldAt_ + kAuctioneerLeaves);
             } else if (auction_ == Auction::Bidding) {
-                late(now, bidsMade_ > 0 ? lastBidAt_ + kSoldAfterLastBid : lastBidAt_ + kUnsoldAfter);
+                late(now, lastBidAt_ + kUnsoldAfter);
                 ++measures_.auctionsUnsold;
             }
             auction_ = Auction::Waiting;
@@ -239,6 +248,9 @@ private:
     }
 
     void late(Clock::time_point now, Clock::time_point due) { measures_.lateMs.push_back(msSince(due, now)); }
+    void settledLate(Clock::time_point now, Clock::time_point due) {
+        measures_.settledLateMs.push_back(msSince(due, now));
+    }
 
     int nextBidder() const { return bidsMade_ % kPlayers; }
 
@@ -256,9 +268,10 @@ private:
         if (auction_ != Auction::Bidding) return;
         const Integer amount = standing_ + 1;
         Player& bidder = players_[nextBidder()];
+        // The bidding window opens at a bidder's first bid of the auction, and stays open.
+        if (bidsMade_ < kPlayers) send(bidder, kStartBidding());
         ++bidsMade_;
         bidsSentAt_[amount] = now;
-        send(bidder, kStartBidding());
         send(bidder, kPlaceBid(amount));
     }
 
@@ -459,7 +472,11 @@ void serverMarketGames(benchmark::State& state) {
             return walkers.empty() ? Delays{} : play(loads, kPlayTime, server.clientCores());
         });
         std::vector<GameRoom*> all;
-        for (GameRoom& room : gameRooms) all.push_back(&room);
+        for (GameRoom& room : gameRooms) {
+            room.firstBetsAt =
+                start + std::chrono::milliseconds(kFirstBetsSpread) * std::ssize(all) / std::ssize(gameRooms);
+            all.push_back(&room);
+        }
         std::vector<std::future<bool>> parts;
         for (int t = 0; t < kGameThreads; ++t) {
             const std::span<GameRoom*> share = std::span(all).subspan(
@@ -482,7 +499,8 @@ void serverMarketGames(benchmark::State& state) {
             missed += roomMissed, expected += roomExpected;
             if (room.measures().racesRun == 0 || room.measures().auctionsSold == 0) ++idle;
         }
-        for (auto* times : {&measured.bidMs, &measured.betMs, &measured.lateMs}) std::ranges::sort(*times);
+        for (auto* times : {&measured.bidMs, &measured.betMs, &measured.lateMs, &measured.settledLateMs})
+            std::ranges::sort(*times);
         const auto [cash, held] = cashAndHeld(server, names);
 
         state.counters["rooms"] = rooms;
@@ -492,6 +510,7 @@ void serverMarketGames(benchmark::State& state) {
         state.counters["bet_p99_ms"] = percentile(measured.betMs, 99);
         state.counters["late_median_ms"] = percentile(measured.lateMs, 50);
         state.counters["late_p99_ms"] = percentile(measured.lateMs, 99);
+        state.counters["settled_late_p99_ms"] = percentile(measured.settledLateMs, 99);
         state.counters["chat_median_ms"] = chatDelays.medianMs;
         state.counters["chat_p99_ms"] = chatDelays.p99Ms;
         state.counters["races"] = measured.racesRun;
