@@ -36,15 +36,15 @@ bool hides(const PaintStep& step, QRect box, QPainterPath& scratch) {
     return toQt(vector->transform).map(scratch).contains(QRectF(box + QMargins(1, 1, 1, 1)));
 }
 
-/// Whether opaque copies of bitmaps among the steps together paint every pixel of the box, as the tiles of a floor do
-/// where no one of them covers a whole band.
-bool tiledOver(std::span<const PaintStep> steps, QRect box) {
+/// The part of the box that no opaque copy of a bitmap among the steps paints, as the tiles of a floor together paint
+/// all of a band where no one of them covers it.
+QRegion untiled(std::span<const PaintStep> steps, QRect box) {
     QRegion left(box);
     for (std::size_t i = 0; i < steps.size() && !left.isEmpty(); i += steps[i].length()) {
         const auto* copy = std::get_if<PaintStep::Copy>(&steps[i].what);
         if (copy && steps[i].alpha == 1 && !copy->bitmap->image.hasAlphaChannel()) left -= steps[i].box;
     }
-    return left.isEmpty();
+    return left;
 }
 
 void fill(QImage& image, QRect box, Color color) {
@@ -64,7 +64,9 @@ void StepPainter::paint(QImage& image, QPoint origin, QRect box, std::span<const
     for (std::size_t i = 0; i < steps.size(); i += steps[i].length()) {
         if (hides(steps[i], box, path_)) cover = i;
     }
-    if (!cover && !tiledOver(steps, box)) fill(image, box.translated(-origin), background);
+    if (!cover) {
+        for (const QRect& bare : untiled(steps, box)) fill(image, bare.translated(-origin), background);
+    }
     paintSteps({image, origin, box}, steps.subspan(cover.value_or(0)), 0);
 }
 
