@@ -10,7 +10,11 @@
 namespace pomvale {
 namespace {
 
-constexpr std::int64_t kIdleFrames = 450;
+/// A bitmap or a picture unused for this many frames goes even within the budget: a minute, so that the names and
+/// looks of a crowd that walks out of view and back in are not painted again.
+constexpr std::int64_t kIdleFrames = 1800;
+/// A look seen once is forgotten sooner, as most never come back.
+constexpr std::int64_t kLookSeenFrames = 450;
 constexpr std::int64_t kSweepPeriod = 64;
 constexpr double kStepsPerDoubling = 3;
 constexpr int kLongestSide = 16384;
@@ -36,7 +40,7 @@ void BitmapCache::beginFrame(std::size_t budget) {
     std::erase_if(missedKeys_, stale);
     std::erase_if(missedGraphics_, stale);
     if (frame_ % kSweepPeriod == 0) {
-        std::erase_if(lookSeen_, [this](const auto& look) { return look.second <= frame_ - kIdleFrames; });
+        std::erase_if(lookSeen_, [this](const auto& look) { return look.second <= frame_ - kLookSeenFrames; });
     }
     if (bytes_ > budget || frame_ % kSweepPeriod == 0) sweep(entries_, bytes_, budget, frame_);
     if (pictureBytes_ > budget || frame_ % kSweepPeriod == 0) sweep(pictures_, pictureBytes_, budget, frame_);
