@@ -31,13 +31,27 @@ struct Painting : test::StageTest {
 TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     const RenderView view{.area = {0, 0, 120, 90}, .scale = 1.5, .still = true};
     Random random(7);
+    // Two looks of one size that differ in a corner, for a picture that changes in place.
+    Node& art = stage.add<Node>("", {});
+    square(art, {10, 10}, 0xE0C020);
+    Shape& corner = square(art, {14, 14}, 0x20C0E0);
+    std::vector<Art> looks{Image::capture(art, {0, 0, 30, 30}).art()};
+    corner.moveTo({18, 16});
+    looks.push_back(Image::capture(art, {0, 0, 30, 30}).art());
+    art.remove();
+
     Node& group = stage.add<Node>("", {});
-    std::vector<Node*> nodes{&group, &square(group, {30, 30}, 0xFF0000), &square(group, {40, 35}, 0x0000FF),
+    auto& changing = group.add<Picture>("", {20, 20}, looks[0]);
+    std::vector<Node*> nodes{&group,
+                             &square(group, {30, 30}, 0xFF0000),
+                             &square(group, {40, 35}, 0x0000FF),
                              &group.add<Picture>("", {60, 40}, "ui/coin"_art),
+                             &changing,
                              &stage.add<Text>("", {50, 45}, TextStyle{.color = 0xFFFFFF}, "Pomvale")};
     Renderer renderer;
     for (int round = 0; round < 80; ++round) {
         Node& node = *random.pick(nodes);
+        changing.art = looks[round / 3 % 2];
         switch (random.below(7)) {
             case 0: node.moveTo({random.between(0, 70), random.between(0, 50)}); break;
             case 1: node.rotation = random.between(-30, 30); break;
@@ -51,6 +65,34 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
         ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
             << round;
         ASSERT_THAT(renderer.render(stage, view), testing::IsEmpty());
+    }
+}
+
+TEST_F(Painting, ALoopOfLooksRepaintsOnlyWhatMovesOnceItHasComeRound) {
+    const RenderView view{.area = {0, 0, 120, 90}, .scale = 2, .background = 0x203040, .still = true};
+    Shape& behind = square(stage, {60, 45}, 0x40A060);
+    behind.setScale(4);
+    // A body that stands still, and a hand that waves above it.
+    Node& scene = stage.add<Node>("", {});
+    Node& figure = scene.add<Node>("", {40, 30});
+    figure.repeatsLooks = true;
+    square(figure, {0, 20}, 0x000000);
+    Shape& hand = square(figure, {30, 0}, 0xE0C020);
+    hand.setScale(0.5);
+    constexpr double kBodyTop = 2 * 40;
+
+    Renderer renderer;
+    for (int step = 0; step < 32; ++step) {
+        hand.x = std::array{30, 34, 38, 34}[step % 4];
+        // What lies behind changes once, and later the whole scene glows, which the kept looks must show.
+        if (step == 6) behind.colors = ColorMatrix::offset(80, 0, 0);
+        if (step == 20) scene.glow = Glow{0xFF00FF, 8};
+        const std::vector<Rect> changed = renderer.render(stage, view);
+        ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
+            << step;
+        ASSERT_FALSE(changed.empty()) << step;
+        if (step < 14 || step >= 20) continue;
+        for (const Rect& box : changed) EXPECT_LT(box.bottom(), kBodyTop) << step;
     }
 }
 

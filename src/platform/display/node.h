@@ -51,7 +51,8 @@ public:
     /// The node goes through the same few looks again and again, as an idle loop does: each look is painted once into
     /// a picture, which is then copied for as long as it keeps coming back. A picture holds the whole look, wherever
     /// the node stands and however much of it is in view; a node that moves by fractions of a pixel finds its pictures
-    /// again only with `snapsToPixels`.
+    /// again only with `snapsToPixels`. Where a node that does not walk about stays in place, its pictures hold what
+    /// lies behind it as well, and are copied without blending.
     bool repeatsLooks = false;
     /// With `repeatsLooks`: the node is drawn at the nearest whole pixel, as a picture is copied, so that one that
     /// walks about shows the picture of each look wherever it goes.

@@ -98,6 +98,8 @@ const Bitmap* BitmapCache::picture(std::uint64_t key, QSize size, const std::fun
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     paint(image);
+    // A picture that keeps what lies behind it is opaque, and is copied instead of blended.
+    if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
 
     pictureBytes_ += image.sizeInBytes();
     return &pictures_.emplace(key, Entry{{key, std::move(image), {}}, frame_}).first->second.bitmap;

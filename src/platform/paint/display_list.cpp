@@ -20,6 +20,20 @@ constexpr double kFarAway = 1e6;
 /// The clip of what is drawn with nothing out of view, well within the reach of `toPixel`.
 constexpr int kBoundlessReach = 500'000;
 const QRect kBoundless(QPoint(-kBoundlessReach, -kBoundlessReach), QPoint(kBoundlessReach, kBoundlessReach));
+/// A picture kept with what lies behind it reaches out to a grid of this many pixels, so that its box seldom grows.
+constexpr int kPictureGrid = 16;
+/// A picture's box grows to hold the looks of a node that stays in place, but no further.
+constexpr double kMostPictureGrowth = 2;
+
+QRect outToGrid(QRect box) {
+    const auto down = [](int pixel) { return pixel - (pixel % kPictureGrid + kPictureGrid) % kPictureGrid; };
+    return {QPoint(down(box.left()), down(box.top())),
+            QPoint(down(box.right() + kPictureGrid) - 1, down(box.bottom() + kPictureGrid) - 1)};
+}
+
+double areaOf(QRect box) {
+    return 1.0 * box.width() * box.height();
+}
 
 int toPixel(double coordinate) {
     return toInt(std::clamp(coordinate, -kFarAway, kFarAway));
@@ -41,8 +55,14 @@ Fingerprint printOf(const Transform& t) {
 /// Walks the tree and is the canvas that each node paints on.
 class Builder final : public Canvas {
 public:
-    Builder(DisplayList& list, BitmapCache& cache, Quality quality, bool still)
-        : list_(list), cache_(cache), quality_(quality), still_(still) {}
+    Builder(DisplayList& list, BitmapCache& cache, Quality quality, bool still, Color background,
+            const std::unordered_map<const Node*, DisplayList::Stand>& lastStands)
+        : list_(list),
+          cache_(cache),
+          quality_(quality),
+          still_(still),
+          background_(background),
+          lastStands_(lastStands) {}
 
     /// What a node inherits from its ancestors.
     struct State {
@@ -70,15 +90,24 @@ public:
 
         const std::size_t first = list_.steps.size();
         const bool provisionalBefore = std::exchange(list_.provisional, false);
+        const bool groups = alpha < 1 || node.glow;
         state_ = state;
         node.paint(*this);
+        groupingAncestors_ += groups;
         for (const Node* child : node.children()) {
             if (!child->visible || !(child->alpha >= kFaintest)) continue;
             visit(*child, {state.transform * child->transform(), state.clip, state.colors}, child->alpha);
         }
-        if (alpha < 1 || node.glow) group(first, std::min(alpha, 1.0), node.glow, glowRadius, outerClip);
-        // A stand-in bitmap would live on in the picture.
-        if (aside) placeAside(first, *aside, !list_.provisional);
+        groupingAncestors_ -= groups;
+        if (groups) group(first, std::min(alpha, 1.0), node.glow, glowRadius, outerClip);
+        // A stand-in bitmap would live on in the picture, and so would one behind it. What lies behind is kept with
+        // the look of a node that stays in place, not of one that walks about, where it changes with every step; and
+        // only where no ancestor is painted aside, which what lies behind it is not.
+        if (aside) {
+            const bool withBehind =
+                !node.snapsToPixels && groupingAncestors_ == 0 && !provisionalBefore && background_.alpha == 1;
+            placeAside(first, *aside, !list_.provisional, withBehind ? &node : nullptr);
+        }
         list_.provisional |= provisionalBefore;
     }
 
@@ -179,8 +208,9 @@ private:
     }
 
     /// Puts the steps from `first` on, made aside, where the node stands: as one copy of their picture once the look
-    /// that they paint has come back (and `keep` allows), or else each by itself.
-    void placeAside(std::size_t first, const Aside& aside, bool keep) {
+    /// that they paint has come back (and `keep` allows), or else each by itself. Given the node, the picture may hold
+    /// what lies behind it too.
+    void placeAside(std::size_t first, const Aside& aside, bool keep, const Node* withBehind) {
         auto& steps = list_.steps;
         if (first == steps.size()) return;
         QRect box;
@@ -194,6 +224,7 @@ private:
         // A look far larger than any frame would not be worth its memory.
         if (keep && static_cast<double>(box.width()) * box.height() <= kMostPixels) {
             print.add(static_cast<int>(quality_));
+            if (withBehind && keepWithBehind(first, aside, shown, print, *withBehind)) return;
             const auto look = std::span(steps).subspan(first);
             const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
                 painter_.paint(image, box.topLeft(), box, look, {}, quality_);
@@ -208,6 +239,37 @@ private:
             }
         }
         for (std::size_t i = first; i < steps.size(); ++i) moveStep(steps[i], aside);
+    }
+
+    /// For a node that stands where it stood in the last frame: puts in the place of its steps from `first` on, made
+    /// aside, one opaque copy of them and of what the steps before paint behind them, once the look has come back
+    /// over the same. The look is then copied instead of blended over what lies behind it, which would otherwise be
+    /// painted again each time.
+    bool keepWithBehind(std::size_t first, const Aside& aside, QRect shown, Fingerprint print, const Node& node) {
+        auto& steps = list_.steps;
+        QRect box = outToGrid(shown) & aside.clip;
+        const auto last = lastStands_.find(&node);
+        const bool stood = last != lastStands_.end() && last->second.offset == aside.offset;
+        if (stood) {
+            const QRect grown = (last->second.box | box) & aside.clip;
+            if (areaOf(grown) <= kMostPictureGrowth * areaOf(box)) box = grown;
+        }
+        list_.stands[&node] = {aside.offset, box};
+        if (!stood) return false;
+
+        for (std::size_t i = 0; i < first; i += steps[i].length()) {
+            if (steps[i].box.intersects(box)) print.add(steps[i].fingerprint);
+        }
+        print.add(aside.offset.x(), aside.offset.y(), box.x(), box.y(), box.width(), box.height(), background_.rgb);
+        const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
+            std::vector<PaintStep> placed(steps.begin(), steps.end());
+            for (std::size_t i = first; i < placed.size(); ++i) moveStep(placed[i], aside);
+            painter_.paint(image, box.topLeft(), box, placed, background_, quality_);
+        });
+        if (!picture) return false;
+        steps.resize(first);
+        steps.push_back({PaintStep::Copy{picture, box.topLeft()}, box, 1, Fingerprint().add(picture->key).value()});
+        return true;
     }
 
     static void moveStep(PaintStep& step, const Aside& aside) {
@@ -230,6 +292,10 @@ private:
     BitmapCache& cache_;
     Quality quality_;
     bool still_;
+    Color background_;
+    const std::unordered_map<const Node*, DisplayList::Stand>& lastStands_;
+    /// How many ancestors of the node being visited will be painted aside as one, to fade or glow.
+    int groupingAncestors_ = 0;
     State state_;
     StepPainter painter_;
 };
@@ -237,10 +303,11 @@ private:
 }  // namespace
 
 void DisplayList::build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, Quality quality,
-                        bool still) {
+                        bool still, Color background) {
     steps.clear();
     provisional = false;
-    Builder(*this, cache, quality, still).visit(root, {toPixels, frame}, 1);
+    const auto lastStands = std::exchange(stands, {});
+    Builder(*this, cache, quality, still, background, lastStands).visit(root, {toPixels, frame}, 1);
 }
 
 }  // namespace pomvale

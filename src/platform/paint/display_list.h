@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -53,10 +54,19 @@ struct DisplayList {
     std::vector<PaintStep> steps;
     /// Something is drawn from a stand-in bitmap, and will be sharper in the next frame.
     bool provisional = false;
+    /// Where a node that repeats its looks stood in the frame, and the box of its pictures that hold what lies behind
+    /// it. The box grows from frame to frame to hold every look, so that each can be compared with the one before it
+    /// pixel for pixel.
+    struct Stand {
+        QPoint offset;
+        QRect box;
+    };
+    std::unordered_map<const Node*, Stand> stands;
 
-    /// With `still` there will be no next frame, so nothing is left provisional.
+    /// With `still` there will be no next frame, so nothing is left provisional. `background` is what the frame shows
+    /// where nothing is painted.
     void build(const Node& root, const Transform& toPixels, QRect frame, BitmapCache& cache, Quality quality,
-               bool still);
+               bool still, Color background);
 };
 
 }  // namespace pomvale

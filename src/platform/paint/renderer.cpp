@@ -29,8 +29,17 @@ QSize pixelsOf(const Rect& area, double scale) {
 /// Qt paints on the calling thread (from any other thread it hands even small fills to the pool, which takes twice as
 /// long), and the bands let a frame take a fraction of its CPU time in wall time.
 constexpr int kBands = 4;
+/// Changes that cover less of the frame than this are painted by one task, as waking the others would cost more than
+/// they save: a small change paints quickly anyway.
+constexpr double kLeastBandedShare = 0.25;
 
 using BandPainters = std::array<StepPainter, kBands>;
+
+int bandsFor(const QImage& frame, const std::vector<QRect>& boxes) {
+    double changed = 0;
+    for (const QRect& box : boxes) changed += 1.0 * box.width() * box.height();
+    return changed < kLeastBandedShare * frame.width() * frame.height() ? 1 : kBands;
+}
 
 /// Repaints the boxes of the frame, and returns once all is painted.
 void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintStep> steps,
@@ -38,9 +47,10 @@ void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintSt
     uchar* const pixels = frame.bits();
     QSemaphore done;
     int started = 0;
-    for (int band = 0; band < kBands; ++band) {
-        const int top = frame.height() * band / kBands;
-        const QRect strip(0, top, frame.width(), frame.height() * (band + 1) / kBands - top);
+    const int bands = bandsFor(frame, boxes);
+    for (int band = 0; band < bands; ++band) {
+        const int top = frame.height() * band / bands;
+        const QRect strip(0, top, frame.width(), frame.height() * (band + 1) / bands - top);
         const auto touches = [&](QRect box) { return box.intersects(strip); };
         if (strip.isEmpty() || std::none_of(boxes.begin(), boxes.end(), touches)) continue;
         ++started;
@@ -84,7 +94,7 @@ std::vector<Rect> Renderer::render(const Node& root, const RenderView& view) {
 
     cache.beginFrame(std::max<std::size_t>(kLeastCacheBytes, kCachedFrames * frame.sizeInBytes()));
     list.build(root, Transform::placing(Point{view.area.x, view.area.y} * -scale, 0, scale), frame.rect(), cache,
-               view.quality, view.still);
+               view.quality, view.still, view.background);
     std::vector<QRect> boxes = damage.compare(list);
     if (fresh) boxes = {frame.rect()};
     if (boxes.empty()) return {};
