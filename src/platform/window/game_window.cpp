@@ -9,9 +9,12 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <functional>
 
 #include "platform/paint/qt_types.h"
 #include "platform/paint/renderer.h"
@@ -44,6 +47,17 @@ QIcon iconOf(const Art& art) {
     art.graphic()->paint(painter);
     painter.end();
     return QIcon(pixmap);
+}
+
+/// Runs `work` on a thread of Qt's pool, and returns once it is done. From inside the pool Qt paints on the calling
+/// thread; from any other it hands every few rows of a copy to the pool, waking several threads for a small change.
+void onPoolThread(const std::function<void()>& work) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
 }
 
 Qt::CursorShape shapeOf(Cursor cursor) {
@@ -121,13 +135,13 @@ private:
         if (region.isEmpty()) return;
 
         store_.beginPaint(region);
-        {
+        onPoolThread([&] {
             QPainter painter(store_.paintDevice());
             painter.setClipRegion(region);
             if (everything) painter.fillRect(QRect(QPoint(), size()), toQt(surround_));
             painter.setTransform(toWindow);
             painter.drawImage(QPoint(), renderer_.frame());
-        }
+        });
         store_.endPaint();
         store_.flush(region);
     }
