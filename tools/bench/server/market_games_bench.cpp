@@ -176,7 +176,9 @@ public:
         } else if (const auto state = kAuctionState.read(message)) {
             heard(PutUp);
             if (!watcher) return;
-            late(now, openedAt_ + kAuctioneerArrives);
+            // An auction that opened before the run, while the players were arriving, is not timed.
+            if (openedAt_) late(now, *openedAt_ + kAuctioneerArrives);
+            openedAt_.reset();
             lastBidAt_ = now;
             auction_ = Auction::Bidding;
             standing_ = 0;
@@ -284,8 +286,8 @@ private:
     int countdownFrom_ = 0, betsHeard_ = 0, resultsHeard_ = 0, resetsHeard_ = 0;
 
     Auction auction_ = Auction::Waiting;
-    Clock::time_point openedAt_, lastBidAt_, soldAt_;
-    std::optional<Clock::time_point> endedAt_, nextBidAt_;
+    Clock::time_point lastBidAt_, soldAt_;
+    std::optional<Clock::time_point> openedAt_, endedAt_, nextBidAt_;
     Integer standing_ = 0;
     int bidsMade_ = 0;
     std::map<Integer, Clock::time_point> bidsSentAt_;
