@@ -26,6 +26,7 @@ constexpr std::string_view kDealKind = "horserace";
 constexpr std::string_view kStakeReason = "Horse race stake on horse ";
 constexpr std::string_view kWinReason = "Horse race win";
 /// The results wait for the last step to have played on the slowest screen.
+constexpr Millis kSecond{1000};
 constexpr Millis kResultsSlack{100};
 constexpr Millis kPreparing{2000};
 constexpr Millis kResetAfter{5000};
@@ -221,6 +222,7 @@ void RaceTable::bet(Member& member, Integer horse, Number stake) {
 void RaceTable::startCountdownIfFull() {
     if (phase_ != Phase::Betting || std::ssize(bets_) < kRaceBettors) return;
     phase_ = Phase::Countdown;
+    countdownEnds_ = room_.backend().clock.now() + kSecond * timings_.countdownSeconds;
     tick(timings_.countdownSeconds);
 }
 
@@ -230,7 +232,9 @@ void RaceTable::tick(int secondsLeft) {
         return;
     }
     room_.toAll(kRaceCountdown(secondsLeft));
-    timer_ = room_.later(Millis{1000}, [this, secondsLeft] { tick(secondsLeft - 1); });
+    const Millis nextAt = countdownEnds_ - kSecond * (secondsLeft - 1);
+    timer_ = room_.later(std::max(Millis{0}, nextAt - room_.backend().clock.now()),
+                         [this, secondsLeft] { tick(secondsLeft - 1); });
 }
 
 void RaceTable::prepare() {

@@ -66,6 +66,8 @@ private:
     std::string steps_;
     /// The members who were shown this race, and so are told its outcome.
     std::set<std::int64_t> watchers_;
+    /// When the countdown reaches nought. Each second is counted from it, so that late ticks do not add up.
+    Millis countdownEnds_{0};
     Timer timer_;
 };
 
