@@ -119,6 +119,8 @@ private:
     void handleRaceMessage(const protocol::Message& message);
     void openRacetable();
     void leaveRacetable();
+    /// While the race is watched, the avatars that stand before the table let the horses show through them.
+    void seeThroughToTrack();
     void showRaceResults(const std::array<double, 4>& pots, int horse, double stake, double payout);
     void closeRaceResults();
     /// The room's word of the trade cash, which the slot, race and bidding windows show.
@@ -224,6 +226,8 @@ private:
     /// Where the camera looks while the race window is open: the focused horse once a race has run.
     catalog::market::MapPoint rtview_;
     bool raceView_ = false;
+    /// Some avatars may be see-through, and are made whole again once the race is no longer watched.
+    bool seeingThrough_ = false;
     bool betPlaced_ = false;
     /// The race of this round was shown, so its results may come.
     bool raceRun_ = false;

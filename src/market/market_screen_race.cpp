@@ -10,6 +10,7 @@ namespace {
 
 namespace wire = protocol::market;
 using namespace std::chrono_literals;
+using catalog::market::kFeetHeight;
 using catalog::market::MapPoint;
 using catalog::market::ObjectType;
 using protocol::Integer;
@@ -18,6 +19,8 @@ using protocol::Text;
 
 constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 constexpr double kRaceZoom = 2.5;
+/// How much shows of an avatar that stands before the track while the race is watched.
+constexpr double kBeforeTrackAlpha = 0.25;
 /// The results panel rises this far into place as it fades in, and shrinks to this as it goes.
 constexpr double kResultsRise = 30, kResultsShrink = 0.8;
 
@@ -42,7 +45,22 @@ void MarketScreen::wireRace() {
             rtview_ = {at.x, at.y};
         }
         if (raceView_) viewPoint_ = rtview_;
+        seeThroughToTrack();
     });
+}
+
+void MarketScreen::seeThroughToTrack() {
+    if (!raceView_ && !seeingThrough_) return;
+    seeingThrough_ = raceView_;
+    const Node* table = racetable_ ? racetable_->parent() : nullptr;
+    const Rect tableOnStage = table ? table->stageBounds() : Rect{};
+    for (auto& [id, player] : players_) {
+        Avatar& avatar = *player.mc;
+        // Nearer than the table, so drawn over it, and standing where the table shows on the stage.
+        const bool before = raceView_ && table && avatar.y + kFeetHeight > table->y &&
+                            tableOnStage.contains(avatar.parent()->toStage({avatar.x, avatar.y}));
+        avatar.alpha = before ? kBeforeTrackAlpha : 1;
+    }
 }
 
 void MarketScreen::buildRaceTable() {

@@ -51,6 +51,9 @@ TEST_F(MarketRacePlay, FourBettorsWatchOneRaceAndTheirBalancesAddUpToWhatTheyHel
     seats[1]->click("horseracewindow.leave_btn");
     backend.play(1s);
     EXPECT_TRUE(seats[1]->shows("raceinfo"));
+    // Who watches sees the track through the avatars before the table; who has left sees them whole again.
+    EXPECT_LT(ann.get("room.band.player_1").alpha, 1);
+    EXPECT_EQ(seats[1]->get("room.band.player_1").alpha, 1);
 
     backend.play(24500ms);
     EXPECT_EQ(ann.text("horseracewindow.status_txt"), "Preparing round ...");
