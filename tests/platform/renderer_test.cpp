@@ -82,16 +82,16 @@ TEST_F(Painting, ALoopOfLooksRepaintsOnlyWhatMovesOnceItHasComeRound) {
     constexpr double kBodyTop = 2 * 40;
 
     Renderer renderer;
-    for (int step = 0; step < 32; ++step) {
+    for (int step = 0; step < 40; ++step) {
         hand.x = std::array{30, 34, 38, 34}[step % 4];
         // What lies behind changes once, and later the whole scene glows, which the kept looks must show.
         if (step == 6) behind.colors = ColorMatrix::offset(80, 0, 0);
-        if (step == 20) scene.glow = Glow{0xFF00FF, 8};
+        if (step == 28) scene.glow = Glow{0xFF00FF, 8};
         const std::vector<Rect> changed = renderer.render(stage, view);
         ASSERT_LE(difference(renderer.snapshot(), Image::capture(stage, view.area, view.scale, view.background)), 12)
             << step;
         ASSERT_FALSE(changed.empty()) << step;
-        if (step < 14 || step >= 20) continue;
+        if (step < 20 || step >= 28) continue;
         for (const Rect& box : changed) EXPECT_LT(box.bottom(), kBodyTop) << step;
     }
 }

@@ -241,9 +241,9 @@ private:
         for (std::size_t i = first; i < steps.size(); ++i) moveStep(steps[i], aside);
     }
 
-    /// For a node that stands where it stood in the last frame: puts in the place of its steps from `first` on, made
-    /// aside, one opaque copy of them and of what the steps before paint behind them, once the look has come back
-    /// over the same. The look is then copied instead of blended over what lies behind it, which would otherwise be
+    /// For a node that stands where it stood in the last frame, over the same: puts in the place of its steps from
+    /// `first` on, made aside, one opaque copy of them and of what the steps before paint behind them, once the look
+    /// has come back. The look is then copied instead of blended over what lies behind it, which would otherwise be
     /// painted again each time.
     bool keepWithBehind(std::size_t first, const Aside& aside, QRect shown, Fingerprint print, const Node& node) {
         auto& steps = list_.steps;
@@ -254,13 +254,16 @@ private:
             const QRect grown = (last->second.box | box) & aside.clip;
             if (areaOf(grown) <= kMostPictureGrowth * areaOf(box)) box = grown;
         }
-        list_.stands[&node] = {aside.offset, box};
-        if (!stood) return false;
-
+        Fingerprint behind;
         for (std::size_t i = 0; i < first; i += steps[i].length()) {
-            if (steps[i].box.intersects(box)) print.add(steps[i].fingerprint);
+            if (steps[i].box.intersects(box)) behind.add(steps[i].fingerprint);
         }
-        print.add(aside.offset.x(), aside.offset.y(), box.x(), box.y(), box.width(), box.height(), background_.rgb);
+        behind.add(box.x(), box.y(), box.width(), box.height(), background_.rgb);
+        list_.stands[&node] = {aside.offset, box, behind.value()};
+        // What changes behind from frame to frame, as a room that scrolls beneath a window does, would not come back.
+        if (!stood || last->second.behind != behind.value()) return false;
+
+        print.add(behind.value(), aside.offset.x(), aside.offset.y());
         const Bitmap* picture = cache_.picture(print.value(), box.size(), [&](QImage& image) {
             std::vector<PaintStep> placed(steps.begin(), steps.end());
             for (std::size_t i = first; i < placed.size(); ++i) moveStep(placed[i], aside);

@@ -55,11 +55,12 @@ struct DisplayList {
     /// Something is drawn from a stand-in bitmap, and will be sharper in the next frame.
     bool provisional = false;
     /// Where a node that repeats its looks stood in the frame, and the box of its pictures that hold what lies behind
-    /// it. The box grows from frame to frame to hold every look, so that each can be compared with the one before it
-    /// pixel for pixel.
+    /// it, with the fingerprint of what does. The box grows from frame to frame to hold every look, so that each can be
+    /// compared with the one before it pixel for pixel.
     struct Stand {
         QPoint offset;
         QRect box;
+        std::uint64_t behind;
     };
     std::unordered_map<const Node*, Stand> stands;
 
