@@ -63,6 +63,10 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
 
     body.happened.connect(*this, [this](const sim::Event& event) {
         if (std::holds_alternative<sim::event::Respawned>(event)) chal_deathwall_spawned = false;
+        // The goal's displays stand where the results panel has its title; they step aside while it shows.
+        if (std::holds_alternative<sim::event::ResultsDue>(event)) showChal(false);
+        if (std::holds_alternative<sim::event::Respawned>(event) || std::holds_alternative<sim::event::Revived>(event))
+            showChal(active_chaldata_.has_value());
     });
     // The score reads 0 during a pause, as after the win.
     eachFrame([this] {
@@ -127,8 +131,12 @@ void DailyRun::exitChal() {
         if (run.game_paused) sim::togglePause(run);
     });
     chalwin.rewind();
-    cchal.visible = challenge_bar.visible = false;
+    showChal(false);
     cchal_status_txt.setText("");
+}
+
+void DailyRun::showChal(bool shown) {
+    cchal.visible = challenge_bar.visible = cchal_status_txt.visible = shown;
 }
 
 }  // namespace pomvale::challenges

@@ -42,6 +42,7 @@ private:
     void rewardChal();
     void chalRewardState(bool given);
     void exitChal();
+    void showChal(bool shown);
 
     std::optional<DailyChallenge> active_chaldata_;
     bool chalWon = false;

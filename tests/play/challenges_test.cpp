@@ -294,6 +294,13 @@ TEST_F(Challenges, TheFootballShoesAreBorrowedForAHundredOrBoughtAndWornForTheRu
     EXPECT_EQ(ann.root().account.stats->outfit.shoes, "soccershoes");
     EXPECT_TRUE(runOf(ann).can().football);
     EXPECT_EQ(ann.get("challenge_bar.runner").currentFrame(), 2);
+
+    // The bar makes way for the results' title, and is back for the next try.
+    dieAt(ann, 48);
+    EXPECT_FALSE(ann.shows("challenge_bar"));
+    ann.click("youfail_mc.disp.retry_btn");
+    ann.frames(5);
+    EXPECT_TRUE(ann.shows("challenge_bar"));
 }
 
 TEST_F(Challenges, AWinWhoseRewardIsNeverAnsweredEndsTenSecondsLater) {
