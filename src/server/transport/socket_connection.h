@@ -27,6 +27,11 @@ struct Site {
     /// rather than one task for each, which a message to a whole room would post forty times.
     std::vector<std::shared_ptr<SocketConnection>> toWrite, writing;
     bool writePosted = false;
+    /// Before this, a round of writing waits while the loop has other work, and this timer (the transport's) is set
+    /// for it in case the loop never runs out of work.
+    std::chrono::steady_clock::time_point nextWrite;
+    asio::steady_timer* writeTimer = nullptr;
+    bool writeTimerSet = false;
     /// Where a connection's small write is gathered into one piece, which the system copies faster than many pieces.
     /// Shared, since such a write is done before the next connection's begins.
     std::vector<char> gathered;
@@ -124,6 +129,19 @@ public:
 
     const std::string& peerAddress() const override { return peerAddress_; }
 
+    /// Writes what was queued for every connection. The loop calls it whenever it has nothing else to do.
+    static void writeQueued(Site& site) {
+        if (site.toWrite.empty()) return;
+        std::swap(site.toWrite, site.writing);
+        for (const auto& connection : site.writing) {
+            connection->flushDue_ = false;
+            connection->flush();
+        }
+        site.writing.clear();
+        site.nextWrite = std::chrono::steady_clock::now() + kWritePause;
+        if (std::exchange(site.writeTimerSet, false)) site.writeTimer->cancel();
+    }
+
     /// One round of the silence check: a peer that has sent nothing for a while is pinged, and dropped later.
     void checkSilence() {
         const std::uint32_t rounds = site_.silenceRound - lastHeard_;
@@ -144,6 +162,10 @@ private:
     static constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
     /// What an entry of the queue costs beside its bytes.
     static constexpr std::size_t kBytesPerEntry = 128;
+    /// While the loop has work, a round of writing follows the last one after this long at the soonest. A write costs
+    /// the system about as much for one message as for a few: a busy server thus sends each receiver's messages of a
+    /// moment in one write, while one that runs out of work writes at once and never waits to write.
+    static constexpr std::chrono::microseconds kWritePause{500};
     /// A write of at most this much is gathered into one piece. Most are a message or two.
     static constexpr std::size_t kMaxGatheredBytes = 16 * 1024;
     /// A queue grown by a burst is given back once it has been written.
@@ -173,19 +195,22 @@ private:
         if (writing_ || std::exchange(flushDue_, true)) return;
         site_.toWrite.push_back(shared_from_this());
         if (std::exchange(site_.writePosted, true)) return;
-        asio::post(stream_.get_executor(), [&site = site_] { flushAll(site); });
+        asio::post(stream_.get_executor(), [&site = site_] { writeAtTurnEnd(site); });
     }
 
-    /// Writes what was queued in this turn of the loop for every connection. What writing queues (a closed connection
-    /// tells its rooms, who tell others) waits for the next turn.
-    static void flushAll(Site& site) {
+    /// At the end of the turn in which something was queued: writes it unless the last round of writing was less than
+    /// `kWritePause` ago, in which case it waits for a later turn, or for the loop to run out of work. What writing
+    /// queues (a closed connection tells its rooms, who tell others) waits for the next round.
+    static void writeAtTurnEnd(Site& site) {
         site.writePosted = false;
-        std::swap(site.toWrite, site.writing);
-        for (const auto& connection : site.writing) {
-            connection->flushDue_ = false;
-            connection->flush();
-        }
-        site.writing.clear();
+        if (std::chrono::steady_clock::now() >= site.nextWrite || !site.writeTimer) return writeQueued(site);
+        if (std::exchange(site.writeTimerSet, true)) return;
+        site.writeTimer->expires_at(site.nextWrite);
+        site.writeTimer->async_wait([&site](const ErrorCode& cancelled) {
+            if (cancelled) return;
+            site.writeTimerSet = false;
+            writeQueued(site);
+        });
     }
 
     /// Writes everything that is queued: at once as far as the socket takes it, and the rest when it can.
@@ -261,50 +286,19 @@ private:
         }
     }
 
-    /// Waits for more to arrive. A socket that a read has just emptied is only watched until it is readable, and then
-    /// read: asking it once more at once would only be told that nothing is there. That holds only within the turn
-    /// of that read, before the loop looks for readable sockets again, so that no sign of new bytes can go unseen.
     void readMore() {
         if (reading_) return;
         reading_ = true;
-        if (justEmptied_ && stream_.isPlain()) {
-            stream_.socket().async_wait(
-                TcpSocket::wait_read, [this, self = shared_from_this()](const ErrorCode& error) {
-                    reading_ = false;
-                    if (error || closing_) return finish();
-                    const std::span<char> space = reader_.space();
-                    ErrorCode readError;
-                    const std::size_t size =
-                        stream_.socket().read_some(asio::buffer(space.data(), space.size()), readError);
-                    if (readError == asio::error::would_block || readError == asio::error::try_again) {
-                        justEmptied_ = true;
-                        readMore();
-                        justEmptied_ = false;
-                        return;
-                    }
-                    if (readError) return finish();
-                    received(size, space.size());
-                });
-            return;
-        }
         const std::span<char> space = reader_.space();
-        stream_.async_read_some(
-            asio::buffer(space.data(), space.size()),
-            [this, self = shared_from_this(), room = space.size()](const ErrorCode& error, std::size_t size) {
-                reading_ = false;
-                if (error || closing_) return finish();
-                received(size, room);
-            });
-    }
-
-    /// Hands on what a read of `size` bytes into `room` brought.
-    void received(std::size_t size, std::size_t room) {
-        reader_.commit(size);
-        lastHeard_ = site_.silenceRound;
-        pinged_ = false;
-        justEmptied_ = size < room;
-        pump();
-        justEmptied_ = false;
+        stream_.async_read_some(asio::buffer(space.data(), space.size()),
+                                [this, self = shared_from_this()](const ErrorCode& error, std::size_t size) {
+                                    reading_ = false;
+                                    if (error || closing_) return finish();
+                                    reader_.commit(size);
+                                    lastHeard_ = site_.silenceRound;
+                                    pinged_ = false;
+                                    pump();
+                                });
     }
 
     Stream stream_;
@@ -324,11 +318,9 @@ private:
     bool pinged_ = false;
     bool wantsMessages_ = true;
     bool reading_ = false;
-    /// While the messages of a read that left nothing behind in the socket are handed on.
-    bool justEmptied_ = false;
     bool pumpPosted_ = false;
     bool writing_ = false;
-    /// Among the site's connections to write at the end of this turn.
+    /// Among the site's connections to write at the end of this turn, or later.
     bool flushDue_ = false;
     bool writeFailed_ = false;
     bool closing_ = false;

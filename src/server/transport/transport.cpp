@@ -34,6 +34,7 @@ struct Transport::State {
         site.dropsSilentPeers = !options.manualClock;
         site.maxBufferedBodyBytes = options.maxBufferedRequestBytes;
         site.maxConnectionsPerAddress = options.maxConnectionsPerAddress;
+        site.writeTimer = &writeTimer;
         try {
             listen(options);
         } catch (const boost::system::system_error& error) {
@@ -100,6 +101,8 @@ struct Transport::State {
     asio::steady_timer alarm{context};
     /// One timer for the silence of all sockets, rather than one per socket that every message would reset.
     asio::steady_timer silenceCheck{context};
+    /// For the rare round of writing that waits for its pause while the loop never runs out of work.
+    asio::steady_timer writeTimer{context};
     std::string url;
 };
 
@@ -115,9 +118,16 @@ void Transport::run(Handlers handlers) {
     state_->site.handlers = std::move(handlers);
     state_->accept();
     if (state_->site.dropsSilentPeers) state_->checkSilence();
+    // Whatever is ready runs first; what was queued for sockets meanwhile goes out before the loop waits.
+    Site& site = state_->site;
     while (!state_->context.stopped()) {
         try {
-            state_->context.run();
+            state_->context.poll();
+            if (!site.toWrite.empty()) {
+                SocketConnection::writeQueued(site);
+            } else {
+                state_->context.run_one();
+            }
         } catch (const std::exception& fault) {
             logFault(fault);
         }
