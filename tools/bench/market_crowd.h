@@ -12,6 +12,17 @@
 
 namespace pomvale::bench {
 
+/// The depth order that the room's step gives the avatars among its props and objects: by their feet, 22 below them.
+inline void orderByFeet(market::RoomView& room, const std::vector<market::Avatar*>& avatars) {
+    constexpr double kFeetBelow = 22;
+    std::vector<std::pair<double, Node*>> band;
+    for (Node* prop : room.sortedProps) band.emplace_back(prop->y, prop);
+    for (market::RoomObjectClip* object : room.objects) band.emplace_back(object->y, object);
+    for (market::Avatar* avatar : avatars) band.emplace_back(avatar->y + kFeetBelow, avatar);
+    std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
+    for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
+}
+
 /// Dressed players who walk from one spawn point of a market map to another at the speed of the game, and the depth
 /// order that the room's step gives them among its props and objects: the crowd of the market frame benchmarks.
 class WalkingCrowd {
@@ -29,6 +40,7 @@ public:
             market::Avatar& avatar = room.band.add<market::Avatar>("player_" + std::to_string(id), {start.x, start.y},
                                                                    room.labels, room.bubbles, record, random);
             walkers_.push_back({&avatar, static_cast<std::size_t>(id) + 1, 0});
+            avatars_.push_back(&avatar);
         }
     }
 
@@ -49,20 +61,13 @@ public:
             walker.avatar->show(catalog::Pose::Walk, ++walker.frame);
             walker.avatar->placeLabels();
         }
-        std::vector<std::pair<double, Node*>> band;
-        for (Node* prop : room_.sortedProps) band.emplace_back(prop->y, prop);
-        for (market::RoomObjectClip* object : room_.objects) band.emplace_back(object->y, object);
-        for (const Walker& walker : walkers_) band.emplace_back(walker.avatar->y + kFeetBelow, walker.avatar);
-        std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
-        for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
+        orderByFeet(room_, avatars_);
     }
 
     const market::Avatar& first() const { return *walkers_.front().avatar; }
 
 private:
     static constexpr double kStepPerFrame = catalog::market::kWalkSpeed / 30;
-    /// From an avatar's origin down to its feet, by which it sorts.
-    static constexpr double kFeetBelow = 22;
 
     struct Walker {
         market::Avatar* avatar;
@@ -72,6 +77,50 @@ private:
 
     market::RoomView& room_;
     std::vector<Walker> walkers_;
+    std::vector<market::Avatar*> avatars_;
+};
+
+/// Players who stand about the spawn points of a market map, each in an outfit of its own, swaying as idle players do:
+/// every one goes through fifty looks that no other shares.
+class StandingCrowd {
+public:
+    StandingCrowd(market::RoomView& room, int count, Random& random) {
+        const auto& spawns = room.map->spawnPoints;
+        const char* hats[] = {"afro", "anon", "ballhat", "baseballhat", "battlehelmet", "sombrero", "fez", "crown"};
+        const char* glasses[] = {"angry", "assistant", "blackeyes", "cool", "crazy"};
+        for (int id = 0; id < count; ++id) {
+            const auto index = static_cast<std::size_t>(id);
+            const protocol::market::PlayerRecord record{
+                .id = id,
+                .fbname = "idler" + std::to_string(id),
+                .skin = "blue",
+                .outfit = std::string("hat=") + hats[index % 8] + "&glasses=" + glasses[index / 8 % 5] + "&back=wings",
+                .level = 5};
+            // Those who share a spawn point stand side by side.
+            const auto spawn = spawns[index % spawns.size()];
+            const Point at{spawn.x + kApart * static_cast<double>(index / spawns.size()), spawn.y};
+            market::Avatar& avatar = room.band.add<market::Avatar>("player_" + std::to_string(id), at, room.labels,
+                                                                   room.bubbles, record, random);
+            avatar.face(id % 2 == 1);
+            avatars_.push_back(&avatar);
+        }
+        orderByFeet(room, avatars_);
+    }
+
+    /// One frame of every idler's sway; each starts at a frame of its own.
+    void step() {
+        ++frame_;
+        for (std::size_t i = 0; i < avatars_.size(); ++i)
+            avatars_[i]->show(catalog::Pose::Stand, frame_ + static_cast<int>(i));
+    }
+
+    const market::Avatar& first() const { return *avatars_.front(); }
+
+private:
+    static constexpr double kApart = 40;
+
+    std::vector<market::Avatar*> avatars_;
+    int frame_ = 0;
 };
 
 }  // namespace pomvale::bench

@@ -1,5 +1,5 @@
-// Whole frames of a full market room at 1200 x 900: forty dressed avatars walking about the hall, sorted by their feet
-// with the room's objects each frame, and the painting.
+// Whole frames of a full market room at 1200 x 900: forty dressed avatars walking about the hall, or standing about
+// it, sorted by their feet with the room's objects, and the painting.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,8 @@ constexpr int kAvatars = 40;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 1500;
 
-/// Forty players who walk from one spawn point of the hall to another, at the speed of the game.
+/// Forty players of the crowd, and the camera on the first of them.
+template <typename Crowd>
 class Scene {
 public:
     Scene() {
@@ -47,15 +48,22 @@ private:
     Stage stage_{scheduler_, desktop_};
     Random random_{1};
     RoomView room_{stage_.at("room")};
-    std::optional<bench::WalkingCrowd> crowd_;
+    std::optional<Crowd> crowd_;
     Renderer renderer_;
 };
 
-/// Goal: a median of at most 4 ms and a p99 of at most 8 ms.
+/// Forty players who walk from one spawn point of the hall to another, at the speed of the game. Goal: a median of at
+/// most 4 ms and a p99 of at most 8 ms.
 void MarketRoomOfFortyFrame(benchmark::State& state) {
-    bench::timeSceneFrames<Scene>(state, kWarmUpFrames, "market_room");
+    bench::timeSceneFrames<Scene<bench::WalkingCrowd>>(state, kWarmUpFrames, "market_room");
 }
 BENCHMARK(MarketRoomOfFortyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+/// Forty players standing about in forty outfits, as a busy room at rest is. The same goal.
+void MarketRoomOfFortyStandingFrame(benchmark::State& state) {
+    bench::timeSceneFrames<Scene<bench::StandingCrowd>>(state, kWarmUpFrames, "market_room_standing");
+}
+BENCHMARK(MarketRoomOfFortyStandingFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pomvale::market

@@ -16,6 +16,9 @@ constexpr std::int64_t kIdleFrames = 1800;
 /// A look seen once is forgotten sooner, as most never come back.
 constexpr std::int64_t kLookSeenFrames = 450;
 constexpr std::int64_t kSweepPeriod = 64;
+/// At most this many looks are painted into new pictures in one frame, so that a crowd's looks come in over a few
+/// frames instead of holding one up.
+constexpr int kNewPicturesPerFrame = 4;
 constexpr double kStepsPerDoubling = 3;
 constexpr int kLongestSide = 16384;
 
@@ -36,6 +39,7 @@ int pixelsFor(double length) {
 
 void BitmapCache::beginFrame(std::size_t budget) {
     ++frame_;
+    newPictures_ = 0;
     const auto stale = [this](const auto& miss) { return miss.second < frame_ - 1; };
     std::erase_if(missedKeys_, stale);
     std::erase_if(missedGraphics_, stale);
@@ -93,6 +97,9 @@ const Bitmap* BitmapCache::picture(std::uint64_t key, QSize size, const std::fun
     // A look seen once may never come back; only a look that returns is worth its memory.
     const auto [seen, first] = lookSeen_.try_emplace(key, frame_);
     if (first || seen->second == frame_ || size.isEmpty()) return nullptr;
+    // A look turned away here is tried again when it next comes.
+    if (newPictures_ == kNewPicturesPerFrame) return nullptr;
+    ++newPictures_;
     lookSeen_.erase(seen);
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -32,7 +32,8 @@ public:
     const Bitmap& nearest(const Graphic& graphic, double scale, const ColorMatrix* colors);
 
     /// The picture kept of a look that painted steps give, by their fingerprint: nothing the first time that the look
-    /// is seen lately, and then `paint`, which fills the transparent image that it is given, once. Pictures have a
+    /// is seen lately, nor once a frame has painted its share of new pictures, and then `paint`, which fills the
+    /// transparent image that it is given, once. Pictures have a
     /// budget of their own, so that a loop of looks does not push the bitmaps out, nor they the loop.
     const Bitmap* picture(std::uint64_t key, QSize size, const std::function<void(QImage&)>& paint);
 
@@ -55,6 +56,8 @@ private:
     /// The looks seen lately without a picture, and when.
     std::unordered_map<std::uint64_t, std::int64_t> lookSeen_;
     std::int64_t frame_ = 0;
+    /// The pictures painted in this frame.
+    int newPictures_ = 0;
     /// For this frame and the one before: the exact bitmaps that were missed, by key, and the graphics they were of.
     std::unordered_map<std::uint64_t, std::int64_t> missedKeys_;
     std::unordered_map<std::uint64_t, std::int64_t> missedGraphics_;
