@@ -705,6 +705,8 @@ void MarketScreen::normalizeView() {
 }
 
 void MarketScreen::focusPoint(double x, double y, double scale) {
+    // The view moves away from under the pointer, which would leave the label of what it pointed at behind.
+    hideTooltip();
     viewAvatar_.reset();
     viewPoint_ = MapPoint{x, y};
     viewscale = scale;

@@ -81,5 +81,12 @@ TEST_F(MarketAuctionPlay, OnlyTheWinnerPaysAndABidderWhoLeftShowsNoName) {
     EXPECT_FALSE(ann.shows("biddingwindow"));
 }
 
+TEST_F(MarketAuctionPlay, TheStandsLabelGoesAsTheViewZoomsToTheBidding) {
+    // The pointer stays where it pressed the stand; a label left there would also keep the floor from taking presses.
+    Seat& ann = atStand("ann");
+    ASSERT_TRUE(ann.shows("biddingwindow"));
+    EXPECT_FALSE(ann.shows("tooltip"));
+}
+
 }  // namespace
 }  // namespace pomvale::test
