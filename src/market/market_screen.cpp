@@ -557,6 +557,10 @@ void MarketScreen::orderObjects() {
 
 void MarketScreen::updateUI() {
     const RoomPlayerEntry* me = entry(myID_);
+    // The room takes a gesture only from a player who is free: not seated, at a machine or trading.
+    const bool free =
+        me && me->state != AvatarState::Seated && me->state != AvatarState::AtMachine && !trade_.intrade();
+    uibar.geastures_btn.setEnabled(free);
     if (me && room.map) {
         if (areacheck_counter <= kAreaCheckFrames) {
             ++areacheck_counter;

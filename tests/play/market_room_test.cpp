@@ -114,6 +114,17 @@ TEST_F(MarketRoomPlay, ATableChatReachesOnlyTheTable) {
     EXPECT_EQ(avatarAt(dan, 1), chair);
 }
 
+TEST_F(MarketRoomPlay, TheGestureButtonIsDimmedWhileSeatedSinceTheRoomTakesNoGestureThen) {
+    Seat& ann = inMarket("ann");
+    const auto gestures = [&ann] { return dynamic_cast<ui::Pressable&>(ann.get("uibar.geastures_btn")).enabled(); };
+    EXPECT_TRUE(gestures());
+    sitDown(ann, 4);
+    EXPECT_FALSE(gestures());
+    ann.click("privatechat.leave_btn");
+    backend.play(2s);
+    EXPECT_TRUE(gestures());
+}
+
 TEST_F(MarketRoomPlay, AnItemHeldUpInTheTradingAreaIsSeenByOthers) {
     backend.give("ann", "fez");
     Seat& ann = inMarket("ann");
