@@ -10,6 +10,7 @@ class GameRoot;
 namespace pomvale::levels {
 
 struct PublishedLevel;
+class levelbrowser;
 
 /// Player-made levels: opens the doors from the menu to the editor and the browser, and leads from the browser into
 /// a level.
@@ -24,7 +25,7 @@ private:
 
     shell::GameRoot& root_;
     /// It stays, hidden, while a level is played.
-    Ref<Node> browser;
+    Ref<levelbrowser> browser;
 };
 
 }  // namespace pomvale::levels

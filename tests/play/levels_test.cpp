@@ -88,6 +88,8 @@ TEST_F(Levels, OnePlayerBuildsAndPublishesAnotherFindsPlaysAndVotes) {
     bob.click("levelover_disp.dislike_btn");
 
     bob.click("levelover_disp.levelbrowser_btn");
+    backend.settle();
+    EXPECT_EQ(bob.text("browser.e0.likes_txt"), "1") << "the page is asked for again";
     bob.click("browser.ratingsort");
     bob.click("browser.e0");
     EXPECT_EQ(bob.text("browser.levelinfo.likes_txt"), "1");

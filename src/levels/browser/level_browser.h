@@ -15,6 +15,9 @@ public:
     /// With a `presetLevelId` other than 0, it opens on that level.
     levelbrowser(Place place, shell::GameRoot& root, int presetLevelId);
 
+    /// Asks again for the page in view: a level played meanwhile has new figures.
+    void refresh() { browse(); }
+
 private:
     using Sort = protocol::levels::Sort;
 

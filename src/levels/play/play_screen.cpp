@@ -1,5 +1,6 @@
 #include "levels/play/play_screen.h"
 
+#include "levels/browser/level_browser.h"
 #include "levels/level_layout.h"
 #include "protocol/web/levels.h"
 #include "run/run_setup.h"
@@ -15,7 +16,7 @@ constexpr double kPastTheFlag = 20;
 }  // namespace
 
 PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text,
-                       Ref<Node> browser)
+                       Ref<levelbrowser> browser)
     : RunScreen(std::move(place), root, run::levelSetup(root)), levelinfo(std::move(level)), browser_(browser) {
     levelover_disp.retry_btn.onClick([this] { retryLevel(); });
     levelover_disp.levelbrowser_btn.onClick([this] { reopenBrowser(); });
@@ -67,7 +68,9 @@ void PlayScreen::retryLevel() {
 }
 
 void PlayScreen::reopenBrowser() {
-    if (browser_) browser_->visible = true;
+    if (!browser_) return;
+    browser_->visible = true;
+    browser_->refresh();
 }
 
 void PlayScreen::leaveLevel() {

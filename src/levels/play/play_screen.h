@@ -8,11 +8,14 @@
 
 namespace pomvale::levels {
 
+class levelbrowser;
+
 /// A published level, run until the player has had enough. Every run and the one vote go to the web service.
 class PlayScreen : public run::RunScreen {
 public:
     /// `browser` is the hidden window from which the level was started.
-    PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text, Ref<Node> browser);
+    PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text,
+               Ref<levelbrowser> browser);
 
 private:
     void winLevel() override { levelOver(true); }
@@ -25,7 +28,7 @@ private:
     void leaveLevel();
 
     PublishedLevel levelinfo;
-    Ref<Node> browser_;
+    Ref<levelbrowser> browser_;
 
     levelover_disp_969 levelover_disp{at("levelover_disp"), levelinfo.name, [this](bool liked) { voteLevel(liked); }};
 };
