@@ -76,6 +76,12 @@ TEST_F(ShellWindows, AnAwardSlidesInAndItsXpIsPaidOnceBackOnTheMenu) {
     EXPECT_EQ(ann.get("a_mc").y, 128) << "clear of the logo and the switches along the top";
     EXPECT_EQ(ann.text("a_mc.name_txt"), "Ninja Pro");
     EXPECT_EQ(ann.text("a_mc.xp_txt"), "+800");
+    // A window opened meanwhile goes under it.
+    ann.click("a_btn");
+    ann.frames(1);
+    const auto& layers = ann.root().children();
+    EXPECT_GT(std::ranges::find(layers, &ann.get("a_mc")), std::ranges::find(layers, &ann.get("achievements_window")));
+    ann.click("achievements_window.close");
     backend.play(4500ms);
     EXPECT_FALSE(ann.shows("a_mc"));
     EXPECT_EQ(ann.text("stats.xp_txt"), "800");

@@ -56,7 +56,9 @@ void Notices::watch() {
 }
 
 void Notices::step() {
-    if (!clvlup && pending_.empty()) return watching_.cancel();
+    if (!clvlup && pending_.empty() && !awardShowing_) return watching_.cancel();
+    // A window opened after the award came goes under it, not over it.
+    if (awardShowing_) a_mc_->toFront();
     if (clvlup) {
         // One that is still open when the player runs again waits for the next results, or it would hide the way.
         clvlup->visible = (root_.frame() != Frame::kRun || !root_.progress.ingame) && !windowOpen();

@@ -27,8 +27,8 @@ private:
     struct LevelReached {};
     using Pending = std::variant<const Achievement*, LevelReached>;
 
-    /// Looks each frame for the moment to show what waits, and for the moment to hide the level's window, while
-    /// either is there: an idle menu then wakes for nothing.
+    /// Looks each frame for the moment to show what waits, for the moment to hide the level's window, and keeps a
+    /// shown award in front, while any of them is there: an idle menu then wakes for nothing.
     void watch();
     void step();
     bool showAward(const Achievement& award);
