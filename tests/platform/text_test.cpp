@@ -29,8 +29,6 @@ TEST(Numbers, PrintShortAndConvertSafely) {
     EXPECT_EQ(toInt(std::nan("")), 0);
     EXPECT_EQ(toInt(1e30), std::numeric_limits<int>::max());
     EXPECT_FALSE(parseNumber("inf"));
-    EXPECT_EQ(countOf(1, "second"), "1 second");
-    EXPECT_EQ(countOf(0, "second"), "0 seconds");
 }
 
 struct Typing : test::StageTest {

@@ -2,7 +2,6 @@
 
 #include "multiplayer/lobby/matchmaking.h"
 #include "multiplayer/rooms/zone_art.h"
-#include "platform/core/numbers.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -90,7 +89,7 @@ void currentLobbyGame_mc::playerIsReady(protocol::Integer id) {
 
 void currentLobbyGame_mc::tick(protocol::Integer seconds) {
     root_.sounds.play("sds"_sound);
-    time_txt.setText("Game will start in " + countOf(seconds, "second") + "...");
+    time_txt.setText("Game will start in " + std::to_string(seconds) + " seconds...");
 }
 
 auto currentLobbyGame_mc::entryOf(protocol::Integer id) -> std::vector<Entry>::iterator {

@@ -2,7 +2,6 @@
 
 #include "multiplayer/multiplayer.h"
 #include "multiplayer/private_room/invite_window.h"
-#include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/text/markup.h"
 #include "protocol/permission.h"
@@ -17,7 +16,7 @@ using namespace protocol::private_room;
 constexpr Millis kChatThrottle = 1s;
 
 std::string countText(int seconds) {
-    return "The game will start in " + countOf(seconds, "second") + "...";
+    return "The game will start in " + std::to_string(seconds) + " seconds...";
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ inline int toInt(double value) {
     return static_cast<int>(
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-/// A count with its noun, which takes an "s" unless the count is 1: "1 second", "5 seconds".
-std::string countOf(long count, std::string_view noun);
 /// The number that the whole of `text` spells, blanks around it aside. Never infinite or not-a-number.
 std::optional<double> parseNumber(std::string_view text);
 /// The integer spelt by the leading sign and digits of `text`: "12px" gives 12.

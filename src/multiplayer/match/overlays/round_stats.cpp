@@ -4,7 +4,6 @@
 
 #include "multiplayer/match/overlays/medal.h"
 #include "platform/audio/mixer.h"
-#include "platform/core/numbers.h"
 #include "platform/text/markup.h"
 
 namespace pomvale::multiplayer {
@@ -82,7 +81,7 @@ void roundstats_1020::setup(int round, std::vector<RoundRow> rows) {
 
 void roundstats_1020::showTimeLeft(int seconds) {
     const char* what = cround < protocol::match::kRounds ? "Next round will start" : "Game will end";
-    timer_txt.setText(fmt::format("{} in {}...", what, countOf(seconds, "second")));
+    timer_txt.setText(fmt::format("{} in {} seconds...", what, seconds));
     if (seconds > 1) showing_.after(1s, [this, seconds] { tick(seconds - 1); });
 }
 
