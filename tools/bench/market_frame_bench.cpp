@@ -11,8 +11,7 @@
 #include "market/avatar.h"
 #include "market/room_view.h"
 #include "market_crowd.h"
-#include "platform/paint/renderer.h"
-#include "support/event_loop.h"
+#include "market_hall.h"
 
 namespace pomvale::market {
 namespace {
@@ -23,12 +22,9 @@ constexpr int kMeasuredFrames = 1500;
 
 /// Forty players of the crowd, and the camera on the first of them.
 template <typename Crowd>
-class Scene {
+class Scene : public bench::MarketHall {
 public:
-    Scene() {
-        room_.build(*catalog::market::marketMap(0), "a");
-        crowd_.emplace(room_, kAvatars, random_);
-    }
+    Scene() { crowd_.emplace(room_, kAvatars, random_); }
 
     void playFrame() {
         crowd_->step();
@@ -37,19 +33,11 @@ public:
         room_.moveTo({std::clamp(300 - followed.x, 600 - room_.map->width, 0.0),
                       std::clamp(205 - followed.y, 410 - room_.map->height, 0.0)});
         scheduler_.advanceFrame();
-        benchmark::DoNotOptimize(renderer_.render(stage_, {}));
+        paintFrame();
     }
 
-    const Renderer& renderer() const { return renderer_; }
-
 private:
-    Scheduler scheduler_{0ms};
-    RecordingDesktop desktop_;
-    Stage stage_{scheduler_, desktop_};
-    Random random_{1};
-    RoomView room_{stage_.at("room")};
     std::optional<Crowd> crowd_;
-    Renderer renderer_;
 };
 
 /// Forty players who walk from one spawn point of the hall to another, at the speed of the game. Goal: a median of at

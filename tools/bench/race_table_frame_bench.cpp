@@ -13,8 +13,7 @@
 #include "market/race/race_window.h"
 #include "market/room_view.h"
 #include "market_crowd.h"
-#include "platform/paint/renderer.h"
-#include "support/event_loop.h"
+#include "market_hall.h"
 
 namespace pomvale::market {
 namespace {
@@ -35,11 +34,9 @@ std::string raceSteps() {
     return steps + ";1000:1000:1000:1000;1000:1000:1000:1000";
 }
 
-class Scene {
+class Scene : public bench::MarketHall {
 public:
     Scene() {
-        const auto& map = *catalog::market::marketMap(0);
-        room_.build(map, "a");
         RoomObjectClip& table = *room_.object(catalog::market::ObjectType::RaceTable, 0);
         track_ = &table.add<RaceTrack>("track", Point{}, Point{table.x, table.y});
         run_ = *readRaceRun("2,0,3,1", raceSteps());
@@ -60,23 +57,15 @@ public:
             track_->initRace(run_);
             restart_ = scheduler_.now() + 2500ms;
         }
-        benchmark::DoNotOptimize(renderer_.render(stage_, {}));
+        paintFrame();
     }
 
-    const Renderer& renderer() const { return renderer_; }
-
 private:
-    Scheduler scheduler_{0ms};
-    RecordingDesktop desktop_;
-    Stage stage_{scheduler_, desktop_};
-    Random random_{1};
-    RoomView room_{stage_.at("room")};
     RaceTableWindow window_{stage_.at("horseracewindow", 300, 348)};
     RaceTrack* track_ = nullptr;
     RaceRun run_;
     Millis restart_{2500};
     std::optional<bench::WalkingCrowd> crowd_;
-    Renderer renderer_;
 };
 
 /// Goal: a median of at most 4 ms and a p99 of at most 8 ms.
