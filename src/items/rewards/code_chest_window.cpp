@@ -95,7 +95,11 @@ void rcode::showOutcome(const std::string& status, const std::string& item) {
     answered();
     if (status == kNoSuchChestCode) root.alert("This Giftcode Does not exist");
     if (status == kForgedChestRequest) root.alert("You Hacking Or Something?");
-    if (status == kChestOpened) gots.reveal(root, item);
+    if (status != kChestOpened) return;
+    // A code opens one chest only: the boxes are cleared for the next.
+    for (const Ref<ui::Input>& part : parts_) part->setText("");
+    parts_.front()->focus();
+    gots.reveal(root, item);
 }
 
 void rcode::answered() {
