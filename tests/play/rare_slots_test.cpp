@@ -60,6 +60,11 @@ TEST_F(RareSlotsTest, AFirstVisitGrantsTicketsAndASpinStopsOnTheChosenItems) {
     const std::vector<std::string> chosen{"stash", "afro", "rose", "heart", "bunny", "bluebunny"};
     EXPECT_EQ(record()["rs_sel"], Json::array({"stash", "afro", "rose", "heart", "bunny", "bluebunny"}));
     EXPECT_EQ(ticketsShown(ann), "You have 5 tickets");
+    std::set<std::string> resting;
+    for (const char* reel : {"rs_w.slot0", "rs_w.slot1", "rs_w.slot2"}) {
+        resting.insert(dynamic_cast<items::rs_slot&>(ann.get(reel)).getMiddle().item());
+    }
+    EXPECT_EQ(resting.size(), 3u) << "before the first spin the reels show three different items";
 
     const std::vector<std::string> stops = spin(ann);
     for (const std::string& stop : stops) EXPECT_THAT(chosen, testing::Contains(stop));
@@ -119,7 +124,7 @@ TEST_F(RareSlotsTest, AResultDuringTheOpeningTurnStopsEachReelOnItsItem) {
     // The button comes alive a second after the spinner opens, while the reels still make their opening turn.
     backend.play(1200ms);
     auto& slots = dynamic_cast<items::rareslots_w&>(ann.get("rs_w"));
-    ASSERT_TRUE(slots.slots[2]->pos > 0 && slots.slots[2]->pos < 300) << slots.slots[2]->pos;
+    ASSERT_GT(std::fmod(slots.slots[2]->pos, 50), 0) << "the last reel is still between two items";
     ann.click("rs_w.wrapper.spin_btn");
     backend.play(4s);
     ASSERT_EQ(slots.currentspin.size(), 3u);

@@ -25,6 +25,8 @@ constexpr double kStripPitch = 44;
 constexpr Point kStrip{-160, 152};
 constexpr Point kWrapper{-150, 40};
 constexpr double kReelsX = 70, kReelPitch = 64, kReelsY = 40;
+/// How many items apart the reels rest before the first spin.
+constexpr std::size_t kReelStartGap = 2;
 constexpr long kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 constexpr int kFullTurns = 4;
 
@@ -341,7 +343,8 @@ void rareslots_w::spawnSpinner() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         rs_slot& reel = add<rs_slot>(fmt::format("slot{}", i), {kReelsX + kReelPitch * static_cast<double>(i), kReelsY},
                                      totallist_);
-        reel.init(0);
+        // Each reel rests on other items, so that the machine does not open on three alike.
+        reel.init(static_cast<int>(i * kReelStartGap));
         const Millis delay(300 + 50 * static_cast<int>(i));
         riseIn(reel, 10, 250ms, delay);
         reel.tween({{reel.pos, reel.pos + kChosen * rs_slot::kPitch}}, 900ms, {.ease = easeOutCirc, .delay = delay});
