@@ -63,6 +63,21 @@ TEST_F(Rewards, ALateUnpackAnswerLeavesAnotherOverlayAlone) {
     EXPECT_THAT(ann.root().wallet.items(), testing::Contains("halo"));
 }
 
+TEST_F(Rewards, ANewLevelWaitsUntilThePacksAreShut) {
+    own({"angelpack"});
+    Seat& ann = join("ann");
+    backend.play(5s);
+    ASSERT_FALSE(ann.find("login_popup"));
+    open(ann, &ItemDoors::openItemWindow);
+    ann.root().progress.addXP(1000);
+    backend.play(500ms);
+    EXPECT_FALSE(ann.shows("clvlup")) << "the level does not lie on the packs";
+    ann.click("unpack_w.cancel_btn");
+    ann.click("items_window.close_btn");
+    backend.play(500ms);
+    EXPECT_TRUE(ann.shows("clvlup"));
+}
+
 TEST_F(Rewards, UnpackingWithoutAServerEndsInTheEditor) {
     own({"angelpack"});
     Seat& ann = join("ann");
@@ -193,6 +208,9 @@ TEST_F(Rewards, AChestCodeOpensItsKindOfChest) {
     EXPECT_TRUE(ann.shows("gcore.gots.item1"));
     EXPECT_FALSE(ann.shows("gcore.loading"));
     EXPECT_EQ(backend.dump("ann")["items"].members().size(), 1u);
+    for (const char* part : {"gcore.code1", "gcore.code2", "gcore.code3"}) {
+        EXPECT_EQ(ann.text(part), "") << "a used code is cleared from its boxes";
+    }
     ann.click("gcore.gots.okk");
     ann.click("gcore.closes");
     EXPECT_FALSE(ann.shows("gcore"));

@@ -7,6 +7,7 @@
 #include "shell/progress/level_up_popup.h"
 #include "shell/windows/update_notice.h"
 #include "shell/windows/window_bars.h"
+#include "ui/panel.h"
 
 namespace pomvale::shell {
 namespace {
@@ -28,6 +29,15 @@ constexpr Point kSpots[] = {{kStageCentre.x, kEdgeRow},
 
 bool overlaps(const Rect& one, const Rect& other) {
     return !one.intersected(other).empty();
+}
+
+/// An overlay other than the screen that shades the whole stage, such as the one that opens packs: a window in all
+/// but name.
+bool coversStage(const Node& layer, const Screen* screen) {
+    if (&layer == screen) return false;
+    return std::ranges::any_of(layer.children(), [](const Node* child) {
+        return child->visible && dynamic_cast<const ui::Cover*>(child) != nullptr;
+    });
 }
 
 }  // namespace
@@ -101,7 +111,8 @@ bool Notices::showLevel() {
 bool Notices::windowOpen() const {
     bool open = false;
     for (const Node* child : root_.children()) {
-        if (child != clvlup.get() && child->visible && dynamic_cast<const alert_mc*>(child)) open = true;
+        if (child == clvlup.get() || !child->visible) continue;
+        if (dynamic_cast<const alert_mc*>(child) || coversStage(*child, root_.screen())) open = true;
     }
     eachWindow(root_, [this, &open](const ui::Window& window) {
         const bool opened = window.parent() == &root_ || window.covers();
