@@ -131,6 +131,7 @@ TEST_F(Levels, APaneThatATestBrokeCanBeDeleted) {
     useTool(ann, "test");
     EXPECT_FALSE(ann.shows("editoroptions.glass_btn.bg"));
     playUntil(ann, "editoroptions.publishlevel");
+    EXPECT_FALSE(ann.shows("editoroptions.test_btn.bg")) << "the test is over";
     useTool(ann, "delete", {{420, 373}});
     EXPECT_TRUE(rows(ann).empty());
 }

@@ -50,6 +50,7 @@ void EditorScreen::winLevel() {
 void EditorScreen::exitLevelTest() {
     celebration_.cancel();
     start_mc.stop();
+    editoroptions.testEnded();
     setEditing(true);
     body.apply([](sim::Run& run) {
         run.log.mp_logging = false;

@@ -110,6 +110,12 @@ void editoroptions_953::showHint() {
     hint_txt.setText(hintFor(prev_btn ? prev_btn->tool() : Tool::None));
 }
 
+void editoroptions_953::testEnded() {
+    if (prev_btn != &test_btn) return;
+    test_btn.highlight(false);
+    prev_btn = nullptr;
+}
+
 void editoroptions_953::offerPublishing() {
     hint_txt.setText("You beat it! Your level is ready to be published");
     publishlevel.visible = true;

@@ -14,6 +14,8 @@ public:
 
     /// Shows the publish button, until the level changes or is published.
     void offerPublishing();
+    /// Back from a test no tool is chosen, so the test button is no longer marked.
+    void testEnded();
 
     Signal<Tool> chosen;
 
