@@ -597,9 +597,11 @@ void MarketScreen::updateUI() {
 
 void MarketScreen::stage_click() {
     if (!pointer.visible || tooltip.visible || highlightedPlayer || !map_selectable) return;
-    runtarget = nullptr;
     const MapPoint at = roomPointer();
-    doAction("run", {whole(at.x), whole(at.y - kFeetHeight)});
+    // A press that comes too soon after the last walk is dropped: the avatar goes on to where it went, and the
+    // marker stays there with it.
+    if (!doAction("run", {whole(at.x), whole(at.y - kFeetHeight)})) return;
+    runtarget = nullptr;
     room.runtarget.moveTo({std::trunc(at.x), std::trunc(at.y)});
     room.runtarget.visible = true;
     playRoomSound("setwaypoint"_sound, positionOf(room.runtarget));

@@ -256,6 +256,22 @@ TEST_F(MarketRoomPlay, ChatAndAPressOnTheFloorSoundFromWhereTheyHappen) {
     EXPECT_EQ(ann.root().sounds.timesPlayed("setwaypoint"_sound), 1);
 }
 
+TEST_F(MarketRoomPlay, AQuickSecondPressOnTheFloorLeavesTheMarkerWhereTheAvatarGoes) {
+    Seat& ann = inMarket("ann");
+    ann.click("uibar.chatlog_btn");
+    ann.root().sounds.forgetPlayed();
+    const Point first{300, 520}, second{520, 520};
+    pressFloor(ann, first);
+    // Within the room's 200 ms between two walks: the second walk is not sent.
+    pressFloor(ann, second);
+    const Node& marker = ann.get("room.runtarget");
+    EXPECT_TRUE(marker.visible);
+    EXPECT_NEAR(marker.x, first.x, 1);
+    EXPECT_EQ(ann.root().sounds.timesPlayed("setwaypoint"_sound), 1);
+    backend.play(5s);
+    EXPECT_NEAR(avatarAt(ann, 1).x, first.x, 1);
+}
+
 TEST_F(MarketRoomPlay, ABubbleAtTheEdgeOfTheViewSlidesInWhole) {
     Seat& ann = inMarket("ann");
     Seat& bob = inMarket("bob");
