@@ -1,5 +1,8 @@
 #include "platform/paint/renderer.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include "platform/core/random.h"
 #include "platform/display/picture.h"
 #include "platform/paint/image.h"
@@ -14,6 +17,11 @@ struct Painting : test::StageTest {
         return parent.add<Shape>("", position, Drawing().rect({-10, -10, 20, 20}, {.fill = color}));
     }
     Color pixelAt(int x, int y) { return Image::capture(stage, {0, 0, 100, 100}, 1, 0x000000).pixel(x, y); }
+
+    /// An image over the pixels of another, as a window lends them.
+    static QImage over(QImage& pixels) {
+        return {pixels.bits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format()};
+    }
 
     /// The largest difference of any channel of any pixel.
     static int difference(const Image& one, const Image& other) {
@@ -149,6 +157,50 @@ TEST_F(Painting, ANodeThatRepeatsItsLooksShowsTheirPicturesWhereverItWalks) {
     EXPECT_EQ(Image::capture(stage, {0, 0, 100, 100}), plain);
     walker.snapsToPixels = false;
     EXPECT_GT(difference(Image::capture(stage, {0, 0, 100, 100}), plain), 12);
+}
+
+TEST_F(Painting, PixelsLentForEachFrameShowWhatAWholeRepaintWould) {
+    // A window's pixels: painted straight, stretched from fewer, or of a kind the painters do not write.
+    const std::vector<std::pair<Quality, QImage::Format>> kinds{{Quality::HIGH, QImage::Format_RGB32},
+                                                                {Quality::LOW, QImage::Format_RGB32},
+                                                                {Quality::HIGH, QImage::Format_RGB16}};
+    for (const auto& [quality, format] : kinds) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(quality) << " " << format);
+        const RenderView view{.area = {0, 0, 120, 90}, .scale = 2, .background = 0x203040, .quality = quality};
+        Node& scene = stage.add<Node>("", {});
+        std::vector<Node*> nodes{&square(scene, {30, 30}, 0xFF0000), &square(scene, {40, 35}, 0x0000FF),
+                                 &scene.add<Picture>("", {60, 40}, "ui/coin"_art),
+                                 &scene.add<Text>("", {50, 45}, TextStyle{.color = 0xFFFFFF}, "Pomvale")};
+        QImage lent(240, 180, format);
+        // What the screen shows: only what was opened goes there.
+        QImage screen(lent.size(), format);
+        Renderer renderer;
+        Random random(5);
+        for (int round = 0; round < 30; ++round) {
+            Node& node = *random.pick(nodes);
+            random.next() < 0.5 ? node.moveTo({random.between(0, 120), random.between(0, 90)})
+                                : void(node.rotation = random.between(-30, 30));
+            std::vector<QRect> opened;
+            renderer.renderInto(stage, view, [&](const std::vector<QRect>& changing) {
+                opened = changing;
+                return over(lent);
+            });
+            for (const QRect& box : opened) QPainter(&screen).drawImage(box, lent, box);
+
+            QImage whole(lent.size(), format);
+            Renderer().renderInto(stage, view, [&](const auto&) { return over(whole); });
+            ASSERT_LE(difference(Image(screen), Image(whole)), 12) << round;
+            bool reopened = false;
+            renderer.renderInto(stage, view, [&](const auto&) { return reopened = true, over(lent); });
+            ASSERT_FALSE(reopened) << "nothing changed";
+        }
+        std::vector<QRect> opened;
+        renderer.forget();
+        renderer.renderInto(stage, view,
+                            [&](const std::vector<QRect>& changing) { return opened = changing, over(lent); });
+        EXPECT_THAT(opened, testing::ElementsAre(lent.rect()));
+        scene.remove();
+    }
 }
 
 TEST_F(Painting, AGroupFadesTintsClipsAndGlowsAsOne) {

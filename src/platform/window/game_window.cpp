@@ -9,12 +9,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-#include <functional>
 
 #include "platform/paint/qt_types.h"
 #include "platform/paint/renderer.h"
@@ -47,17 +44,6 @@ QIcon iconOf(const Art& art) {
     art.graphic()->paint(painter);
     painter.end();
     return QIcon(pixmap);
-}
-
-/// Runs `work` on a thread of Qt's pool, and returns once it is done. From inside the pool Qt paints on the calling
-/// thread; from any other it hands every few rows of a copy to the pool, waking several threads for a small change.
-void onPoolThread(const std::function<void()>& work) {
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        work();
-        done.release();
-    });
-    done.acquire();
 }
 
 Qt::CursorShape shapeOf(Cursor cursor) {
@@ -117,31 +103,32 @@ private:
         return {(pixels.width() - 4 * unit) / 2, (pixels.height() - 3 * unit) / 2, 4 * unit, 3 * unit};
     }
 
+    /// Paints what has changed straight into the backing store, and shows it. `everything` when the store no longer
+    /// holds the last frame, or the screen what the store holds.
     void present(bool everything) {
         dirty_ = false;
         if (!isExposed()) return;
         if (store_.size() != size()) store_.resize(size()), everything = true;
+        if (everything) renderer_.forget();
         const QRect area = stageArea();
-        const auto changed = renderer_.render(
-            *stage_, {.scale = area.width() / kStageWidth, .background = surround_, .quality = stage_->quality});
-
         const double density = devicePixelRatio();
-        const QTransform toWindow = QTransform::fromScale(1 / density, 1 / density)
-                                        .translate(area.x(), area.y())
-                                        .scale(1.0 * area.width() / renderer_.frame().width(),
-                                               1.0 * area.height() / renderer_.frame().height());
-        QRegion region = everything ? QRect(QPoint(), size()) : QRect();
-        for (const Rect& box : changed) region += toWindow.mapRect(toQt(box)).toAlignedRect();
-        if (region.isEmpty()) return;
-
-        store_.beginPaint(region);
-        onPoolThread([&] {
-            QPainter painter(store_.paintDevice());
-            painter.setClipRegion(region);
-            if (everything) painter.fillRect(QRect(QPoint(), size()), toQt(surround_));
-            painter.setTransform(toWindow);
-            painter.drawImage(QPoint(), renderer_.frame());
-        });
+        const QTransform toWindow = QTransform::fromScale(1 / density, 1 / density).translate(area.x(), area.y());
+        QRegion region;
+        bool painting = false;
+        renderer_.renderInto(
+            *stage_, {.scale = area.width() / kStageWidth, .background = surround_, .quality = stage_->quality},
+            [&](const std::vector<QRect>& changing) {
+                region = everything ? QRect(QPoint(), size()) : QRect();
+                for (const QRect& box : changing) region += toWindow.mapRect(QRectF(box)).toAlignedRect();
+                store_.beginPaint(region);
+                painting = true;
+                // A raster window's backing store paints into an image.
+                auto& pixels = dynamic_cast<QImage&>(*store_.paintDevice());
+                if (everything) pixels.fill(toQt(surround_));
+                return QImage(pixels.bits() + area.y() * pixels.bytesPerLine() + area.x() * (pixels.depth() / 8),
+                              area.width(), area.height(), pixels.bytesPerLine(), pixels.format());
+            });
+        if (!painting) return;
         store_.endPaint();
         store_.flush(region);
     }
