@@ -40,6 +40,7 @@ protected:
         seat.click("bankoptions.continue_btn");
         backend.play(500ms);
         EXPECT_EQ(seat.text("bankoptions.body_txt"), "Your account is open. Here is your bank card.");
+        EXPECT_TRUE(seat.get("bankoptions.card_disp").visible);
         seat.shot();
         seat.click("bankoptions.leave_btn");
         backend.play(500ms);

@@ -44,6 +44,7 @@ void BankOptionsWindow::show(BankOptionsPage page) {
     pin_txt.visible = feenum.visible = buy_btn.visible = on({BankOptionsPage::OpenAccount});
     continue_btn.visible = false;
     changepin_btn.visible = false;
+    card_disp.visible = on({BankOptionsPage::Created});
     buy_btn.setEnabled(true);
     switch (page) {
         case BankOptionsPage::Main:

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "figure/item_picture.h"
 #include "protocol/message.h"
+#include "protocol/rooms/market_bank.h"
 #include "ui/button.h"
 #include "ui/input.h"
 #include "ui/panel.h"
@@ -43,6 +45,8 @@ public:
     ui::Button buy_btn{at("buy_btn", -70, 60), "Pay fee", {.size = {120, 30}, .color = theme::kCoin}};
     ui::Button continue_btn{at("continue_btn", 70, 60), "Continue", {.size = {120, 30}, .color = theme::kGood}};
     ui::Button changepin_btn{at("changepin_btn", 0, 20), "Change PIN", {.size = {140, 30}}};
+    /// The card that a new account comes with, on the page that hands it over.
+    figure::outfit_disp card_disp{at("card_disp", 0, 30), 64, std::string(protocol::market::bank::kBankCard)};
     ui::Button leave_btn{at("leave_btn", 0, 104), "Close", {.size = {100, 26}, .color = theme::kDanger}};
 
 private:
