@@ -47,7 +47,13 @@ void TrollVictim::handleTrollVictimJoin(net::RoomConnection room) {
 void TrollVictim::trollVictimMessage(const protocol::Message& message) {
     wire::kWelcome.match(message, [this] { welcome(); });
     wire::kNow.match(message, [this] {
-        if (run_) run_->engine().apply([](sim::Run& run) { run.log.restart(run.now); });
+        // The troller's world starts empty: what already stands ahead goes into the new log first.
+        if (run_) {
+            run_->engine().apply([](sim::Run& run) {
+                run.log.restart(run.now);
+                sim::logPlacedGroups(run);
+            });
+        }
     });
     if (const auto box = wire::readBox(message); box && run_) {
         const sim::Vec at{static_cast<double>(box->x), static_cast<double>(box->y)};

@@ -193,6 +193,23 @@ TEST_F(Troll, AfterADeathTheNextRunIsWatchedWithItsObstaclesAndADeathShortOfTheB
     EXPECT_TRUE(bob->shows("youfail_mc"));
 }
 
+TEST_F(Troll, ATrollerWhoComesInMidRunSeesWhatWasLaidOutBefore) {
+    body().apply([](sim::Run& run) { run.spawner.propSpawnEnabled = true; });
+    bob->frames(3);
+    const std::vector<double> laidOut = obstaclesAhead(run(), run().player.pos.x);
+    ASSERT_FALSE(laidOut.empty());
+    watchBob();
+    ASSERT_FALSE(run().player.dead);
+    const std::vector<double> seen = obstaclesAhead(view().world(), view().world().player.pos.x);
+    for (const double x : laidOut) {
+        if (x > run().player.pos.x) {
+            // The log carries whole units.
+            EXPECT_THAT(seen, testing::Contains(testing::DoubleNear(x, 1)))
+                << "the obstacle at " << x << " was there before the troller";
+        }
+    }
+}
+
 TEST_F(Troll, ABoxThatLandsAfterTheRunnerDiedIsAMiss) {
     watchBob();
     body().apply([](sim::Run& run) { run.prop_list.add(sim::PropKind::Box, {run.player.pos.x + 60, 373}); });

@@ -73,6 +73,7 @@ void respawn(Run& run) {
     run.camera = {};
     run.spawner.ent_dist_diff = kStartSpacing;
     run.spawner.lastentgroup_x = 0;
+    run.spawner.placed.clear();
     run.player.dead = false;
     run.player.pos = kRunnerStart;
     run.player.show(Pose::Stand);

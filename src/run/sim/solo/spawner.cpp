@@ -21,6 +21,11 @@ void spawnProp(Run& run, const GroupEntry& entry, double groupX) {
     }
 }
 
+/// The group has gone behind the view, with all its props.
+bool left(const Run& run, const PlacedGroup& group) {
+    return run.camera.hasPassed(group.x + groupWidth(entity_cont[group.index]));
+}
+
 }  // namespace
 
 std::optional<PropKind> kindOf(const LevelRow& row) {
@@ -50,6 +55,14 @@ void spawnRandProp(Run& run, double x) {
     spawnRandProp(run, x, entity_cont[index]);
     if (index == kEasyWayGroup) run.ach_easy_data = x;
     run.log.prop(run.now, index, x);
+    std::erase_if(run.spawner.placed, [&run](const PlacedGroup& group) { return left(run, group); });
+    run.spawner.placed.push_back({index, x});
+}
+
+void logPlacedGroups(Run& run) {
+    for (const PlacedGroup& group : run.spawner.placed) {
+        if (!left(run, group)) run.log.prop(run.now, group.index, group.x);
+    }
 }
 
 void spawnRandProp(Run& run, double x, EntityGroup group) {

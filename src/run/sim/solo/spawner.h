@@ -23,6 +23,12 @@ struct Pickup {
 
 inline constexpr double kStartSpacing = -80;
 
+/// A random group that was laid out, as the run's log tells it.
+struct PlacedGroup {
+    std::size_t index = 0;
+    double x = 0;
+};
+
 /// Lays out the endless world, group by group, ahead of the view.
 struct Spawner {
     bool propSpawnEnabled = true;
@@ -30,6 +36,8 @@ struct Spawner {
     double ent_dist_diff = kStartSpacing;
     double lastentgroup_x = 0;
     double lastentgroup_width = 0;
+    /// The random groups of this run that the view has not yet left behind, oldest first.
+    std::vector<PlacedGroup> placed;
 };
 
 /// One prop of a player-made level. The numbers are as read from its text, so any may be not-a-number.
@@ -60,6 +68,9 @@ void precalcPropSpawn(Run& run);
 /// Lays out a random group at `x`.
 void spawnRandProp(Run& run, double x);
 void spawnRandProp(Run& run, double x, EntityGroup group);
+/// Writes the groups still ahead of the view's left edge into the run's log again, for a log that begins in the
+/// middle of a run.
+void logPlacedGroups(Run& run);
 /// Makes the props of the level's rows that are in view.
 void calcDynProps(Run& run);
 
