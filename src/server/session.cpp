@@ -49,12 +49,6 @@ void Session::send(Id channel, const Message& message) {
     if (socket_) socket_->send(encodeResponse(channel, message));
 }
 
-void Session::send(Id channel, const SharedBytes& tail) {
-    if (!socket_) return;
-    const auto head = responseHead(channel);
-    socket_->send({head.data(), head.size()}, tail);
-}
-
 void Session::end() {
     if (!socket_) return;
     std::exchange(socket_, nullptr)->close();

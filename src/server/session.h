@@ -27,14 +27,14 @@ public:
     /// These do nothing once the session has ended.
     void answer(std::uint32_t id, protocol::Response::Body body);
     void send(std::uint32_t channel, const protocol::Message& message);
-    /// A message that `protocol::responseTail` has encoded once for all its receivers.
-    void send(std::uint32_t channel, const SharedBytes& tail);
 
     const std::string& peerAddress() const { return peerAddress_; }
 
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();
     bool isOpen() const { return socket_ != nullptr; }
+    /// Null once the session has ended.
+    Socket* socket() const { return socket_; }
 
     // The room directory keeps these up to date.
     void addSeat(std::uint32_t channel, Member& member) { seats_[channel] = &member; }

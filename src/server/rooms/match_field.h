@@ -25,8 +25,12 @@ struct Racer {
     protocol::Integer allscore = 0;
     bool ready = false;
     bool shockwaveSpent = false;
-    /// Drops them when it runs out. Each report of their runner winds it up again.
+    /// Drops them once their runner has been silent for too long while it runs. It is not wound up again by each
+    /// report, which would cost a timer for every message: when it runs out it looks at `heardAt`, and waits on if that
+    /// is recent.
     Timer silence;
+    /// When their runner was last reported.
+    Millis heardAt{0};
 
     bool present() const { return presence == protocol::match::Presence::Present; }
 };

@@ -126,7 +126,7 @@ private:
         const auto relay = [&](const auto& kind) {
             return kind.said.match(message, [&](auto... values) {
                 broadcast(kind.heard(racer.id, values...));
-                watchSilence(racer);
+                racer.heardAt = backend().clock.now();
             });
         };
         const auto relayAny = [&](const auto&... kinds) { return (relay(kinds) || ...); };
@@ -143,8 +143,18 @@ private:
                kDie.said.match(message, die);
     }
 
+    /// From the start of a run until the runner dies or leaves.
     void watchSilence(Racer& racer) {
-        racer.silence = after(kLongestSilence, [this, &racer] { drop(racer); });
+        racer.heardAt = backend().clock.now();
+        awaitSilence(racer, kLongestSilence);
+    }
+
+    void awaitSilence(Racer& racer, Millis delay) {
+        racer.silence = after(delay, [this, &racer] {
+            const Millis silent = backend().clock.now() - racer.heardAt;
+            if (silent >= kLongestSilence) return drop(racer);
+            awaitSilence(racer, kLongestSilence - silent);
+        });
     }
 
     // ---- The course of the match.

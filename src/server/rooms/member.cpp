@@ -18,6 +18,7 @@ Member::Member(Room& room, int id, Player player, Session& session, std::uint32_
       player_(std::move(player)),
       peerAddress_(session.peerAddress()),
       session_(&session),
+      socket_(session.socket()),
       channel_(channel) {
     session.addSeat(channel, *this);
 }
@@ -35,7 +36,9 @@ void Member::send(const protocol::Message& message) {
 }
 
 void Member::send(const SharedBytes& encoded) {
-    if (session_) session_->send(channel_, encoded);
+    if (!socket_) return;
+    const auto head = protocol::responseHead(channel_);
+    socket_->send({head.data(), head.size()}, encoded);
 }
 
 void Member::expel() {
@@ -46,6 +49,7 @@ void Member::expel() {
 }
 
 void Member::detach() {
+    socket_ = nullptr;
     if (session_) std::exchange(session_, nullptr)->removeSeat(channel_);
 }
 

@@ -73,6 +73,9 @@ private:
     Player player_;
     std::string peerAddress_;
     Session* session_;
+    /// The session's socket, so that a message for a whole room goes to each socket without a stop at each session.
+    /// Null once detached; a socket that its session has closed drops whatever it is given.
+    Socket* socket_;
     std::uint32_t channel_;
 };
 

@@ -112,7 +112,9 @@ public:
     }
 
     void setReading(bool reading) override {
-        wantsMessages_ = reading;
+        // Already reading (as after every request that was answered at once): the pump under way, or the read that
+        // waits, carries on.
+        if (std::exchange(wantsMessages_, reading) == reading) return;
         if (!reading || reading_ || pumpPosted_) return;
         // Not at once: a handler that resumes reading is not called back before it has returned.
         pumpPosted_ = true;
@@ -178,7 +180,8 @@ private:
         std::string own;
         SharedBytes shared;
 
-        std::size_t cost() const { return headSize + own.size() + (shared ? shared->size() : 0) + kBytesPerEntry; }
+        std::size_t size() const { return headSize + own.size() + (shared ? shared->size() : 0); }
+        std::size_t cost() const { return size() + kBytesPerEntry; }
     };
 
     void queue(std::initializer_list<std::string_view> heads, std::string own, SharedBytes shared) {
@@ -190,6 +193,7 @@ private:
         }
         entry.own = std::move(own);
         entry.shared = std::move(shared);
+        pendingBytes_ += entry.size();
         queuedBytes_ += entry.cost();
         if (queuedBytes_ > kMaxQueuedBytes && pending_.size() + inFlight_.size() > 1) return close();
         if (writing_ || std::exchange(flushDue_, true)) return;
@@ -217,21 +221,15 @@ private:
     void flush() {
         if (writing_ || pending_.empty() || !self_) return;
         std::swap(pending_, inFlight_);
-        buffers_.clear();
-        std::size_t bytes = 0;
-        for (const Outgoing& entry : inFlight_) {
-            buffers_.emplace_back(entry.head.data(), entry.headSize);
-            if (!entry.own.empty()) buffers_.emplace_back(entry.own.data(), entry.own.size());
-            if (entry.shared) buffers_.emplace_back(entry.shared->data(), entry.shared->size());
-            bytes += entry.cost() - kBytesPerEntry;
-        }
+        inFlightBytes_ = std::exchange(pendingBytes_, 0);
         ErrorCode error;
-        const std::size_t written = writeNow(bytes, error);
+        const std::size_t written = writeNow(error);
         if (error) {
             writeFailed_ = true;
             return finish();
         }
-        if (written == bytes) return sent();
+        if (written == inFlightBytes_) return sent();
+        if (buffers_.empty()) listBuffers();
         skipWritten(written);
         writing_ = true;
         asio::async_write(stream_, buffers_, [this, self = shared_from_this()](const ErrorCode& error, std::size_t) {
@@ -245,13 +243,32 @@ private:
         });
     }
 
-    /// Writes as much of `buffers_` (`bytes` in all) as the socket takes at once, gathered into one piece if small.
-    std::size_t writeNow(std::size_t bytes, ErrorCode& error) {
-        if (bytes > kMaxGatheredBytes || !stream_.isPlain()) return stream_.writeNow(buffers_, error);
+    /// Writes as much of what is in flight as the socket takes at once. A small write is gathered into one piece;
+    /// `buffers_` lists the pieces of a large one.
+    std::size_t writeNow(ErrorCode& error) {
+        buffers_.clear();
+        if (inFlightBytes_ > kMaxGatheredBytes || !stream_.isPlain()) {
+            listBuffers();
+            return stream_.writeNow(buffers_, error);
+        }
         std::vector<char>& gathered = site_.gathered;
         if (gathered.size() < kMaxGatheredBytes) gathered.resize(kMaxGatheredBytes);
-        asio::buffer_copy(asio::buffer(gathered.data(), bytes), buffers_);
-        return stream_.writeNow(asio::const_buffer(gathered.data(), bytes), error);
+        char* end = gathered.data();
+        const auto append = [&end](const char* data, std::size_t size) { end = std::copy_n(data, size, end); };
+        for (const Outgoing& entry : inFlight_) {
+            append(entry.head.data(), entry.headSize);
+            append(entry.own.data(), entry.own.size());
+            if (entry.shared) append(entry.shared->data(), entry.shared->size());
+        }
+        return stream_.writeNow(asio::const_buffer(gathered.data(), inFlightBytes_), error);
+    }
+
+    void listBuffers() {
+        for (const Outgoing& entry : inFlight_) {
+            buffers_.emplace_back(entry.head.data(), entry.headSize);
+            if (!entry.own.empty()) buffers_.emplace_back(entry.own.data(), entry.own.size());
+            if (entry.shared) buffers_.emplace_back(entry.shared->data(), entry.shared->size());
+        }
     }
 
     /// Drops the first `bytes` from the buffers of the write under way.
@@ -264,7 +281,7 @@ private:
 
     /// What was being written has gone.
     void sent() {
-        for (const Outgoing& entry : inFlight_) queuedBytes_ -= entry.cost();
+        queuedBytes_ -= inFlightBytes_ + kBytesPerEntry * inFlight_.size();
         inFlight_.clear();
         if (inFlight_.capacity() > kKeptEntries) inFlight_.shrink_to_fit();
     }
@@ -313,7 +330,9 @@ private:
     /// Queued since the last write began, and being written.
     std::vector<Outgoing> pending_, inFlight_;
     std::vector<asio::const_buffer> buffers_;
+    /// What is pending and in flight costs, by `Outgoing::cost`; what they are to the wire.
     std::size_t queuedBytes_ = 0;
+    std::size_t pendingBytes_ = 0, inFlightBytes_ = 0;
     std::uint32_t lastHeard_ = 0;
     bool pinged_ = false;
     bool wantsMessages_ = true;
