@@ -81,6 +81,7 @@ void respawn(Run& run) {
     run.feats.boxes_kicked = 0;
     run.jumps = 0;
     run.booked = {};
+    run.beforeSecondChance = {};
 
     if (!run.level) {
         run.armed = run.setup.owned;

@@ -112,7 +112,11 @@ void loop(Run& run) {
 }
 
 int earnedXp(const Run& run) {
-    return toInt(roundHalfUp(run.score / 50.0)) + run.feats.xtra_xp;
+    return earnedXp(run.score, run.feats.xtra_xp);
+}
+
+int earnedXp(int score, int xtraXp) {
+    return toInt(roundHalfUp(score / 50.0)) + xtraXp;
 }
 
 }  // namespace pomvale::sim
