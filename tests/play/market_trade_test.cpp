@@ -105,6 +105,23 @@ TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) 
     EXPECT_FALSE(bob.shows("chatlog")) << "as he had it";
 }
 
+TEST_F(MarketTradePlay, TheLeftWindowsPadlockStaysClearOfTheRoomsLeaveButton) {
+    backend.give("ann", "fez");
+    backend.give("bob", "halo");
+    Seat& ann = inMarket("ann", {700, 520});
+    Seat& bob = inMarket("bob", {780, 520});
+    meet(ann, bob);
+    pick(ann, "fez");
+    pick(bob, "halo");
+    lock(ann);
+    lock(bob);
+    for (Seat* seat : {&ann, &bob}) {
+        ASSERT_TRUE(seat->shows("tradewindow1.bg.padlock"));
+        const Rect padlock = seat->get("tradewindow1.bg.padlock").stageBounds();
+        EXPECT_TRUE(padlock.intersected(seat->get("leaveroom_btn").stageBounds()).empty());
+    }
+}
+
 TEST_F(MarketTradePlay, AGameKilledDuringTheTradeLosesNothingAndFreesTheOther) {
     backend.give("ann", "fez");
     backend.give("bob", "ninjakick");

@@ -66,6 +66,9 @@ void tradeside_w_639::init(int position, const std::string& title) {
     y = kWindowTop;
     itemcont.x = kFirstColumn * mypos;
     itemcont.y = kTop;
+    // The padlock drops over the first column, toward the middle of the stage, clear of the room's leave button above
+    // the outer corner of the left window.
+    bg.padlock.x = kFirstColumn * mypos;
     updateItems({});
     unlock_btn.visible = add_btn.visible = lock_btn.visible = itemoptions.visible = false;
     for (ui::Button* button : {&lock_btn, &add_btn}) button->setEnabled(true);
