@@ -2,7 +2,6 @@
 
 #include "play/playground.h"
 #include "run/results/chips.h"
-#include "run/sim/solo/loop.h"
 
 namespace pomvale::test {
 namespace {
@@ -162,35 +161,6 @@ TEST_F(ClassicRun, AChipRevivesOnceARunAndAForgedCountIsWorthNothing) {
     dieAt(400);
     ann.frames(80);
     EXPECT_FALSE(ann.shows("youfail_mc.disp.scdisp"));
-}
-
-TEST_F(ClassicRun, AfterASecondChanceTheResultsPayOnlyWhatTheRunAddedSince) {
-    Seat& ann = enter(join("ann"));
-    const auto runPayments = [&] {
-        int coins = 0;
-        for (const Json& entry : backend.dump("ann")["ledger"].elements()) {
-            if (entry["reason"].text() == "SPR") coins += static_cast<int>(entry["coins"].integer());
-        }
-        return coins;
-    };
-    body().apply([](sim::Run& run) {
-        run.collected_coins = 2;
-        run.events.assign(1, sim::event::ChipCollected{});
-    });
-    dieAt(1100);
-    ann.frames(80);
-    const int firstXp = sim::earnedXp(run());
-    EXPECT_EQ(runPayments(), 4);
-
-    ann.click("youfail_mc.disp.scdisp.use_btn");
-    ann.frames(30);
-    ASSERT_FALSE(run().player.dead);
-    body().apply([](sim::Run& run) { run.collected_coins += 1; });
-    dieAt(1600);
-    ann.frames(80);
-    EXPECT_EQ(runPayments(), 1600 / 500 + 3) << "each coin of the run is paid once";
-    EXPECT_EQ(ann.text("youfail_mc.disp.plus_coins.txt"), "+2 Coins");
-    EXPECT_EQ(ann.text("youfail_mc.disp.addxp_txt"), "+" + std::to_string(sim::earnedXp(run()) - firstXp));
 }
 
 TEST_F(ClassicRun, AGuestIsPaidNothingAndGetsThreeRuns) {

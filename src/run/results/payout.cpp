@@ -27,12 +27,6 @@ Payout payOut(shell::Player& player, const sim::Run& run) {
     }
     paid.addxp = sim::earnedXp(run);
     paid.addcoins = run.score / kScorePerCoin + run.collected_coins;
-    if (run.used2ndChance) {
-        // The results of the death before the second chance paid for the run up to there.
-        const auto& before = run.beforeSecondChance;
-        paid.addxp -= sim::earnedXp(before.score, before.xtra_xp);
-        paid.addcoins -= before.score / kScorePerCoin + before.collected_coins;
-    }
     ++stats.run.rounds;
 
     // The run is settled, so any later award has to pay its own XP.

@@ -35,7 +35,6 @@ void reviveExp(Run& run) {
 
 void revive(Run& run) {
     run.used2ndChance = true;
-    run.beforeSecondChance = {run.score, run.feats.xtra_xp, run.collected_coins};
     run.game_paused = false;
     run.ragdolls.clear();
     run.player.dead = false;

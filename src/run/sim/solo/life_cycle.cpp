@@ -81,7 +81,6 @@ void respawn(Run& run) {
     run.feats.boxes_kicked = 0;
     run.jumps = 0;
     run.booked = {};
-    run.beforeSecondChance = {};
 
     if (!run.level) {
         run.armed = run.setup.owned;

@@ -112,11 +112,7 @@ void loop(Run& run) {
 }
 
 int earnedXp(const Run& run) {
-    return earnedXp(run.score, run.feats.xtra_xp);
-}
-
-int earnedXp(int score, int xtraXp) {
-    return toInt(roundHalfUp(score / 50.0)) + xtraXp;
+    return toInt(roundHalfUp(run.score / 50.0)) + run.feats.xtra_xp;
 }
 
 }  // namespace pomvale::sim

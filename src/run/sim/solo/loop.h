@@ -9,7 +9,5 @@ void loop(Run& run);
 
 /// The XP that the run has earned so far.
 int earnedXp(const Run& run);
-/// The XP of a run that has come this far.
-int earnedXp(int score, int xtraXp);
 
 }  // namespace pomvale::sim

@@ -80,12 +80,6 @@ struct Run : World {
 
     double prev_mapspeed = 0;
     bool used2ndChance = false;
-    /// What the run had earned when its second chance was taken, which the results of that death paid for.
-    struct Earnings {
-        int score = 0;
-        int xtra_xp = 0;
-        int collected_coins = 0;
-    } beforeSecondChance;
     bool resultsPending = false;
     /// What earlier deaths of this run have added to the lifetime totals.
     event::Totals booked;
