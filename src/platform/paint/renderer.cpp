@@ -32,8 +32,8 @@ QSize pixelsOf(const Rect& area, double scale) {
 /// Qt paints on the calling thread (from any other thread it hands even small fills to the pool, which takes twice as
 /// long), and the bands let a frame take a fraction of its CPU time in wall time.
 constexpr int kBands = 4;
-/// Changes that cover less of the frame than this are painted by one task, as waking the others would cost more than
-/// they save: a small change paints quickly anyway.
+/// Changes that cover less of the frame than this are painted by the caller itself, as handing them to the pool would
+/// cost more than it saves: a small change paints quickly anyway, as the idle menu's figure does 15 times a second.
 constexpr double kLeastBandedShare = 0.25;
 
 using BandPainters = std::array<StepPainter, kBands>;
@@ -57,7 +57,7 @@ void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintSt
         const auto touches = [&](QRect box) { return box.intersects(strip); };
         if (strip.isEmpty() || std::none_of(boxes.begin(), boxes.end(), touches)) continue;
         ++started;
-        QThreadPool::globalInstance()->start([&, band, strip, pixels] {
+        const auto paintBand = [&, band, strip, pixels] {
             QImage image(pixels + static_cast<qsizetype>(strip.y()) * frame.bytesPerLine(), strip.width(),
                          strip.height(), frame.bytesPerLine(), frame.format());
             for (const QRect& box : boxes) {
@@ -65,7 +65,8 @@ void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintSt
                     painters[band].paint(image, strip.topLeft(), part, steps, view.background, view.quality);
             }
             done.release();
-        });
+        };
+        bands == 1 ? paintBand() : QThreadPool::globalInstance()->start(paintBand);
     }
     done.acquire(started);
 }
