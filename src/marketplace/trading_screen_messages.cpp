@@ -8,6 +8,7 @@
 #include "marketplace/marketplace.h"
 #include "marketplace/trading_screen.h"
 #include "protocol/rooms/marketplace.h"
+#include "shell/chat/name_color.h"
 #include "shell/game_root.h"
 #include "shell/social/profile_picture.h"
 
@@ -51,7 +52,9 @@ TraderRecord* TradingScreen::traderOf(std::int64_t mpid) {
 }
 
 Color TradingScreen::getTraderColorById(std::size_t index) const {
-    return Color::parse(catalog::nameColourOrRed(traders_.at(index).skin)).value_or(theme::kDanger);
+    // The names stand on the chat's night panel: a dark skin colour is paled to be read there.
+    return shell::paledForNight(
+        Color::parse(catalog::nameColourOrRed(traders_.at(index).skin)).value_or(theme::kDanger));
 }
 
 void TradingScreen::showOnline() {
