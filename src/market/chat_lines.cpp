@@ -3,6 +3,7 @@
 #include "catalog/name_colours.h"
 #include "platform/text/markup.h"
 #include "shell/chat/colorize_name.h"
+#include "shell/chat/name_color.h"
 
 namespace pomvale::market {
 namespace {
@@ -17,7 +18,9 @@ constexpr int kOwnColour = 4, kHelper = 3;
 }  // namespace
 
 std::string chatLineOf(const protocol::market::PlayerRecord& sender, std::string_view text) {
-    const Color nameColour = Color::parse(catalog::nameColourOrRed(sender.skin)).value_or(kPlainText);
+    // The logs are dark: a dark name colour is paled to be read there.
+    const Color nameColour =
+        shell::paledForNight(Color::parse(catalog::nameColourOrRed(sender.skin)).value_or(kPlainText));
     const auto plainName = [&] { return coloredMarkup(sender.fbname + ": ", nameColour); };
     std::string name;
     Color textColour = kPlainText;

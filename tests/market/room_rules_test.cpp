@@ -3,6 +3,7 @@
 
 #include "market/action_throttle.h"
 #include "market/chat_lines.h"
+#include "platform/text/markup.h"
 #include "shell/chat/colorize_name.h"
 
 namespace pomvale::market {
@@ -48,6 +49,19 @@ TEST(ChatLines, ColourNamesByRoleAndRampAndShowTextsAsTyped) {
     sender.mp_permissions = 3;
     EXPECT_THAT(chatLineOf(sender, "x"), Not(HasSubstr("#FFFF35")));
     EXPECT_THAT(chatLineOf(sender, "x"), HasSubstr("#FFFF56"));
+}
+
+TEST(ChatLines, ANameInADarkColourIsPaledToBeReadOnTheDarkLogs) {
+    const auto nameColour = [](std::string skin) {
+        return parseMarkup(chatLineOf({.fbname = "ann", .skin = std::move(skin)}, "hi"))
+            .front()
+            .color.value_or(Color{});
+    };
+    EXPECT_EQ(nameColour("gold"), Color{0xFFFF00}) << "light enough as it is";
+    for (const char* dark : {"red", "blue", "blackskin"}) {
+        const Color colour = nameColour(dark);
+        EXPECT_GE(0.3 * colour.red() + 0.59 * colour.green() + 0.11 * colour.blue(), 144) << dark;
+    }
 }
 
 }  // namespace
