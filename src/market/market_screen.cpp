@@ -1,3 +1,6 @@
+// The room screen itself: entering and leaving, the room's messages, the avatars that come and go, walking to what
+// the player presses, the doormen, the hover card over a player and the item a trader shows.
+
 #include "market/market_screen.h"
 
 #include <algorithm>
@@ -5,9 +8,8 @@
 
 #include "catalog/outfit_text.h"
 #include "figure/poses.h"
-#include "market/chat_lines.h"
 #include "market/market.h"
-#include "platform/text/markup.h"
+#include "market/market_screen_parts.h"
 #include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
 
@@ -23,21 +25,9 @@ using protocol::Integer;
 using protocol::Message;
 using protocol::Text;
 using protocol::Value;
+using namespace screen;
 
-constexpr double kBubbleOpacity = 0.8;
-constexpr double kBubbleMsPerLetter = 200, kBubbleLeastMs = 4000, kBubbleFadeMs = 2000;
-/// Room units between two bubbles that one lifts above the other, and between two names that one drops below the
-/// other.
-constexpr double kBubbleGap = 2, kNameGap = 2;
-/// A bubble keeps this far inside the stage's edges.
-constexpr double kViewMargin = 3;
-constexpr int kChatLockSeconds = 3;
-constexpr int kAreaCheckFrames = 20;
 constexpr double kTradeReach = 220;
-constexpr double kPointerFade = 50;
-/// The hover card floats this far above the avatar's position, on the stage.
-constexpr double kHoverCardRise = 48;
-constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 constexpr double kFramesPerSecond = 30;
 
 /// What each room action sends.
@@ -55,26 +45,6 @@ constexpr SentAction kSent[] = {
     {"startbid", "sbid"},     {"placebid", "pbid"},
 };
 
-Integer whole(double value) {
-    return static_cast<Integer>(std::trunc(std::clamp(value, -1e15, 1e15)));
-}
-
-double distance(MapPoint a, MapPoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-MapPoint positionOf(const Node& node) {
-    return {node.x, node.y};
-}
-
-Pose gesturePose(std::string_view name) {
-    if (name == "wave") return Pose::WaveGesture;
-    if (name == "cheer") return Pose::Cheer;
-    if (name == "sad") return Pose::Sad;
-    if (name == "shake") return Pose::Handshake;
-    return Pose::Stand;
-}
-
 /// The values that an object's action carries on arrival.
 std::vector<Value> arrivalValues(const catalog::market::RoomObject& object) {
     switch (object.type) {
@@ -85,23 +55,6 @@ std::vector<Value> arrivalValues(const catalog::market::RoomObject& object) {
         case ObjectType::BidSpot: return {};
         default: return {Integer{object.number}, whole(object.position.x), whole(object.position.y)};
     }
-}
-
-/// Moves `box` up or down until it covers none of `placed`, nor comes within `gap` of one beside it, and adds it to
-/// them there. A box moved up keeps `gap` below it too.
-Rect settleClear(std::vector<Rect>& placed, Rect box, double gap, bool upward) {
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Rect& other : placed) {
-            const bool covers = box.x < other.right() + gap && other.x < box.right() + gap && box.y < other.bottom() &&
-                                other.y < box.bottom();
-            if (!covers) continue;
-            box.y = upward ? other.y - box.height - gap : other.bottom();
-            moved = true;
-        }
-    }
-    placed.push_back(box);
-    return box;
 }
 
 }  // namespace
@@ -375,224 +328,6 @@ void MarketScreen::doorManHandle(Integer n, Pose answer) {
     });
 }
 
-void MarketScreen::addChat(Integer id, const std::string& text) {
-    RoomPlayerEntry* player = entry(id);
-    if (!player) return;
-    chatlog.addLine(chatLineOf(player->pdata, text));
-    player->chat = text;
-    player->chatstart = ctime();
-    Avatar& avatar = *player->mc;
-    avatar.chat_disp.setText(text, avatar.bubbleText, avatar.bubbleBackground);
-    avatar.chat_disp.alpha = kBubbleOpacity;
-    avatar.chat_disp.visible = true;
-    playRoomSound("msgpop"_sound, positionOf(avatar));
-    if (const wire::Gesture* gesture = wire::gestureOpening(text)) playerGeasture(id, gesture->name);
-}
-
-void MarketScreen::addPrivateChat(Integer id, const std::string& text) {
-    if (RoomPlayerEntry* player = entry(id)) privatechat.chat_txt.addLine(chatLineOf(player->pdata, text));
-}
-
-void MarketScreen::playerGeasture(Integer id, std::string_view name, Integer x, Integer y) {
-    RoomPlayerEntry* player = entry(id);
-    if (!player) return;
-    player->state = AvatarState::Gesture;
-    if (x != 0 && y != 0) {
-        player->mc->moveTo({static_cast<double>(x), static_cast<double>(y)});
-        player->to = positionOf(*player->mc);
-    }
-    player->gesture = gesturePose(name);
-    player->frame = 1;
-}
-
-// The per-frame step.
-
-void MarketScreen::loop() {
-    calculatePlayers();
-    placeLabels();
-    updateView();
-    orderObjects();
-    updateUI();
-}
-
-void MarketScreen::calculatePlayers() {
-    const double t = ctime();
-    for (auto& [id, player] : players_) {
-        Avatar& avatar = *player.mc;
-        switch (player.state) {
-            case AvatarState::Gesture:
-                avatar.show(player.gesture, player.frame);
-                if (++player.frame > figure::lengthOf(player.gesture)) {
-                    player.state = AvatarState::Idle;
-                    if (id == myID_) meDoneGeasture();
-                }
-                break;
-            case AvatarState::AtMachine:
-                if (player.machine) {
-                    const MapPoint at = catalog::market::userSpot(*player.machine, offsetOf(player.machine->type));
-                    avatar.moveTo({at.x, at.y});
-                }
-                // A spin pulls the lever once.
-                if (player.gesture == Pose::PullLever && player.frame < figure::lengthOf(Pose::PullLever)) {
-                    avatar.show(Pose::PullLever, ++player.frame);
-                } else {
-                    player.gesture = Pose::Stand;
-                    avatar.show(Pose::Stand, ++player.frame);
-                }
-                break;
-            case AvatarState::Seated:
-                if (player.chair) {
-                    const MapPoint at = catalog::market::userSpot(*player.chair, offsetOf(ObjectType::Chair));
-                    avatar.moveTo({at.x, at.y});
-                }
-                avatar.show(avatar.facesLeft() ? Pose::SitBack : Pose::Sit, ++player.frame);
-                avatar.placeName(avatar.facesLeft() ? 1 : -1);
-                break;
-            case AvatarState::Walking: {
-                if (t >= player.runstop) {
-                    player.forcerun = false;
-                    avatar.show(Pose::Stand, 1);
-                    avatar.moveTo({player.to.x, player.to.y});
-                    player.state = AvatarState::Idle;
-                    if (id == myID_) meDoneRun();
-                    break;
-                }
-                const double f = (t - player.runstart) / (player.runstop - player.runstart);
-                const MapPoint p{player.start.x + (player.to.x - player.start.x) * f,
-                                 player.start.y + (player.to.y - player.start.y) * f};
-                if (!player.forcerun && !inMap({p.x, p.y + kFeetHeight})) {
-                    player.state = AvatarState::Idle;
-                    avatar.show(Pose::Stand, 1);
-                    player.to = positionOf(avatar);
-                    if (id == myID_) meDoneRun();
-                    break;
-                }
-                avatar.moveTo({p.x, p.y});
-                avatar.show(Pose::Walk, ++player.frame);
-                break;
-            }
-            // Standing and sitting sway a little, each avatar in its own time.
-            case AvatarState::Idle: avatar.show(player.offer_item ? Pose::Offer : Pose::Stand, ++player.frame); break;
-        }
-        if (player.state != AvatarState::Seated) avatar.placeName(0);
-        avatar.offer_sign.visible = player.state == AvatarState::Idle && player.offer_item.has_value();
-        fadeBubble(player);
-    }
-}
-
-void MarketScreen::fadeBubble(RoomPlayerEntry& player) {
-    SpeechBubble& bubble = player.mc->chat_disp;
-    if (!bubble.visible) return;
-    const double fadeFrom =
-        player.chatstart + kBubbleMsPerLetter * static_cast<double>(player.chat.size()) + kBubbleLeastMs;
-    const double t = ctime();
-    if (t < fadeFrom) return;
-    bubble.alpha = kBubbleOpacity - (t - fadeFrom) / kBubbleFadeMs;
-    if (bubble.alpha <= 0) {
-        bubble.visible = false;
-        bubble.alpha = kBubbleOpacity;
-    }
-}
-
-void MarketScreen::placeLabels() {
-    // Front to back: the label nearest the front keeps its place, and one that would cover another moves clear of
-    // it, a name downward and a bubble upward.
-    std::vector<Avatar*> avatars;
-    for (auto& [id, player] : players_) avatars.push_back(player.mc.get());
-    std::ranges::stable_sort(avatars, std::greater{}, [](const Avatar* avatar) { return avatar->y; });
-    std::vector<Rect> names, bubbles;
-    // A bubble keeps whole within the view, sliding along over its tail at an edge.
-    const Point viewLeft = room.fromStage({kViewMargin, 0}), viewRight = room.fromStage({kStageWidth - kViewMargin, 0});
-    for (Avatar* avatar : avatars) {
-        avatar->placeLabels();
-        const Rect name = avatar->nameBox();
-        avatar->dropName(settleClear(names, name, kNameGap, false).y - name.y);
-        if (!avatar->chat_disp.visible) continue;
-        const Size size = avatar->chat_disp.boxSize();
-        const double outLeft = viewLeft.x - (avatar->x - size.width / 2);
-        const double outRight = avatar->x + size.width / 2 - viewRight.x;
-        avatar->chat_disp.shiftBox(outLeft > 0 ? outLeft : outRight > 0 ? -outRight : 0);
-        const Rect rest{avatar->x - size.width / 2 + avatar->chat_disp.bg.x,
-                        avatar->y + Avatar::kBubbleRest - size.height, size.width, size.height};
-        avatar->chat_disp.y = settleClear(bubbles, rest, kBubbleGap, true).bottom() - avatar->y;
-    }
-}
-
-void MarketScreen::updateView() {
-    std::optional<MapPoint> target = viewPoint_;
-    if (viewAvatar_) {
-        if (const RoomPlayerEntry* player = entry(*viewAvatar_)) target = positionOf(*player->mc);
-    }
-    if (!target) return;
-    const double s = viewscale;
-    double goalX = -target->x * s + kStageWidth / 2, goalY = -target->y * s + kStageHeight / 2;
-    if (room.map) {
-        // The camera keeps the room's edges at the stage's, where the room is larger than the stage.
-        const auto keepIn = [](double goal, double extent, double stage) {
-            return extent <= stage ? (stage - extent) / 2 : std::clamp(goal, stage - extent, 0.0);
-        };
-        goalX = keepIn(goalX, room.map->width * s, kStageWidth);
-        goalY = keepIn(goalY, room.map->height * s, kStageHeight - kBarHeight);
-    }
-    if (room.scaleX != s) {
-        room.setScale(s);
-        room.moveTo({std::round(goalX), std::round(goalY)});
-        return;
-    }
-    room.x += std::round((goalX - room.x) / 4);
-    room.y += std::round((goalY - room.y) / 4);
-}
-
-void MarketScreen::orderObjects() {
-    std::vector<std::pair<double, Node*>> band;
-    for (Node* prop : room.sortedProps) band.emplace_back(prop->y, prop);
-    for (RoomObjectClip* object : room.objects) band.emplace_back(object->y, object);
-    for (auto& [id, player] : players_) band.emplace_back(player.mc->y + kFeetHeight, player.mc.get());
-    std::ranges::stable_sort(band, {}, &std::pair<double, Node*>::first);
-    for (std::size_t i = 0; i < band.size(); ++i) band[i].second->setDepth(i);
-    for (auto& [id, player] : players_) {
-        if (player.mc->highlighted) player.mc->toFront();
-    }
-}
-
-void MarketScreen::updateUI() {
-    const RoomPlayerEntry* me = entry(myID_);
-    // The room takes a gesture only from a player who is free: not seated, at a machine or trading.
-    const bool free =
-        me && me->state != AvatarState::Seated && me->state != AvatarState::AtMachine && !trade_.intrade();
-    uibar.geastures_btn.setEnabled(free);
-    if (me && room.map) {
-        if (areacheck_counter <= kAreaCheckFrames) {
-            ++areacheck_counter;
-        } else {
-            areacheck_counter = 0;
-            const bool chillout = room.map->inChillout({me->mc->x, me->mc->y + kFeetHeight});
-            uibar.area_disp.art = chillout ? "market/ui/area_chillout"_art : "market/ui/area_trading"_art;
-            if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) wentArea(area);
-        }
-    }
-    if (chatlog_dragoffset) {
-        const Point mouse = chatlog.pointer();
-        chatlog.bar.moveTo({mouse.x + chatlog_dragoffset->x, mouse.y + chatlog_dragoffset->y});
-        chatlog.reshape();
-    }
-    followHoveredPlayer();
-    const Point mouse = stage().pointerPosition();
-    if (!map_selectable || mouse.y > barTop() - 4) {
-        pointer.visible = tooltip.visible = false;
-        return;
-    }
-    if (tooltip.visible) {
-        tooltip.moveTo(mouse);
-        pointer.visible = false;
-        return;
-    }
-    pointer.moveTo(mouse);
-    const MapPoint at = roomPointer();
-    pointer.visible = !highlightedPlayer && me && inMap(at);
-    pointer.alpha = std::min(1.0, distance(at, positionOf(room.runtarget)) / kPointerFade);
-}
-
 // The own player.
 
 void MarketScreen::stage_click() {
@@ -633,89 +368,6 @@ void MarketScreen::meDoneRun() {
     const MapPoint feet{me->mc->x, me->mc->y + kFeetHeight};
     if (kind.anyDistance || distance(feet, object.position) < 50 * room.scaleX + 10)
         doAction(kind.action, arrivalValues(object));
-}
-
-void MarketScreen::sendChat() {
-    const std::string text = uibar.chat_txt.text();
-    if (!doAction("chat", {text})) return;
-    uibar.chat_txt.setText("");
-    can_chat_time = kChatLockSeconds;
-    uibar.chatlock.startCount(kChatLockSeconds);
-    chatTick_.cancel();
-    chatTick_ = after(1s, [this] { tickCanChat(); });
-}
-
-void MarketScreen::tickCanChat() {
-    if (--can_chat_time > 0) chatTick_ = after(1s, [this] { tickCanChat(); });
-}
-
-void MarketScreen::openGeasturesWindow() {
-    if (geastureswindow.visible && geastureswindow.y < kStageHeight) return;
-    const bool selectableBefore = map_selectable;
-    map_selectable = false;
-    geastureswindow.visible = true;
-    geastureswindow.y = kStageHeight + geastureswindow.box().height / 2;
-    geastureswindow.tween({{geastureswindow.y, barTop() - geastureswindow.box().height / 2 + 1}}, kSlideIn);
-    // The release of the press that opened it has passed; the next one anywhere closes it.
-    afterEvent([this, selectableBefore] {
-        geastureRelease_ = stage().released.connect(*this, [this, selectableBefore](const PointerEvent&) {
-            closeGeastureWindow();
-            // Closing without a gesture gives the map back as it was.
-            map_selectable = selectableBefore;
-        });
-    });
-}
-
-void MarketScreen::closeGeastureWindow() {
-    geastureRelease_.cancel();
-    geastureswindow.tween({{geastureswindow.y, kStageHeight + geastureswindow.box().height / 2}}, kSlideOut);
-}
-
-void MarketScreen::doGeasture(std::string_view name) {
-    const RoomPlayerEntry* me = entry(myID_);
-    if (!me) return;
-    doAction("geasture", {Text(name), whole(me->mc->x), whole(me->mc->y)});
-}
-
-void MarketScreen::openPrivateChat(const std::string& title, const std::string& intro) {
-    map_selectable = false;
-    privateChatOpen_ = true;
-    privatechat.visible = true;
-    privatechat.y = kStageHeight + privatechat.box().height / 2;
-    privatechat.tween({{privatechat.y, barTop() - privatechat.box().height / 2}}, kSlideIn);
-    privatechat.title_txt.setText(title);
-    privatechat.chat_txt.clear();
-    privatechat.chat_txt.addLine(escapeMarkup(intro));
-}
-
-void MarketScreen::leavePrivateChat() {
-    if (trade_.intrade()) {
-        trade_.closeTrade();
-        return;
-    }
-    doAction("leaveseat");
-    closePrivateChat();
-}
-
-void MarketScreen::closePrivateChat() {
-    privateChatOpen_ = false;
-    privatechat.tween({{privatechat.y, kStageHeight + privatechat.box().height / 2}}, kSlideOut,
-                      {.done = [this] { normalizeView(); }});
-}
-
-void MarketScreen::normalizeView() {
-    viewAvatar_ = myID_;
-    viewPoint_.reset();
-    viewscale = 1;
-    map_selectable = true;
-}
-
-void MarketScreen::focusPoint(double x, double y, double scale) {
-    // The view moves away from under the pointer, which would leave the label of what it pointed at behind.
-    hideTooltip();
-    viewAvatar_.reset();
-    viewPoint_ = MapPoint{x, y};
-    viewscale = scale;
 }
 
 void MarketScreen::showTooltip(const std::string& text, bool inUse) {
@@ -807,21 +459,6 @@ void MarketScreen::outPlayer(int id) {
     highlightedPlayer.reset();
     listplayer.visible = false;
     hideTooltip();
-}
-
-void MarketScreen::dragChatLog() {
-    chatlog.setDragging(true);
-    const Point mouse = chatlog.pointer();
-    chatlog_dragoffset = Point{chatlog.bar.x - mouse.x, chatlog.bar.y - mouse.y};
-}
-
-void MarketScreen::followHoveredPlayer() {
-    const RoomPlayerEntry* player = highlightedPlayer ? entry(*highlightedPlayer) : nullptr;
-    if (!player || !listplayer.visible) return;
-    // Whole on the stage, also over an avatar at its edge.
-    const double half = kHoverCardWidth / 2;
-    listplayer.moveTo({std::clamp(room.x + player->mc->x * room.scaleX, half, kStageWidth - half),
-                       room.y + player->mc->y * room.scaleY - kHoverCardRise});
 }
 
 }  // namespace pomvale::market

@@ -3,11 +3,14 @@
 
 #include "market/chat_lines.h"
 #include "market/market_screen.h"
+#include "market/market_screen_parts.h"
 #include "protocol/rooms/market_games.h"
 #include "shell/game_root.h"
 
 namespace pomvale::market {
 namespace {
+
+using namespace screen;
 
 namespace wire = protocol::market;
 using namespace std::chrono_literals;
@@ -15,7 +18,6 @@ using catalog::market::ObjectType;
 using protocol::Integer;
 using protocol::Text;
 
-constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 constexpr double kBidZoom = 1.6;
 constexpr Integer kNoBidder = -1;
 

@@ -2,11 +2,14 @@
 // races, the small info panel of a placed bet and the results panel of a round.
 
 #include "market/market_screen.h"
+#include "market/market_screen_parts.h"
 #include "protocol/rooms/market_games.h"
 #include "shell/game_root.h"
 
 namespace pomvale::market {
 namespace {
+
+using namespace screen;
 
 namespace wire = protocol::market;
 using namespace std::chrono_literals;
@@ -17,7 +20,6 @@ using protocol::Integer;
 using protocol::Number;
 using protocol::Text;
 
-constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 constexpr double kRaceZoom = 2.5;
 /// How much shows of an avatar that stands before the track while the race is watched.
 constexpr double kBeforeTrackAlpha = 0.25;

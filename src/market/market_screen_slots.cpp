@@ -3,19 +3,20 @@
 
 #include "market/bank/machine_reels.h"
 #include "market/market_screen.h"
+#include "market/market_screen_parts.h"
 #include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
 
 namespace pomvale::market {
 namespace {
 
+using namespace screen;
+
 namespace wire = protocol::market;
 namespace bank = protocol::market::bank;
 using namespace std::chrono_literals;
 using protocol::Integer;
 using protocol::Text;
-
-constexpr Millis kSlideIn = 300ms, kSlideOut = 200ms;
 
 }  // namespace
 
