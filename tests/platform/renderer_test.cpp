@@ -172,6 +172,7 @@ TEST_F(Painting, PixelsLentForEachFrameShowWhatAWholeRepaintWould) {
                                  &scene.add<Picture>("", {60, 40}, "ui/coin"_art),
                                  &scene.add<Text>("", {50, 45}, TextStyle{.color = 0xFFFFFF}, "Pomvale")};
         QImage lent(240, 180, format);
+        QImage lentView = over(lent);
         // What the screen shows: only what was opened goes there.
         QImage screen(lent.size(), format);
         Renderer renderer;
@@ -181,23 +182,24 @@ TEST_F(Painting, PixelsLentForEachFrameShowWhatAWholeRepaintWould) {
             random.next() < 0.5 ? node.moveTo({random.between(0, 120), random.between(0, 90)})
                                 : void(node.rotation = random.between(-30, 30));
             std::vector<QRect> opened;
-            renderer.renderInto(stage, view, [&](const std::vector<QRect>& changing) {
+            renderer.renderInto(stage, view, [&](const std::vector<QRect>& changing) -> QImage& {
                 opened = changing;
-                return over(lent);
+                return lentView;
             });
             for (const QRect& box : opened) QPainter(&screen).drawImage(box, lent, box);
 
             QImage whole(lent.size(), format);
-            Renderer().renderInto(stage, view, [&](const auto&) { return over(whole); });
+            QImage wholeView = over(whole);
+            Renderer().renderInto(stage, view, [&](const auto&) -> QImage& { return wholeView; });
             ASSERT_LE(difference(Image(screen), Image(whole)), 12) << round;
             bool reopened = false;
-            renderer.renderInto(stage, view, [&](const auto&) { return reopened = true, over(lent); });
+            renderer.renderInto(stage, view, [&](const auto&) -> QImage& { return reopened = true, lentView; });
             ASSERT_FALSE(reopened) << "nothing changed";
         }
         std::vector<QRect> opened;
         renderer.forget();
         renderer.renderInto(stage, view,
-                            [&](const std::vector<QRect>& changing) { return opened = changing, over(lent); });
+                            [&](const std::vector<QRect>& changing) -> QImage& { return opened = changing, lentView; });
         EXPECT_THAT(opened, testing::ElementsAre(lent.rect()));
         scene.remove();
     }

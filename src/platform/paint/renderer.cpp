@@ -47,17 +47,20 @@ int bandsFor(const QImage& frame, const std::vector<QRect>& boxes) {
 /// Repaints the boxes of the frame, and returns once all is painted.
 void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintStep> steps,
                   const std::vector<QRect>& boxes, const RenderView& view) {
+    if (bandsFor(frame, boxes) == 1) {
+        for (const QRect& box : boxes) painters[0].paint(frame, QPoint(), box, steps, view.background, view.quality);
+        return;
+    }
     uchar* const pixels = frame.bits();
     QSemaphore done;
     int started = 0;
-    const int bands = bandsFor(frame, boxes);
-    for (int band = 0; band < bands; ++band) {
-        const int top = frame.height() * band / bands;
-        const QRect strip(0, top, frame.width(), frame.height() * (band + 1) / bands - top);
+    for (int band = 0; band < kBands; ++band) {
+        const int top = frame.height() * band / kBands;
+        const QRect strip(0, top, frame.width(), frame.height() * (band + 1) / kBands - top);
         const auto touches = [&](QRect box) { return box.intersects(strip); };
         if (strip.isEmpty() || std::none_of(boxes.begin(), boxes.end(), touches)) continue;
         ++started;
-        const auto paintBand = [&, band, strip, pixels] {
+        QThreadPool::globalInstance()->start([&, band, strip, pixels] {
             QImage image(pixels + static_cast<qsizetype>(strip.y()) * frame.bytesPerLine(), strip.width(),
                          strip.height(), frame.bytesPerLine(), frame.format());
             for (const QRect& box : boxes) {
@@ -65,8 +68,7 @@ void paintInBands(QImage& frame, BandPainters& painters, std::span<const PaintSt
                     painters[band].paint(image, strip.topLeft(), part, steps, view.background, view.quality);
             }
             done.release();
-        };
-        bands == 1 ? paintBand() : QThreadPool::globalInstance()->start(paintBand);
+        });
     }
     done.acquire(started);
 }
@@ -157,7 +159,7 @@ void Renderer::renderInto(const Node& root, const RenderView& view, const Opener
     if (!parts.straight) {
         for (QRect& box : changing) box = stretch.mapRect(QRectF(box)).toAlignedRect();
     }
-    QImage lent = open(changing);
+    QImage& lent = open(changing);
     if (lent.size() != fullSize) throw std::invalid_argument("The lent pixels are not of the view's size.");
     if (parts.straight && !takesFrames(lent, view.background)) {
         // Pixels of this kind will take a frame of the renderer's own from now on, and this one whole.

@@ -30,8 +30,8 @@ class Renderer {
 public:
     /// Given the parts of the view that are about to change, in pixels of its full size, returns an image over the
     /// pixels that they go into, of that size: a window's, which keep what was painted into them until the next frame.
-    /// (A copy of an image would take the paint away into pixels of its own.)
-    using Opener = std::function<QImage(const std::vector<QRect>& changing)>;
+    /// Kept from frame to frame, the image keeps the painters' state with it.
+    using Opener = std::function<QImage&(const std::vector<QRect>& changing)>;
 
     Renderer();
     ~Renderer();

@@ -117,7 +117,7 @@ private:
         bool painting = false;
         renderer_.renderInto(
             *stage_, {.scale = area.width() / kStageWidth, .background = surround_, .quality = stage_->quality},
-            [&](const std::vector<QRect>& changing) {
+            [&](const std::vector<QRect>& changing) -> QImage& {
                 region = everything ? QRect(QPoint(), size()) : QRect();
                 for (const QRect& box : changing) region += toWindow.mapRect(QRectF(box)).toAlignedRect();
                 store_.beginPaint(region);
@@ -125,8 +125,12 @@ private:
                 // A raster window's backing store paints into an image.
                 auto& pixels = dynamic_cast<QImage&>(*store_.paintDevice());
                 if (everything) pixels.fill(toQt(surround_));
-                return QImage(pixels.bits() + area.y() * pixels.bytesPerLine() + area.x() * (pixels.depth() / 8),
-                              area.width(), area.height(), pixels.bytesPerLine(), pixels.format());
+                uchar* const corner =
+                    pixels.bits() + area.y() * pixels.bytesPerLine() + area.x() * (pixels.depth() / 8);
+                if (stagePixels_.constBits() != corner || stagePixels_.size() != area.size() ||
+                    stagePixels_.bytesPerLine() != pixels.bytesPerLine() || stagePixels_.format() != pixels.format())
+                    stagePixels_ = QImage(corner, area.width(), area.height(), pixels.bytesPerLine(), pixels.format());
+                return stagePixels_;
             });
         if (!painting) return;
         store_.endPaint();
@@ -208,6 +212,8 @@ private:
     Stage* stage_ = nullptr;
     Renderer renderer_;
     QBackingStore store_{this};
+    /// The stage's part of the backing store's pixels, kept while they stay where they are.
+    QImage stagePixels_;
     QElapsedTimer clock_;
     QTimer wakeUp_;
     bool dirty_ = true;
