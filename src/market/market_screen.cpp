@@ -312,7 +312,9 @@ void MarketScreen::atMachine(Integer id, ObjectType type, Integer number) {
     player->state = AvatarState::AtMachine;
     player->mc->face(true);
     player->machine = &machine->object;
-    machine->inUse = true;
+    // Only a slot machine shows that it is taken. The banks carry no mark: anyone may walk up to one, and the room
+    // tells whoever finds it taken.
+    if (type == ObjectType::RareSlots) machine->inUse = true;
 }
 
 void MarketScreen::doorManHandle(Integer n, Pose answer) {
