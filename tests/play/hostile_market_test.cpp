@@ -15,14 +15,7 @@ using protocol::Value;
 /// An ordinary player in a market room who sends the room's own words with any values.
 class HostileMarketMember : public MeetingPlace {
 protected:
-    Seat& inMarket(const std::string& name) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc.mr_b");
-        backend.settle();
-        backend.play(500ms);
-        return seat;
-    }
+    Seat& inMarket(const std::string& name) { return inListedRoom(name, "mr_b"); }
 
     void babble(Seat& eve) {
         const std::vector<std::string> kinds{"chat",

@@ -9,14 +9,7 @@ namespace bank = protocol::market::bank;
 /// Players at the banking machines of the market room.
 class MarketBankPlay : public MeetingPlace {
 protected:
-    Seat& inBank(const std::string& name) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc.bk_a");
-        backend.settle();
-        backend.play(500ms);
-        return seat;
-    }
+    Seat& inBank(const std::string& name) { return inListedRoom(name, "bk_a"); }
     /// Asks the assistant, pays the fee and opens an account.
     void openAccount(Seat& seat, const std::string& pin) {
         // The assistant stands beyond the first view: walk towards it first.

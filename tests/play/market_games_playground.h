@@ -40,14 +40,7 @@ protected:
         server::Transaction tx{*database_, std::time(nullptr)};
         database_->transact([&] { work(tx); });
     }
-    Seat& inRoom(const std::string& name, const std::string& button) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc." + button);
-        backend.settle();
-        backend.play(500ms);
-        return seat;
-    }
+    Seat& inRoom(const std::string& name, const std::string& button) { return inListedRoom(name, button); }
     /// Walks to a point of the floor, given as the feet's, in steps that stay in view.
     void walkTo(Seat& seat, Point feet) {
         const Rect inView{20, 60, 340, 320};

@@ -11,11 +11,7 @@ class MarketMachinesPlay : public MeetingPlace {
 protected:
     /// In a room with banking machines, or with slot machines (over which the chat log is put away).
     Seat& inRoom(const std::string& name, const std::string& button = "bk_a") {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc." + button);
-        backend.settle();
-        backend.play(500ms);
+        Seat& seat = inListedRoom(name, button);
         if (button == "mr_a") seat.click("uibar.chatlog_btn");
         return seat;
     }

@@ -16,14 +16,7 @@ using testing::HasSubstr;
 /// Players in the walkable market room.
 class MarketRoomPlay : public MeetingPlace {
 protected:
-    Seat& inMarket(const std::string& name, const std::string& button = "mr_a") {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc." + button);
-        backend.settle();
-        backend.play(500ms);
-        return seat;
-    }
+    Seat& inMarket(const std::string& name, const std::string& button = "mr_a") { return inListedRoom(name, button); }
     /// Presses the floor where the feet are to stand.
     /// The pointer shows over the floor from the next frame on, as the mouse moves there.
     static void pressFloor(Seat& seat, Point feet) {

@@ -8,14 +8,7 @@ namespace {
 /// Players at the market room's slot machines.
 class MarketSlotsPlay : public MarketGamesPlay {
 protected:
-    Seat& inMarket(const std::string& name) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc.mr_a");
-        backend.settle();
-        backend.play(500ms);
-        return seat;
-    }
+    Seat& inMarket(const std::string& name) { return inListedRoom(name, "mr_a"); }
 };
 
 TEST_F(MarketSlotsPlay, AMachineTakenOpensItsWindowWithTheBalanceAndRefusesASpinWithoutTradeCash) {

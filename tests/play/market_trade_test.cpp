@@ -10,11 +10,7 @@ using catalog::market::kFeetHeight;
 class MarketTradePlay : public MeetingPlace {
 protected:
     Seat& inMarket(const std::string& name, Point feet) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc.mr_a");
-        backend.settle();
-        backend.play(500ms);
+        Seat& seat = inListedRoom(name, "mr_a");
         // In steps that stay in view, as the camera follows.
         for (const double x : {feet.x - 200, feet.x}) {
             seat.click(seat.get("room").toStage({x, feet.y}));
@@ -48,6 +44,19 @@ protected:
     void lock(Seat& seat) {
         seat.click(ownWindow(seat) + ".lock_btn");
         backend.play(1500ms);
+    }
+    /// Ann and Bob, each given one item, meet on the paving and both lock in their offer of it.
+    std::pair<Seat&, Seat&> lockedIn(const std::string& annItem, const std::string& bobItem) {
+        backend.give("ann", annItem);
+        backend.give("bob", bobItem);
+        Seat& ann = inMarket("ann", {700, 520});
+        Seat& bob = inMarket("bob", {780, 520});
+        meet(ann, bob);
+        pick(ann, annItem);
+        pick(bob, bobItem);
+        lock(ann);
+        lock(bob);
+        return {ann, bob};
     }
     Json items(const std::string& name) { return backend.dump(name)["items"]; }
 };
@@ -106,15 +115,7 @@ TEST_F(MarketTradePlay, ATradeOfStacksForAnItemLeavesBothVaultsExactlyAsTraded) 
 }
 
 TEST_F(MarketTradePlay, TheLeftWindowsPadlockStaysClearOfTheRoomsLeaveButton) {
-    backend.give("ann", "fez");
-    backend.give("bob", "halo");
-    Seat& ann = inMarket("ann", {700, 520});
-    Seat& bob = inMarket("bob", {780, 520});
-    meet(ann, bob);
-    pick(ann, "fez");
-    pick(bob, "halo");
-    lock(ann);
-    lock(bob);
+    auto [ann, bob] = lockedIn("fez", "halo");
     for (Seat* seat : {&ann, &bob}) {
         ASSERT_TRUE(seat->shows("tradewindow1.bg.padlock"));
         const Rect padlock = seat->get("tradewindow1.bg.padlock").stageBounds();
@@ -123,15 +124,7 @@ TEST_F(MarketTradePlay, TheLeftWindowsPadlockStaysClearOfTheRoomsLeaveButton) {
 }
 
 TEST_F(MarketTradePlay, AGameKilledDuringTheTradeLosesNothingAndFreesTheOther) {
-    backend.give("ann", "fez");
-    backend.give("bob", "ninjakick");
-    Seat& ann = inMarket("ann", {700, 520});
-    Seat& bob = inMarket("bob", {780, 520});
-    meet(ann, bob);
-    pick(ann, "fez");
-    pick(bob, "ninjakick");
-    lock(ann);
-    lock(bob);
+    auto [ann, bob] = lockedIn("fez", "ninjakick");
     ann.click("dealwindow.accept_btn");
     backend.play(200ms);
     kill(bob);

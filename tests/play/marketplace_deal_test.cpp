@@ -7,14 +7,7 @@ namespace {
 /// Three real games in one marketplace: a seller, a buyer who answers the offer, and a trader who looks on.
 class MarketplaceDealPlay : public MeetingPlace {
 protected:
-    Seat& inMarketplace(const std::string& name) {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc.mp_a_btn");
-        backend.settle();
-        backend.play(1s);
-        return seat;
-    }
+    Seat& inMarketplace(const std::string& name) { return inListedRoom(name, "mp_a_btn", 1s); }
     void post(Seat& seller, const std::string& item) {
         seller.click("make_offer_btn");
         backend.play(600ms);

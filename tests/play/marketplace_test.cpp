@@ -16,12 +16,7 @@ namespace wire = protocol::marketplace;
 class MarketplacePlay : public MeetingPlace {
 protected:
     Seat& inMarketplace(const std::string& name, const std::string& button = "mp_a_btn") {
-        Seat& seat = join(name);
-        openRoomList(seat);
-        seat.click("cmc." + button);
-        backend.settle();
-        backend.play(300ms);
-        return seat;
+        return inListedRoom(name, button, 300ms);
     }
     void postOffer(Seat& seat, const std::string& item) {
         seat.click("make_offer_btn");

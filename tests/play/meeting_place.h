@@ -4,7 +4,7 @@
 
 namespace pomvale::test {
 
-/// A playground with the ways from the menu into a lobby and a private room.
+/// A playground with the ways from the menu into a lobby, a private room and the rooms of the room list.
 class MeetingPlace : public Playground {
 protected:
     void openRoomList(Seat& seat) {
@@ -36,6 +36,16 @@ protected:
         seat.click("create_room_mc." + gameType + "_btn");
         seat.click("create_room_mc.ok_btn");
         backend.settle();
+        return seat;
+    }
+    /// Logs a player in and takes them into the room behind a button of the room list ("mr_a", "bk_a", "mp_a_btn"...),
+    /// letting the room's first messages arrive for `settling`.
+    Seat& inListedRoom(const std::string& name, const std::string& button, Millis settling = 500ms) {
+        Seat& seat = join(name);
+        openRoomList(seat);
+        seat.click("cmc." + button);
+        backend.settle();
+        backend.play(settling);
         return seat;
     }
     static void say(Seat& seat, std::string_view text) {
