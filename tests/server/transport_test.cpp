@@ -100,6 +100,32 @@ TEST_F(TransportTest, AnswersPingsAndReadsFramesThatArriveTogetherOrInPieces) {
     EXPECT_EQ(socket.stream.input, expected);
 }
 
+TEST_F(TransportTest, AFaultOrACloseIsAnsweredWithACloseFrameAndItsCode) {
+    const std::string zeroMask(4, '\0');
+    const auto frame = [&](char first, std::string_view payload) {
+        return std::string{first, static_cast<char>(0x80 | payload.size())} + zeroMask + std::string(payload);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {frame('\x81', "text"), "\x88\x02\x03\xeb"},                                                             // 1003
+        {frame('\x81', "\xC3\x28"), "\x88\x02\x03\xef"},                                                         // 1007
+        {frame('\x89', std::string(126, 'p')).replace(1, 1, std::string("\xfe\0\x7e", 3)), "\x88\x02\x03\xea"},  // 1002
+        {std::string("\x82\x01x"), "\x88\x02\x03\xea"},  // unmasked
+        {frame('\x88', "\x03"), "\x88\x02\x03\xea"},
+        {frame('\x88', "\x03\xed"), "\x88\x02\x03\xea"},  // 1005
+        {frame('\x88',
+               "\x03\xe8"
+               "bye"),
+         "\x88\x02\x03\xe8"},  // echoed
+    };
+    for (const auto& [sent, answer] : cases) {
+        WebSocket socket(server->url());
+        socket.stream.write(sent);
+        while (socket.stream.read()) {
+        }
+        EXPECT_EQ(socket.stream.input, answer) << testing::PrintToString(sent);
+    }
+}
+
 TEST_F(TransportTest, AReaderThatFallsFarBehindIsDropped) {
     Client ann = player("ann");
     ann.expect(SaveOwnRecord{R"({"note":")" + std::string(60'000, 'n') + R"("})"});

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
+
+#include "server/runtime/unicode.h"
 
 namespace pomvale::server::transport {
 namespace {
@@ -27,6 +30,10 @@ std::string binary(std::string_view payload) {
     return clientFrame(0x82, payload);
 }
 
+std::string fault(CloseCode code) {
+    return "fault " + std::to_string(static_cast<int>(code));
+}
+
 /// Feeds the bytes in pieces of `piece` and tells what came out, as "kind:payload" entries.
 std::vector<std::string> readAll(const std::string& bytes, std::size_t piece) {
     FrameReader reader(kLimit);
@@ -38,8 +45,11 @@ std::vector<std::string> readAll(const std::string& bytes, std::size_t piece) {
         std::memcpy(space.data(), bytes.data() + at, count);
         reader.commit(count);
         for (auto event = reader.next(); event.kind != Kind::NeedMore; event = reader.next()) {
+            if (event.kind == Kind::Fault) {
+                events.push_back(fault(event.closeCode));
+                return events;
+            }
             events.push_back(std::to_string(static_cast<int>(event.kind)) + ":" + std::string(event.payload));
-            if (event.kind == Kind::Fault) return events;
         }
     }
     return events;
@@ -74,24 +84,70 @@ TEST(WebSocketFrames, MessagesComeWholeHoweverTheBytesArrive) {
     }
 }
 
-TEST(WebSocketFrames, BrokenOrOversizedFramesAreFaults) {
-    const std::string fault = said(Kind::Fault);
-    const std::pair<const char*, std::string> cases[] = {
-        {"unmasked", clientFrame(0x82, "x", /*masked=*/false)},
-        {"reserved bits", clientFrame(0xC2, "x")},
-        {"unknown opcode", clientFrame(0x83, "x")},
-        {"a continuation of nothing", clientFrame(0x80, "x")},
-        {"a new message amid fragments", clientFrame(0x02, "a") + binary("b")},
-        {"a control frame in pieces", clientFrame(0x09, "x")},
-        {"a long control frame", clientFrame(0x89, std::string(126, 'p'))},
-        {"a message above the limit", binary(std::string(kLimit + 1, 'x'))},
-        {"fragments above the limit", clientFrame(0x02, std::string(kLimit, 'x')) + clientFrame(0x80, "x")},
+/// A close frame's payload: its code and reason.
+std::string closing(unsigned code, std::string_view reason = {}) {
+    return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}.append(reason);
+}
+
+TEST(WebSocketFrames, FaultsTellTheCodeThatTheCloseFrameGives) {
+    const std::string protocolError = fault(CloseCode::ProtocolError);
+    const std::string invalidText = fault(CloseCode::InvalidPayload);
+    const std::string notTaken = fault(CloseCode::UnsupportedData);
+    const std::string tooBig = fault(CloseCode::MessageTooBig);
+    const std::string brokenUtf8 = "ok \xC3\x28";
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"unmasked", clientFrame(0x82, "x", /*masked=*/false), protocolError},
+        {"reserved bits", clientFrame(0xC2, "x"), protocolError},
+        {"unknown opcode", clientFrame(0x83, "x"), protocolError},
+        {"a continuation of nothing", clientFrame(0x80, "x"), protocolError},
+        {"a new message amid fragments", clientFrame(0x02, "a") + binary("b"), protocolError},
+        {"a control frame in pieces", clientFrame(0x09, "x"), protocolError},
+        {"a long control frame", clientFrame(0x89, std::string(126, 'p')), protocolError},
+        {"a message above the limit", binary(std::string(kLimit + 1, 'x')), tooBig},
+        {"fragments above the limit", clientFrame(0x02, std::string(kLimit, 'x')) + clientFrame(0x80, "x"), tooBig},
+        {"a text", clientFrame(0x81, "hello"), notTaken},
+        {"a text in pieces", clientFrame(0x01, "hel") + clientFrame(0x80, "lo"), notTaken},
+        {"a text that is not UTF-8", clientFrame(0x81, brokenUtf8), invalidText},
+        {"a text in pieces that is not UTF-8", clientFrame(0x01, "ok \xC3") + clientFrame(0x80, "\x28"), invalidText},
+        {"a close of one byte", clientFrame(0x88, "\x03"), protocolError},
+        {"a close code below the range", clientFrame(0x88, closing(999)), protocolError},
+        {"a close code never sent", clientFrame(0x88, closing(1005)), protocolError},
+        {"a close code kept for the library", clientFrame(0x88, closing(2999)), protocolError},
+        {"a close code past the range", clientFrame(0x88, closing(5000)), protocolError},
+        {"a close whose reason is not UTF-8", clientFrame(0x88, closing(1000, brokenUtf8)), invalidText},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, expected] : cases) {
         const auto events = readAll(bytes, bytes.size());
-        EXPECT_TRUE(!events.empty() && events.back() == fault) << name;
+        EXPECT_TRUE(!events.empty() && events.back() == expected) << name << ": " << testing::PrintToString(events);
     }
     EXPECT_EQ(readAll(binary(std::string(kLimit, 'x')), 64).size(), 1u) << "exactly at the limit";
+    for (const std::string& payload : {std::string(), closing(1000), closing(1001, "bye"), closing(1011), closing(3000),
+                                       closing(4999, "\xE2\x9C\x93")}) {
+        EXPECT_EQ(readAll(clientFrame(0x88, payload), 3), std::vector{said(Kind::Close, payload)});
+    }
+}
+
+TEST(WebSocketFrames, Utf8IsCheckedAsItIsDefined) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xC3\xA9t\xC3\xA9", true},  // two bytes
+        {"\xE2\x82\xAC", true},       // three
+        {"\xF0\x9F\x98\x80", true},   // four
+        {"\xF4\x8F\xBF\xBF", true},   // the last code point
+        {"\xED\x9F\xBF", true},       // just below the surrogates
+        {"\xC0\xAF", false},          // overlong
+        {"\xE0\x80\xAF", false},      // overlong
+        {"\xF0\x80\x80\xAF", false},  // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\x80", false},          // a continuation alone
+        {"\xE2\x82", false},      // cut short
+        {"\xE2\x28\xA1", false},  // not a continuation
+        {"\xFF", false},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(isUtf8(text), valid) << testing::PrintToString(text);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ void Member::send(const protocol::Message& message) {
 
 void Member::send(const SharedBytes& encoded) {
     if (!socket_) return;
-    const auto head = protocol::responseHead(channel_);
-    socket_->send({head.data(), head.size()}, encoded);
+    socket_->send(protocol::responseHead(channel_), encoded);
 }
 
 void Member::expel() {

@@ -106,9 +106,9 @@ public:
         queue({header.view()}, std::move(bytes), nullptr);
     }
 
-    void send(std::string_view head, SharedBytes tail) override {
-        const FrameHeader header(Opcode::Binary, head.size() + tail->size());
-        queue({header.view(), head.substr(0, kMaxHeadBytes)}, {}, std::move(tail));
+    void send(MessageHead head, SharedBytes tail) override {
+        const FrameHeader header(Opcode::Binary, head.view().size() + tail->size());
+        queue({header.view(), head.view()}, {}, std::move(tail));
     }
 
     void setReading(bool reading) override {
@@ -147,7 +147,11 @@ public:
     /// One round of the silence check: a peer that has sent nothing for a while is pinged, and dropped later.
     void checkSilence() {
         const std::uint32_t rounds = site_.silenceRound - lastHeard_;
-        if (rounds >= kRoundsUntilDropped) return close();
+        // Also a peer that never takes the close frame that it was sent.
+        if (rounds >= kRoundsUntilDropped) {
+            closing_ = true;
+            return asio::post(stream_.get_executor(), [self = shared_from_this()] { self->finish(); });
+        }
         if (rounds >= kRoundsUntilPinged && !pinged_) {
             pinged_ = true;
             queue({}, controlFrame(Opcode::Ping), nullptr);
@@ -175,7 +179,7 @@ private:
 
     /// One message on its way out: a head of its own, then its own bytes or shared ones.
     struct Outgoing {
-        std::array<char, FrameHeader::kMaxSize + kMaxHeadBytes> head;
+        std::array<char, FrameHeader::kMaxSize + MessageHead::kMaxSize> head;
         std::uint8_t headSize = 0;
         std::string own;
         SharedBytes shared;
@@ -284,6 +288,7 @@ private:
         queuedBytes_ -= inFlightBytes_ + kBytesPerEntry * inFlight_.size();
         inFlight_.clear();
         if (inFlight_.capacity() > kKeptEntries) inFlight_.shrink_to_fit();
+        if (hangsUpWhenWritten_ && pending_.empty()) hangUp();
     }
 
     /// Hands on what has arrived, one message at a time while the handler wants them, and reads more.
@@ -295,12 +300,25 @@ private:
                 case FrameReader::Kind::Message: handler_->onMessage(event.payload); break;
                 case FrameReader::Kind::Ping: queue({}, controlFrame(Opcode::Pong, event.payload), nullptr); break;
                 case FrameReader::Kind::Pong: break;
-                case FrameReader::Kind::Close:
-                    queue({}, controlFrame(Opcode::Close, event.payload), nullptr);
-                    return close();
-                case FrameReader::Kind::Fault: return finish();
+                // The answer to a close echoes its code.
+                case FrameReader::Kind::Close: return closeWith(event.payload.substr(0, 2));
+                case FrameReader::Kind::Fault: return closeWith(closePayload(event.closeCode));
             }
         }
+    }
+
+    /// Answers with a close frame, and once that is written ends the connection as RFC 6455 asks: the server's side
+    /// first, then the rest when the peer has answered or gone.
+    void closeWith(std::string_view payload) {
+        if (closing_) return;
+        queue({}, controlFrame(Opcode::Close, payload), nullptr);
+        closing_ = hangsUpWhenWritten_ = true;
+    }
+
+    void hangUp() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(TcpSocket::shutdown_send, ignored);
+        readMore();
     }
 
     void readMore() {
@@ -343,6 +361,8 @@ private:
     bool flushDue_ = false;
     bool writeFailed_ = false;
     bool closing_ = false;
+    /// Closing with a close frame, after which the connection ends.
+    bool hangsUpWhenWritten_ = false;
 };
 
 }  // namespace pomvale::server::transport

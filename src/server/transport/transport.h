@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,17 +17,32 @@ namespace pomvale::server {
 /// Bytes that many sockets send alike: made once and never copied.
 using SharedBytes = std::shared_ptr<const std::string>;
 
+/// The few bytes of a message that are one socket's own ahead of shared ones. Made only from an array that fits.
+class MessageHead {
+public:
+    static constexpr std::size_t kMaxSize = 8;
+
+    template <std::size_t N>
+    requires(N <= kMaxSize) MessageHead(const std::array<char, N>& bytes)
+        : size_(N) {  // NOLINT(google-explicit-constructor)
+        std::copy(bytes.begin(), bytes.end(), bytes_.begin());
+    }
+
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, kMaxSize> bytes_{};
+    std::uint8_t size_;
+};
+
 /// One game's WebSocket, as its handler sees it. None of these calls back into the handler before it has returned.
 /// What is queued in one turn of the network thread goes out in one write.
 class Socket {
 public:
-    /// At most this much of a message is the socket's own beside shared bytes.
-    static constexpr std::size_t kMaxHeadBytes = 8;
-
     /// Queues a message. A peer that lets too much pile up is dropped; on a closed socket nothing happens.
     virtual void send(std::string bytes) = 0;
-    /// The same for the message that is `head` (copied) followed by `tail`.
-    virtual void send(std::string_view head, SharedBytes tail) = 0;
+    /// The same for the message that is `head` followed by `tail`.
+    virtual void send(MessageHead head, SharedBytes tail) = 0;
     /// While false, further messages stay unread.
     virtual void setReading(bool reading) = 0;
     virtual void close() = 0;

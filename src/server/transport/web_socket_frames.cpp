@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "server/runtime/unicode.h"
 
 namespace pomvale::server::transport {
 namespace {
@@ -28,7 +31,37 @@ bool isKnown(Opcode opcode) {
     return false;
 }
 
+/// Whether a peer may close with `code`: the codes that RFC 6455 and its registry define for use in a close frame, and
+/// those kept for libraries and applications.
+bool isSendableCloseCode(unsigned code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
+
+/// Nothing if the payload of a close frame is well-formed: empty, or a code that a peer may send and a UTF-8 reason.
+std::optional<CloseCode> closeFault(std::string_view payload) {
+    if (payload.empty()) return std::nullopt;
+    if (payload.size() == 1) return CloseCode::ProtocolError;
+    const unsigned code = static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
+    if (!isSendableCloseCode(code)) return CloseCode::ProtocolError;
+    if (!isUtf8(payload.substr(2))) return CloseCode::InvalidPayload;
+    return std::nullopt;
+}
+
+FrameReader::Event faultOf(CloseCode code) {
+    return {FrameReader::Kind::Fault, {}, code};
+}
+
+/// The protocol's messages are binary: a text is refused, for what it holds when that is not even UTF-8.
+FrameReader::Event refusedText(std::string_view text) {
+    return faultOf(isUtf8(text) ? CloseCode::UnsupportedData : CloseCode::InvalidPayload);
+}
+
 }  // namespace
+
+std::string closePayload(CloseCode code) {
+    const auto value = static_cast<std::uint16_t>(code);
+    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
 
 FrameHeader::FrameHeader(Opcode opcode, std::size_t payloadSize) {
     bytes[0] = static_cast<char>(kFinal | static_cast<unsigned char>(opcode));
@@ -66,7 +99,7 @@ std::span<char> FrameReader::space() {
 }
 
 FrameReader::Event FrameReader::next() {
-    const Event fault{Kind::Fault, {}};
+    const Event fault = faultOf(CloseCode::ProtocolError);
     while (true) {
         const std::size_t available = end_ - begin_;
         char* const input = buffer_.data() + begin_;
@@ -90,7 +123,8 @@ FrameReader::Event FrameReader::next() {
         std::uint64_t length = lengthBytes == 0 ? lengthCode : 0;
         for (std::size_t at = 2; at < 2 + lengthBytes; ++at) length = length << 8 | byte(at);
         const std::size_t sofar = opcode == Opcode::Continuation ? fragments_.size() : 0;
-        if (control ? !final || length > kMaxControlPayload : length > maxMessageBytes_ - sofar) return fault;
+        if (control && (!final || length > kMaxControlPayload)) return fault;
+        if (!control && length > maxMessageBytes_ - sofar) return faultOf(CloseCode::MessageTooBig);
         if (available - headerSize < length) {
             wanted_ = static_cast<std::size_t>(headerSize + length - available);
             return {};
@@ -105,20 +139,24 @@ FrameReader::Event FrameReader::next() {
         switch (opcode) {
             case Opcode::Ping: return {Kind::Ping, data};
             case Opcode::Pong: return {Kind::Pong, data};
-            case Opcode::Close: return {Kind::Close, data};
+            case Opcode::Close:
+                if (const auto code = closeFault(data)) return faultOf(*code);
+                return {Kind::Close, data};
             case Opcode::Continuation:
                 if (!inFragments_) return fault;
                 fragments_ += data;
                 if (!final) continue;
                 inFragments_ = false;
+                if (fragmentsAreText_) return refusedText(fragments_);
                 return {Kind::Message, fragments_};
             case Opcode::Text:
             case Opcode::Binary:
                 if (inFragments_) return fault;
-                if (final) return {Kind::Message, data};
+                if (final) return opcode == Opcode::Text ? refusedText(data) : Event{Kind::Message, data};
                 fragments_.assign(data);
                 if (fragments_.capacity() > kKeptBuffer && fragments_.size() < kReadChunk) fragments_.shrink_to_fit();
                 inFragments_ = true;
+                fragmentsAreText_ = opcode == Opcode::Text;
                 continue;
         }
         return fault;

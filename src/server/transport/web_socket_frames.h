@@ -15,6 +15,20 @@ enum class Opcode : std::uint8_t { Continuation = 0x0, Text = 0x1, Binary = 0x2,
 /// A control frame holds at most this much.
 inline constexpr std::size_t kMaxControlPayload = 125;
 
+/// Why a connection is closed, as its close frame tells the peer.
+enum class CloseCode : std::uint16_t {
+    Normal = 1000,
+    ProtocolError = 1002,
+    /// A text message: the protocol takes binary ones only.
+    UnsupportedData = 1003,
+    /// A text that is not UTF-8.
+    InvalidPayload = 1007,
+    MessageTooBig = 1009,
+};
+
+/// The payload of a close frame that gives `code` and no reason.
+std::string closePayload(CloseCode code);
+
 /// The start of an unmasked frame that holds a whole message, as a server sends it.
 struct FrameHeader {
     static constexpr std::size_t kMaxSize = 10;
@@ -37,13 +51,14 @@ public:
         Message,
         Ping,
         Pong,
-        Close,
-        Fault,  ///< Broken framing or a message above the limit: the connection must end.
+        Close,  ///< A well-formed close frame, whose payload the answer may echo.
+        Fault,  ///< Broken framing, a text or a message above the limit: the connection ends with `closeCode`.
     };
     struct Event {
         Kind kind = Kind::NeedMore;
         /// Valid until the next call of `next` or `space`.
         std::string_view payload;
+        CloseCode closeCode = CloseCode::Normal;
     };
 
     explicit FrameReader(std::size_t maxMessageBytes) : maxMessageBytes_(maxMessageBytes) {}
@@ -68,6 +83,8 @@ private:
     /// A message that came in pieces, and whether one is under way.
     std::string fragments_;
     bool inFragments_ = false;
+    /// Whether the message under way is text, which is refused once it is whole.
+    bool fragmentsAreText_ = false;
 };
 
 }  // namespace pomvale::server::transport
