@@ -1,5 +1,5 @@
 // The room screen itself: entering and leaving, the room's messages, the avatars that come and go, walking to what
-// the player presses, the doormen, the hover card over a player and the item a trader shows.
+// the player presses, the doormen and the hover card over a player.
 
 #include "market/market_screen.h"
 
@@ -84,10 +84,6 @@ void MarketScreen::enter() {
     geasture_catcher.visible = false;
 
     leaveroom_btn.onClick([this] { market_.leaveRoom(); });
-    wireSlots();
-    wireBank();
-    wireRace();
-    wireAuction();
     uibar.chatlog_btn.onClick([this] { chatlog.visible = !chatlog.visible; });
     chatlog.bar.onPress([this] { dragChatLog(); });
     // The handle follows the pointer until it is let go, wherever that is.
@@ -107,10 +103,6 @@ void MarketScreen::enter() {
     geastureswindow.cheer_btn.onClick([this] { doGeasture("cheer"); });
     geastureswindow.sad_btn.onClick([this] { doGeasture("sad"); });
     privatechat.leave_btn.onClick([this] { leavePrivateChat(); });
-    offer_disp.visible = false;
-    offer_disp.add_btn.onClick([this] { selectOfferItem(); });
-    offer_disp.close_btn.onClick([this] { removeOfferItem(); });
-    itemRemoved();
 }
 
 double MarketScreen::ctime() const {
@@ -135,9 +127,13 @@ bool MarketScreen::doAction(std::string_view name, std::vector<Value> values) {
         const Text* text = values.empty() ? nullptr : std::get_if<Text>(&values[0]);
         if (!text || text->empty() || can_chat_time > 0) return false;
     }
-    market_.mrconn.send(Message{std::string(sent->code), std::move(values)});
+    send(Message{std::string(sent->code), std::move(values)});
     if (name != "sit") throttle_.close(name);
     return true;
+}
+
+void MarketScreen::send(Message message) {
+    market_.mrconn.send(std::move(message));
 }
 
 // Messages.
@@ -177,26 +173,19 @@ void MarketScreen::handleMarketMessage(const Message& message) {
     wire::kTableChat.match(message, [this](Integer id, const Text& text) { addPrivateChat(id, text); });
     wire::kGesture.match(
         message, [this](Integer id, const Text& name, Integer x, Integer y) { playerGeasture(id, name, x, y); });
-    wire::kItemOffered.match(message, [this](Integer id, const Text& item) {
-        if (auto* player = entry(id)) {
-            player->offer_item = item;
-            player->mc->itm.setItem(item);
-        }
-    });
-    wire::kOfferStopped.match(message, [this](Integer id) {
-        if (auto* player = entry(id)) player->offer_item.reset();
-    });
     // Something came into the player's items: what the windows read of the vault is fresh for them.
     protocol::market::bank::kReceivedItem.match(message, [this] { root.wallet.refresh(); });
     wire::kScreenPicture.match(message, [this](Integer id) { screenIDUpdate(id); });
     wire::kAtSlots.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::RareSlots, n); });
     wire::kAtBanking.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::Banking, n); });
     wire::kAtItemBank.match(message, [this](Integer id, Integer n) { atMachine(id, ObjectType::ItemsStorage, n); });
-    handleSlotMessage(message);
-    handleRaceMessage(message);
-    handleAuctionMessage(message);
-    trade_.handle(message);
-    handleBankMessage(message);
+    wire::kTradeCash.match(message, [this](double balance) { updateBalance(balance); });
+    // After the room's own handling: a machine that is taken finds its user there.
+    for (RoomMachine* machine : machines_) machine->handle(message);
+}
+
+void MarketScreen::updateBalance(double balance) {
+    for (RoomMachine* machine : machines_) machine->updateBalance(balance);
 }
 
 void MarketScreen::spawnPlayer(const wire::PlayerRecord& record) {
@@ -236,9 +225,7 @@ void MarketScreen::initMap(Integer m) {
         room.map = nullptr;
     } else {
         room.build(*map, market_.currentSector);
-        buildSlotMachines();
-        buildRaceTable();
-        buildAuctionStand();
+        for (RoomMachine* machine : machines_) machine->build(room);
         loadBoards();
         if (map->number == 1 || map->number == 3) chatlog.visible = false;
         if (map->number == 2) {
@@ -350,8 +337,9 @@ void MarketScreen::gotoDo(RoomObjectClip& object) {
     runtarget = &object;
     const auto& kind = catalog::market::kindOf(object.object.type);
     if (kind.omnipresent) {
-        // The bidding window opens at once; the room is asked only when it was closed.
-        if (object.object.type == ObjectType::BidSpot && !openBidding()) return;
+        for (RoomMachine* machine : machines_) {
+            if (!machine->pressed(object.object)) return;
+        }
         doAction(kind.action, {});
         return;
     }
@@ -403,57 +391,6 @@ void MarketScreen::overPlayer(int id) {
     const MapPoint ownFeet{me->mc->x, me->mc->y + kFeetHeight};
     if (!room.map->inChillout(feet) && catalog::market::isReachable(*room.map, ownFeet, feet, kTradeReach))
         showTooltip("Trade", false);
-}
-
-void MarketScreen::wentArea(const std::string& area) {
-    c_area = area;
-    if (area == "chillout") {
-        stopOfferItem();
-    } else {
-        showOfferItem();
-    }
-}
-
-void MarketScreen::showOfferItem() {
-    offer_disp.visible = true;
-    offer_disp.x = -offer_disp.box().width / 2;
-    offer_disp.tween({{offer_disp.x, offer_disp.box().width / 2 + 4}}, kSlideIn);
-}
-
-void MarketScreen::stopOfferItem() {
-    if (!offer_disp.visible) return;
-    offer_item.reset();
-    doAction("stopoffer");
-    offer_disp.tween({{offer_disp.x, -offer_disp.box().width / 2}}, kSlideOut,
-                     {.done = [this] { offer_disp.visible = false; }});
-    itemRemoved();
-}
-
-void MarketScreen::selectOfferItem() {
-    if (!root.features.items.pickOwnItem) return;
-    root.features.items.pickOwnItem("Choose an item to show", guard([this](const std::optional<std::string>& id) {
-                                        if (!id) return;
-                                        offer_item = *id;
-                                        doAction("offeritem", {*id});
-                                        itemSelected(*id);
-                                    }));
-}
-
-void MarketScreen::removeOfferItem() {
-    offer_item.reset();
-    doAction("stopoffer");
-    itemRemoved();
-}
-
-void MarketScreen::itemSelected(const std::string& id) {
-    offer_disp.add_btn.visible = false;
-    offer_disp.close_btn.visible = offer_disp.item_disp.visible = true;
-    offer_disp.item_disp.setItem(id);
-}
-
-void MarketScreen::itemRemoved() {
-    offer_disp.add_btn.visible = true;
-    offer_disp.close_btn.visible = offer_disp.item_disp.visible = false;
 }
 
 void MarketScreen::outPlayer(int id) {

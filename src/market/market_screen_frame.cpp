@@ -1,5 +1,6 @@
 // The room screen's step of each frame: every avatar's pose and place, names and bubbles kept clear of each other,
-// the view following its target, the room's depth order, and the bar and pointer.
+// the view following its target, the room's depth order, the bar and pointer, and the room's sounds by where they come
+// from.
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "figure/poses.h"
 #include "market/market_screen.h"
 #include "market/market_screen_parts.h"
+#include "shell/game_root.h"
 
 namespace pomvale::market {
 namespace {
@@ -47,6 +49,7 @@ Rect settleClear(std::vector<Rect>& placed, Rect box, double gap, bool upward) {
 }  // namespace
 
 void MarketScreen::loop() {
+    for (RoomMachine* machine : machines_) machine->step();
     calculatePlayers();
     placeLabels();
     updateView();
@@ -193,7 +196,10 @@ void MarketScreen::updateUI() {
             areacheck_counter = 0;
             const bool chillout = room.map->inChillout({me->mc->x, me->mc->y + kFeetHeight});
             uibar.area_disp.art = chillout ? "market/ui/area_chillout"_art : "market/ui/area_trading"_art;
-            if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) wentArea(area);
+            if (const std::string area = chillout ? "chillout" : "trading"; area != c_area) {
+                c_area = area;
+                offers_.wentArea(area);
+            }
         }
     }
     if (chatlog_dragoffset) {
@@ -240,6 +246,31 @@ void MarketScreen::focusPoint(double x, double y, double scale) {
     viewAvatar_.reset();
     viewPoint_ = MapPoint{x, y};
     viewscale = scale;
+}
+
+// Sounds that come from a place in the room are louder the nearer it is to what the camera looks at.
+
+std::optional<MapPoint> MarketScreen::cameraTarget() const {
+    if (viewPoint_) return viewPoint_;
+    if (viewAvatar_) {
+        const auto found = players_.find(*viewAvatar_);
+        if (found != players_.end()) return MapPoint{found->second.mc->x, found->second.mc->y};
+    }
+    return std::nullopt;
+}
+
+std::optional<Playback> MarketScreen::soundTransform(MapPoint at, double factor) const {
+    const std::optional<MapPoint> target = cameraTarget();
+    if (!target) return std::nullopt;
+    constexpr double kHearing = 1000, kPanWidth = 400;
+    const double volume = std::max(0.0, (kHearing - std::hypot(at.x - target->x, at.y - target->y)) / kHearing);
+    return Playback{.volume = volume * factor, .pan = std::clamp((at.x - target->x) / kPanWidth, -1.0, 1.0)};
+}
+
+void MarketScreen::playRoomSound(const SoundName& name, MapPoint at) {
+    constexpr double kQuietest = 0.1;
+    const std::optional<Playback> playback = soundTransform(at);
+    if (playback && playback->volume >= kQuietest) root.sounds.play(name, *playback);
 }
 
 }  // namespace pomvale::market

@@ -41,13 +41,7 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-TradeFlow::TradeFlow(MarketScreen& screen)
-    : screen_(screen),
-      tradewindow1(screen.add<tradeside_w_639>("tradewindow1", {-200, 0}, SideWindowHost{})),
-      tradewindow2(screen.add<tradeside_w_639>("tradewindow2", {800, 0}, SideWindowHost{})),
-      reqwindow(screen.add<reqw_648>("reqwindow", {kStageWidth / 2, -40})),
-      dealwindow(screen.add<deal_w_739>("dealwindow", {kStageWidth / 2, 150})) {
-    shell::GameRoot& root = screen.root;
+TradeFlow::TradeFlow(MarketScreen& screen, shell::GameRoot& root) : RoomMachine(screen), screen_(screen), root_(root) {
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
         side->visible = false;
         tradeside_w_639* other = side == &tradewindow1 ? &tradewindow2 : &tradewindow1;
@@ -93,13 +87,13 @@ void TradeFlow::handle(const Message& message) {
     if (kSucceeded.read(message)) tradeSuccess();
     kFailed.match(message, [this](const Text& text) { tradeFail(text); });
     kShake.match(message, [this](Integer a, Integer b) {
-        if (a != screen_.myID_ && b != screen_.myID_) shakeHands(a, b);
+        if (a != screen_.myID() && b != screen_.myID()) shakeHands(a, b);
     });
 }
 
 std::string TradeFlow::fullName(int id) const {
-    const auto found = screen_.players_.find(id);
-    return found == screen_.players_.end() ? std::string() : found->second.pdata.fbname;
+    const auto found = screen_.players().find(id);
+    return found == screen_.players().end() ? std::string() : found->second.pdata.fbname;
 }
 
 std::string TradeFlow::firstName(int id) const {
@@ -115,9 +109,9 @@ tradeside_w_639* TradeFlow::windowOf(Integer tradeId) {
 // Asking and being asked.
 
 void TradeFlow::requestTrade(int id) {
-    const RoomPlayerEntry* me = screen_.entry(screen_.myID_);
+    const RoomPlayerEntry* me = screen_.entry(screen_.myID());
     const RoomPlayerEntry* other = screen_.entry(id);
-    const auto* map = screen_.room.map;
+    const auto* map = screen_.roomView().map;
     if (!me || !other || !map) return;
     const MapPoint feet{other->mc->x, other->mc->y + kFeetHeight};
     const MapPoint ownFeet{me->mc->x, me->mc->y + kFeetHeight};
@@ -181,7 +175,7 @@ void TradeFlow::hideBubble() {
 }
 
 void TradeFlow::acceptTradeRequest() {
-    const RoomPlayerEntry* me = screen_.entry(screen_.myID_);
+    const RoomPlayerEntry* me = screen_.entry(screen_.myID());
     if (!me) return;
     screen_.map_selectable = false;
     accepted_ = true;
@@ -224,7 +218,7 @@ void TradeFlow::tradeEstablished(Integer accepterValue, Integer requesterValue, 
     screen_.putPlayer(*accepterId, ax, ay);
     const int facing = facingOf(*accepter->mc);
     const int runTime = screen_.runTo(*requesterId, ax + kMeetingGap * facing, ay);
-    const int me = screen_.myID_;
+    const int me = screen_.myID();
     if (me != *accepterId && me != *requesterId) return;
     intrade_ = true;
     meetingSpot_ = {ax, ay};
@@ -249,7 +243,7 @@ void TradeFlow::tradeEstablished(Integer accepterValue, Integer requesterValue, 
 
 void TradeFlow::openTrade() {
     if (!intrade_ || !partner_id || !meetingSpot_) return;
-    const int me = screen_.myID_;
+    const int me = screen_.myID();
     const int accepterId = myTradeID == kAccepter ? me : *partner_id;
     const int requesterId = myTradeID == kAsker ? me : *partner_id;
     RoomPlayerEntry* accepter = screen_.entry(accepterId);
@@ -273,7 +267,7 @@ void TradeFlow::openTrade() {
 
 void TradeFlow::initTradeUI() {
     const std::string partnerTitle = upper(firstName(*partner_id)) + "'S OFFER";
-    if (!chatlogShown_) chatlogShown_ = std::exchange(screen_.chatlog.visible, false);
+    if (!chatlogShown_) chatlogShown_ = std::exchange(screen_.chatLog().visible, false);
     tradewindow1.init(1, myTradeSide == 1 ? "YOUR OFFER" : partnerTitle);
     tradewindow2.init(-1, myTradeSide == 2 ? "YOUR OFFER" : partnerTitle);
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
@@ -307,7 +301,7 @@ void TradeFlow::lockTrade() {
     // A change held back by the action guard goes out now, so that the lock is of the list on the screen.
     const Stacks& shown = window(myTradeSide).itemlist();
     if (shown != lastSent_) {
-        screen_.market_.mrconn.send(kUpdateItems(encodeStacks(shown)));
+        screen_.send(kUpdateItems(encodeStacks(shown)));
         lastSent_ = shown;
     }
     screen_.doAction("locktrade");
@@ -382,17 +376,17 @@ void TradeFlow::giveTradeItems(Integer tradeId) {
 void TradeFlow::tradeSuccess() {
     screen_.pointerEnabled = true;
     // The vault's own entries are fresh for the next trade; the game's copies follow the refresh as always.
-    screen_.root.wallet.refresh();
+    root_.wallet.refresh();
     steps_.push_back(screen_.after(kSuccessFrameDelay, [this] {
         dealwindow.showFrame(4);
-        screen_.root.sounds.play("unpacksuccessound"_sound);
+        root_.sounds.play("unpacksuccessound"_sound);
     }));
     steps_.push_back(screen_.after(kShakeDelay, [this] { hideDealWindow(); }));
 }
 
 void TradeFlow::hideDealWindow() {
     dealwindow.visible = false;
-    if (partner_id) shakeHands(screen_.myID_, *partner_id);
+    if (partner_id) shakeHands(screen_.myID(), *partner_id);
     steps_.push_back(screen_.after(kCloseDelay, [this] { tradeClosed(); }));
 }
 
@@ -403,7 +397,7 @@ void TradeFlow::shakeHands(Integer a, Integer b) {
 void TradeFlow::tradeFail(const std::string& message) {
     screen_.pointerEnabled = true;
     dealwindow.visible = false;
-    screen_.root.alert(message);
+    root_.alert(message);
 }
 
 // Closing.
@@ -421,11 +415,11 @@ void TradeFlow::tradeClosed() {
     openTimer_.cancel();
     closeTradeUI();
     // A trade that ends with the feet off the floor puts the avatar back where the two met.
-    const RoomPlayerEntry* me = screen_.entry(screen_.myID_);
+    const RoomPlayerEntry* me = screen_.entry(screen_.myID());
     if (me && meetingSpot_ && !screen_.inMap({me->mc->x, me->mc->y + kFeetHeight})) {
         const auto [x, y] = *meetingSpot_;
-        screen_.putPlayer(screen_.myID_, x, y);
-        screen_.market_.mrconn.send(protocol::market::kDoneRun(static_cast<Integer>(x), static_cast<Integer>(y)));
+        screen_.putPlayer(screen_.myID(), x, y);
+        screen_.send(protocol::market::kDoneRun(static_cast<Integer>(x), static_cast<Integer>(y)));
     }
     meetingSpot_.reset();
 }
@@ -435,7 +429,7 @@ void TradeFlow::closeTradeUI() {
         side->tween({{side->x, side->awayX()}}, kSlideOut, {.done = [side] { side->visible = false; }});
     }
     if (dealwindow.visible) noTradeConsent();
-    if (chatlogShown_) screen_.chatlog.visible = *std::exchange(chatlogShown_, std::nullopt);
+    if (chatlogShown_) screen_.chatLog().visible = *std::exchange(chatlogShown_, std::nullopt);
     screen_.closePrivateChat();
     screen_.pointerEnabled = true;
 }

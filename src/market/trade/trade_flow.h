@@ -2,9 +2,14 @@
 
 #include <optional>
 
+#include "market/room_machine.h"
 #include "market/trade/clips.h"
 #include "market/trade/side_window.h"
-#include "protocol/message.h"
+#include "platform/display/stage.h"
+
+namespace pomvale::shell {
+class GameRoot;
+}
 
 namespace pomvale::market {
 class MarketScreen;
@@ -14,13 +19,12 @@ namespace pomvale::market::trade {
 
 /// The face-to-face trade of the market room as this player's screen holds it: asking, being asked, the two side
 /// windows, the consent and the hand-over. The room server runs the trade; this shows what it says and sends the
-/// player's choices through the room's action sender.
-class TradeFlow {
+/// player's choices through the room's action sender. Its windows lie above the rest of the screen.
+class TradeFlow : public RoomMachine {
 public:
-    explicit TradeFlow(MarketScreen& screen);
+    TradeFlow(MarketScreen& screen, shell::GameRoot& root);
 
-    /// Handles the trade's messages; others pass.
-    void handle(const protocol::Message& message);
+    void handle(const protocol::Message& message) override;
 
     /// A press on another avatar.
     void requestTrade(int id);
@@ -32,6 +36,11 @@ public:
     bool intrade() const { return intrade_; }
     /// Map presses stay off while a request waits or a trade runs.
     bool holdsMap() const { return requestingtrade || intrade_ || accepted_; }
+
+    tradeside_w_639 tradewindow1{at("tradewindow1", -200, 0), SideWindowHost{}};
+    tradeside_w_639 tradewindow2{at("tradewindow2", 800, 0), SideWindowHost{}};
+    reqw_648 reqwindow{at("reqwindow", kStageWidth / 2, -40)};
+    deal_w_739 dealwindow{at("dealwindow", kStageWidth / 2, 150)};
 
 private:
     void tradeReqSent();
@@ -75,6 +84,7 @@ private:
     std::string fullName(int id) const;
 
     MarketScreen& screen_;
+    shell::GameRoot& root_;
     bool intrade_ = false;
     std::optional<int> partner_id;
     int myTradeID = 0;
@@ -96,11 +106,6 @@ private:
     std::optional<std::pair<double, double>> meetingSpot_;
     Timer openTimer_;
     std::vector<Timer> steps_;
-
-    tradeside_w_639& tradewindow1;
-    tradeside_w_639& tradewindow2;
-    reqw_648& reqwindow;
-    deal_w_739& dealwindow;
     Ref<requestbubble_1376> request_disp;
 };
 

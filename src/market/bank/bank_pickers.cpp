@@ -1,20 +1,20 @@
-#include "shell/market/bank_pickers.h"
+#include "market/bank/bank_pickers.h"
 
 #include "protocol/rooms/market_bank.h"
 #include "shell/game_root.h"
 
-namespace pomvale::shell {
+namespace pomvale::market {
 
 namespace bank = protocol::market::bank;
 
-void selectwithdrawitemc(GameRoot& root, std::string_view action, const std::string& id) {
+void selectwithdrawitemc(shell::GameRoot& root, std::string_view action, const std::string& id) {
     if (action == kPickerSelect && root.features.market.sendOnRoom)
         root.features.market.sendOnRoom(bank::kSelectWithdraw(id));
 }
 
-void selectdeposititemc(GameRoot& root, std::string_view action, const std::string& id) {
+void selectdeposititemc(shell::GameRoot& root, std::string_view action, const std::string& id) {
     if (action == kPickerSelect && root.features.market.sendOnRoom)
         root.features.market.sendOnRoom(bank::kSelectDeposit(id));
 }
 
-}  // namespace pomvale::shell
+}  // namespace pomvale::market

@@ -1,7 +1,5 @@
-// The slot machines of the market room on the room screen: taking a machine opens its window, the room's spins turn
-// its reels, and the room's word of the trade cash shows in it.
+#include "market/bank/slot_machines.h"
 
-#include "market/bank/machine_reels.h"
 #include "market/market_screen.h"
 #include "market/market_screen_parts.h"
 #include "protocol/rooms/market_bank.h"
@@ -14,74 +12,75 @@ using namespace screen;
 
 namespace wire = protocol::market;
 namespace bank = protocol::market::bank;
-using namespace std::chrono_literals;
 using protocol::Integer;
 using protocol::Text;
 
 }  // namespace
 
-void MarketScreen::wireSlots() {
+SlotMachines::SlotMachines(MarketScreen& screen, shell::GameRoot& root)
+    : RoomMachine(screen), screen_(screen), root_(root) {
     rareslotswindow.visible = false;
     rareslotswindow.setRandom(root.random);
-    rareslotswindow.onSpin = [this] { doAction("spinslots"); };
+    rareslotswindow.onSpin = [this] { screen_.doAction("spinslots"); };
     rareslotswindow.onLeave = [this] {
-        doAction("leaveslots");
+        screen_.doAction("leaveslots");
         closeSlotsWindow();
     };
-    rareslotswindow.onRefused = [this](const std::string& text) { root.alert(text); };
+    rareslotswindow.onRefused = [this](const std::string& text) { root_.alert(text); };
 }
 
-void MarketScreen::handleSlotMessage(const protocol::Message& message) {
+void SlotMachines::handle(const protocol::Message& message) {
     wire::kAtSlots.match(message, [this](Integer id, Integer machine) {
-        if (id == myID_ && machine >= 0 && machine <= INT32_MAX && entry(id) && entry(id)->machine)
+        if (id == screen_.myID() && machine >= 0 && machine <= INT32_MAX && screen_.entry(id) &&
+            screen_.entry(id)->machine)
             openSlotsWindow(static_cast<int>(machine));
     });
     bank::kSpun.match(message, [this](Integer id, Integer machine, const Text& a, const Text& b, const Text& c) {
-        RoomPlayerEntry* player = entry(id);
-        RoomObjectClip* clip = machine < 0 || machine > INT32_MAX
-                                   ? nullptr
-                                   : room.object(catalog::market::ObjectType::RareSlots, static_cast<int>(machine));
+        RoomPlayerEntry* player = screen_.entry(id);
+        RoomObjectClip* clip =
+            machine < 0 || machine > INT32_MAX
+                ? nullptr
+                : screen_.roomView().object(catalog::market::ObjectType::RareSlots, static_cast<int>(machine));
         if (!player || !clip) return;
         // Everyone sees the lever pulled and the machine's reels turn up the same three.
         player->gesture = catalog::Pose::PullLever;
         player->frame = 1;
         if (const auto reels = machineReels_.find(clip->object.number); reels != machineReels_.end() && reels->second)
             reels->second->spin({a, b, c});
-        if (id == myID_ && rareslotswindow.visible) rareslotswindow.showSpin({a, b, c}, true);
+        if (id == screen_.myID() && rareslotswindow.visible) rareslotswindow.showSpin({a, b, c}, true);
     });
-    wire::kTradeCash.match(message, [this](double balance) { updateBalance(balance); });
     bank::kPlayedTooLong.match(message, [this] {
-        root.alert(std::string(bank::kPlayedTooLongText));
+        root_.alert(std::string(bank::kPlayedTooLongText));
         closeSlotsWindow();
     });
 }
 
-void MarketScreen::buildSlotMachines() {
+void SlotMachines::build(RoomView& room) {
     machineReels_.clear();
     for (RoomObjectClip* clip : room.objects) {
         if (clip->object.type != catalog::market::ObjectType::RareSlots) continue;
-        auto& reels = clip->add<MachineReels>("reels", Point{}, clip->object.number, root.random);
+        auto& reels = clip->add<MachineReels>("reels", Point{}, clip->object.number, root_.random);
         machineReels_[clip->object.number] = reels;
         reels.sound() = [this, at = catalog::market::MapPoint{clip->x, clip->y}](const SoundName& name) {
-            playRoomSound(name, at);
+            screen_.playRoomSound(name, at);
         };
     }
 }
 
-void MarketScreen::openSlotsWindow(int machine) {
-    map_selectable = false;
+void SlotMachines::openSlotsWindow(int machine) {
+    screen_.map_selectable = false;
     rareslotswindow.reset(machine);
     rareslotswindow.visible = true;
     rareslotswindow.y = kStageHeight + rareslotswindow.box().height / 2;
-    rareslotswindow.tween({{rareslotswindow.y, barTop() - rareslotswindow.box().height / 2 + 1}}, kSlideIn);
+    rareslotswindow.tween({{rareslotswindow.y, screen_.barTop() - rareslotswindow.box().height / 2 + 1}}, kSlideIn);
 }
 
-void MarketScreen::closeSlotsWindow() {
+void SlotMachines::closeSlotsWindow() {
     if (!rareslotswindow.visible) return;
     rareslotswindow.tween({{rareslotswindow.y, kStageHeight + rareslotswindow.box().height / 2}}, kSlideOut,
                           {.done = [this] {
                               rareslotswindow.visible = false;
-                              normalizeView();
+                              screen_.normalizeView();
                           }});
 }
 

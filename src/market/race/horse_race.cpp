@@ -1,6 +1,6 @@
-// The race table of the market room on the room screen: its betting window, the horses that play back the room's
-// races, the small info panel of a placed bet and the results panel of a round.
+#include "market/race/horse_race.h"
 
+#include "market/bank/trade_cash.h"
 #include "market/market_screen.h"
 #include "market/market_screen_parts.h"
 #include "protocol/rooms/market_games.h"
@@ -12,9 +12,7 @@ namespace {
 using namespace screen;
 
 namespace wire = protocol::market;
-using namespace std::chrono_literals;
 using catalog::market::kFeetHeight;
-using catalog::market::MapPoint;
 using catalog::market::ObjectType;
 using protocol::Integer;
 using protocol::Number;
@@ -28,35 +26,36 @@ constexpr double kResultsRise = 30, kResultsShrink = 0.8;
 
 }  // namespace
 
-void MarketScreen::wireRace() {
+HorseRace::HorseRace(MarketScreen& screen, shell::GameRoot& root) : RoomMachine(screen), screen_(screen), root_(root) {
     horseracewindow.visible = raceinfo.visible = false;
     horseracewindow.placeBet = [this](int horse, double amount) {
-        doAction("placeracebet", {Integer{horse}, Number{amount}});
+        screen_.doAction("placeracebet", {Integer{horse}, Number{amount}});
     };
     horseracewindow.onSelect = [this](int horse) {
         if (racetable_) racetable_->focusHorse(horse);
         raceinfo.showHorse(horse);
     };
     horseracewindow.onStatus = [this](const std::string& text) { raceinfo.status_txt.setText(text); };
-    horseracewindow.play = [this](const SoundName& name) { root.sounds.play(name); };
+    horseracewindow.play = [this](const SoundName& name) { root_.sounds.play(name); };
     horseracewindow.leave_btn.onClick([this] { leaveRacetable(); });
-    eachFrame([this] {
-        if (!racetable_) return;
-        if (racetable_->racing()) {
-            const Point at = racetable_->rtview();
-            rtview_ = {at.x, at.y};
-        }
-        if (raceView_) viewPoint_ = rtview_;
-        seeThroughToTrack();
-    });
 }
 
-void MarketScreen::seeThroughToTrack() {
+void HorseRace::step() {
+    if (!racetable_) return;
+    if (racetable_->racing()) {
+        const Point at = racetable_->rtview();
+        rtview_ = {at.x, at.y};
+    }
+    if (raceView_) screen_.lookAt(rtview_);
+    seeThroughToTrack();
+}
+
+void HorseRace::seeThroughToTrack() {
     if (!raceView_ && !seeingThrough_) return;
     seeingThrough_ = raceView_;
     const Node* table = racetable_ ? racetable_->parent() : nullptr;
     const Rect tableOnStage = table ? table->stageBounds() : Rect{};
-    for (auto& [id, player] : players_) {
+    for (const auto& [id, player] : screen_.players()) {
         Avatar& avatar = *player.mc;
         // Nearer than the table, so drawn over it, and standing where the table shows on the stage.
         const bool before = raceView_ && table && avatar.y + kFeetHeight > table->y &&
@@ -65,26 +64,26 @@ void MarketScreen::seeThroughToTrack() {
     }
 }
 
-void MarketScreen::buildRaceTable() {
+void HorseRace::build(RoomView& room) {
     racetable_ = {};
     RoomObjectClip* clip = room.object(ObjectType::RaceTable, 0);
     if (!clip || !room.map) return;
     if (const auto mark = room.map->mark(catalog::market::kRaceView)) rtview_ = *mark;
     RaceTrack& track = clip->add<RaceTrack>("track", Point{}, Point{clip->x, clip->y});
     track.playAt = [this](const SoundName& name, Point at, double factor, int times) -> std::optional<SoundChannel> {
-        std::optional<Playback> playback = soundTransform({at.x, at.y}, factor);
+        std::optional<Playback> playback = screen_.soundTransform({at.x, at.y}, factor);
         if (!playback) return std::nullopt;
         playback->times = times;
-        return root.sounds.play(name, *playback);
+        return root_.sounds.play(name, *playback);
     };
-    track.transform = [this](Point at, double factor) { return soundTransform({at.x, at.y}, factor); };
+    track.transform = [this](Point at, double factor) { return screen_.soundTransform({at.x, at.y}, factor); };
     track.onFinishStep = [this] { horseracewindow.finStep(); };
     track.onRoundOn = [this] { horseracewindow.roundOn(); };
     track.focusHorse(horseracewindow.selectedHorse());
     racetable_ = track;
 }
 
-void MarketScreen::handleRaceMessage(const protocol::Message& message) {
+void HorseRace::handle(const protocol::Message& message) {
     // A map without the table has nothing to show of it.
     if (!racetable_) return;
     RaceTableWindow& window = horseracewindow;
@@ -119,32 +118,32 @@ void MarketScreen::handleRaceMessage(const protocol::Message& message) {
     });
 }
 
-void MarketScreen::openRacetable() {
+void HorseRace::openRacetable() {
     raceinfo.visible = false;
-    map_selectable = false;
+    screen_.map_selectable = false;
     horseracewindow.visible = true;
     horseracewindow.y = kStageHeight + horseracewindow.box().height / 2;
-    horseracewindow.tween({{horseracewindow.y, barTop() - horseracewindow.box().height / 2 + 1}}, kSlideIn);
-    focusPoint(rtview_.x, rtview_.y, kRaceZoom);
+    horseracewindow.tween({{horseracewindow.y, screen_.barTop() - horseracewindow.box().height / 2 + 1}}, kSlideIn);
+    screen_.focusPoint(rtview_.x, rtview_.y, kRaceZoom);
     raceView_ = true;
 }
 
-void MarketScreen::leaveRacetable() {
+void HorseRace::leaveRacetable() {
     raceView_ = false;
     horseracewindow.tween({{horseracewindow.y, kStageHeight + horseracewindow.box().height / 2}}, kSlideOut,
                           {.done = [this] {
                               horseracewindow.visible = false;
-                              normalizeView();
+                              screen_.normalizeView();
                               if (betPlaced_) raceinfo.visible = true;
                           }});
 }
 
-void MarketScreen::showRaceResults(const std::array<double, 4>& pots, int horse, double stake, double payout) {
+void HorseRace::showRaceResults(const std::array<double, 4>& pots, int horse, double stake, double payout) {
     betPlaced_ = false;
     // A second result replaces the first.
     raceres.remove();
     RaceResultsPanel& panel =
-        add<RaceResultsPanel>("raceresults", Point{kStageWidth / 2, kStageHeight / 2 + kResultsRise});
+        screen_.add<RaceResultsPanel>("raceresults", Point{kStageWidth / 2, kStageHeight / 2 + kResultsRise});
     panel.alpha = 0;
     panel.init(raceWinOrder, pots, horse, stake, payout);
     panel.tween({{panel.y, kStageHeight / 2}, {panel.alpha, 1}}, kSlideIn);
@@ -152,7 +151,7 @@ void MarketScreen::showRaceResults(const std::array<double, 4>& pots, int horse,
     raceres = panel;
 }
 
-void MarketScreen::closeRaceResults() {
+void HorseRace::closeRaceResults() {
     if (!raceres) return;
     RaceResultsPanel& panel = *raceres;
     panel.close_btn.pointerEnabled = false;
@@ -160,37 +159,9 @@ void MarketScreen::closeRaceResults() {
                 {.done = [this] { raceres.remove(); }});
 }
 
-void MarketScreen::updateBalance(double balance) {
-    rareslotswindow.updateBalance(balance);
+void HorseRace::updateBalance(double balance) {
     horseracewindow.balance = balance;
     horseracewindow.tc_txt.setText(tradeCashLabel(balance));
-    biddingwindow.balance = balance;
-    biddingwindow.tc_txt.setText(tradeCashLabel(balance));
-}
-
-// Sounds that come from a place in the room are louder the nearer it is to what the camera looks at.
-
-std::optional<MapPoint> MarketScreen::cameraTarget() const {
-    if (viewPoint_) return viewPoint_;
-    if (viewAvatar_) {
-        const auto found = players_.find(*viewAvatar_);
-        if (found != players_.end()) return MapPoint{found->second.mc->x, found->second.mc->y};
-    }
-    return std::nullopt;
-}
-
-std::optional<Playback> MarketScreen::soundTransform(MapPoint at, double factor) const {
-    const std::optional<MapPoint> target = cameraTarget();
-    if (!target) return std::nullopt;
-    constexpr double kHearing = 1000, kPanWidth = 400;
-    const double volume = std::max(0.0, (kHearing - std::hypot(at.x - target->x, at.y - target->y)) / kHearing);
-    return Playback{.volume = volume * factor, .pan = std::clamp((at.x - target->x) / kPanWidth, -1.0, 1.0)};
-}
-
-void MarketScreen::playRoomSound(const SoundName& name, MapPoint at) {
-    constexpr double kQuietest = 0.1;
-    const std::optional<Playback> playback = soundTransform(at);
-    if (playback && playback->volume >= kQuietest) root.sounds.play(name, *playback);
 }
 
 }  // namespace pomvale::market

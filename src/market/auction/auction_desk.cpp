@@ -1,6 +1,6 @@
-// The auction stand of the market room on the room screen: the stand shows the room's auctions, and the bidding
-// window sends the player's bids.
+#include "market/auction/auction_desk.h"
 
+#include "market/bank/trade_cash.h"
 #include "market/chat_lines.h"
 #include "market/market_screen.h"
 #include "market/market_screen_parts.h"
@@ -13,7 +13,6 @@ namespace {
 using namespace screen;
 
 namespace wire = protocol::market;
-using namespace std::chrono_literals;
 using catalog::market::ObjectType;
 using protocol::Integer;
 using protocol::Text;
@@ -28,28 +27,33 @@ wire::PlayerRecord auctioneer() {
 
 }  // namespace
 
-void MarketScreen::wireAuction() {
+AuctionDesk::AuctionDesk(MarketScreen& screen, shell::GameRoot& root)
+    : RoomMachine(screen), screen_(screen), root_(root) {
     biddingwindow.visible = false;
     biddingwindow.standingBid = [this] { return bid_amount; };
-    biddingwindow.placeBid = [this](long long amount) { doAction("placebid", {Integer{amount}}); };
-    biddingwindow.play = [this](const SoundName& name) { root.sounds.play(name); };
+    biddingwindow.placeBid = [this](long long amount) { screen_.doAction("placebid", {Integer{amount}}); };
+    biddingwindow.play = [this](const SoundName& name) { root_.sounds.play(name); };
     biddingwindow.leave_btn.onClick([this] { closeBiddingWindow(); });
 }
 
-void MarketScreen::buildAuctionStand() {
+void AuctionDesk::build(RoomView& room) {
     bidspot_ = {};
     RoomObjectClip* clip = room.object(ObjectType::BidSpot, 0);
     if (!clip) return;
-    bidspot_ = clip->add<AuctionStand>("stand", Point{}, root.random);
+    bidspot_ = clip->add<AuctionStand>("stand", Point{}, root_.random);
 }
 
-std::string MarketScreen::bidderName(Integer id) {
+bool AuctionDesk::pressed(const catalog::market::RoomObject& object) {
+    return object.type != ObjectType::BidSpot || openBidding();
+}
+
+std::string AuctionDesk::bidderName(Integer id) {
     // A bidder who has left shows no name.
-    const RoomPlayerEntry* bidder = entry(id);
+    const RoomPlayerEntry* bidder = screen_.entry(id);
     return bidder ? bidder->pdata.fbname : "";
 }
 
-void MarketScreen::handleAuctionMessage(const protocol::Message& message) {
+void AuctionDesk::handle(const protocol::Message& message) {
     // A map without the stand has nothing to show of it.
     if (!bidspot_) return;
     AuctionStand& stand = *bidspot_;
@@ -63,7 +67,7 @@ void MarketScreen::handleAuctionMessage(const protocol::Message& message) {
     });
     wire::kBid.match(message, [this, &stand](Integer bidder, Integer amount) {
         bid_amount = amount;
-        if (bidder == myID_) {
+        if (bidder == screen_.myID()) {
             bidIsPlaced = true;
             biddingwindow.bidPlaced();
         } else if (std::exchange(bidIsPlaced, false)) {
@@ -75,30 +79,35 @@ void MarketScreen::handleAuctionMessage(const protocol::Message& message) {
     wire::kBidRefused.match(message, [this] { biddingwindow.reset(); });
     wire::kAuctioneerSays.match(message, [this, &stand](const Text& text, const Text& label) {
         stand.say(text, label);
-        chatlog.addLine(chatLineOf(auctioneer(), text));
+        screen_.chatLog().addLine(chatLineOf(auctioneer(), text));
     });
     wire::kAuctionSold.match(message, [&stand](const Text&, Integer, Integer) { stand.sold(); });
     wire::kAuctionEnd.match(message, [&stand](Integer seconds) { stand.endAuction(seconds); });
 }
 
-bool MarketScreen::openBidding() {
+bool AuctionDesk::openBidding() {
     if (inbidding) return false;
     biddingwindow.visible = true;
     biddingwindow.y = kStageHeight + biddingwindow.box().height / 2;
-    biddingwindow.tween({{biddingwindow.y, barTop() - biddingwindow.box().height / 2 + 1}}, kSlideIn);
-    if (room.map) {
-        if (const auto mark = room.map->mark(catalog::market::kBidView)) focusPoint(mark->x, mark->y, kBidZoom);
+    biddingwindow.tween({{biddingwindow.y, screen_.barTop() - biddingwindow.box().height / 2 + 1}}, kSlideIn);
+    if (const auto* map = screen_.roomView().map) {
+        if (const auto mark = map->mark(catalog::market::kBidView)) screen_.focusPoint(mark->x, mark->y, kBidZoom);
     }
     inbidding = true;
     return true;
 }
 
-void MarketScreen::closeBiddingWindow() {
+void AuctionDesk::closeBiddingWindow() {
     inbidding = false;
     biddingwindow.tween({{biddingwindow.y, kStageHeight + biddingwindow.box().height / 2}}, kSlideOut, {.done = [this] {
                             biddingwindow.visible = false;
-                            normalizeView();
+                            screen_.normalizeView();
                         }});
+}
+
+void AuctionDesk::updateBalance(double balance) {
+    biddingwindow.balance = balance;
+    biddingwindow.tc_txt.setText(tradeCashLabel(balance));
 }
 
 }  // namespace pomvale::market
