@@ -60,14 +60,12 @@ TEST(MarketplaceConsent, CarriesTwelvePairsAndBothCoins) {
 }
 
 TEST(MarketplaceChat, CountsLengthInSixteenBitUnits) {
-    EXPECT_EQ(chatUnits("ab"), 2u);
-    EXPECT_EQ(chatUnits("\xC3\xA9"), 1u);          // é
-    EXPECT_EQ(chatUnits("\xF0\x9F\x98\x80"), 2u);  // an emoji outside the basic plane
     EXPECT_FALSE(isChatLength("a"));
     EXPECT_TRUE(isChatLength("ab"));
     EXPECT_TRUE(isChatLength(std::string(600, 'x')));
     EXPECT_FALSE(isChatLength(std::string(601, 'x')));
-    EXPECT_FALSE(isChatLength(std::string(599, 'x') + "\xF0\x9F\x98\x80"));
+    EXPECT_TRUE(isChatLength(std::string(598, 'x') + "\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(isChatLength(std::string(599, 'x') + "\xF0\x9F\x98\x80")) << "an emoji outside the basic plane is two";
 }
 
 TEST(MarketplaceOffers, ReadsBothFormsOfAnOfferUpdate) {

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <tuple>
 
-#include "server/runtime/unicode.h"
-
 namespace pomvale::server::transport {
 namespace {
 
@@ -125,29 +123,6 @@ TEST(WebSocketFrames, FaultsTellTheCodeThatTheCloseFrameGives) {
                                        closing(4999, "\xE2\x9C\x93")}) {
         EXPECT_EQ(readAll(clientFrame(0x88, payload), 3), std::vector{said(Kind::Close, payload)});
     }
-}
-
-TEST(WebSocketFrames, Utf8IsCheckedAsItIsDefined) {
-    const std::pair<std::string_view, bool> cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xC3\xA9t\xC3\xA9", true},  // two bytes
-        {"\xE2\x82\xAC", true},       // three
-        {"\xF0\x9F\x98\x80", true},   // four
-        {"\xF4\x8F\xBF\xBF", true},   // the last code point
-        {"\xED\x9F\xBF", true},       // just below the surrogates
-        {"\xC0\xAF", false},          // overlong
-        {"\xE0\x80\xAF", false},      // overlong
-        {"\xF0\x80\x80\xAF", false},  // overlong
-        {"\xED\xA0\x80", false},      // a surrogate
-        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
-        {"\xF5\x80\x80\x80", false},
-        {"\x80", false},          // a continuation alone
-        {"\xE2\x82", false},      // cut short
-        {"\xE2\x28\xA1", false},  // not a continuation
-        {"\xFF", false},
-    };
-    for (const auto& [text, valid] : cases) EXPECT_EQ(isUtf8(text), valid) << testing::PrintToString(text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 
 namespace pomvale::drive {
 namespace {
@@ -138,7 +139,7 @@ void Driver::keyUp(Key key) {
 }
 
 void Driver::type(std::string_view text) {
-    for (const std::string_view character : characters(text)) game_.stage.feedText(character);
+    for (const std::string_view character : protocol::utf8::codePointsOf(text)) game_.stage.feedText(character);
     pace_.settle();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "server/runtime/unicode.h"
+#include "protocol/utf8.h"
 #include "server/transport/web_socket_frames.h"
 
 namespace {
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     require(event.payload.size() <= pomvale::server::transport::kMaxControlPayload);
                     break;
                 case FrameReader::Kind::Close:
-                    require(event.payload.size() != 1 && pomvale::server::isUtf8(event.payload.substr(
+                    require(event.payload.size() != 1 && pomvale::protocol::utf8::isValid(event.payload.substr(
                                                              std::min<std::size_t>(2, event.payload.size()))));
                     break;
                 case FrameReader::Kind::Fault: return 0;

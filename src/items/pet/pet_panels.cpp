@@ -1,17 +1,17 @@
 #include "items/pet/pet_panels.h"
 
 #include "protocol/rooms/pet.h"
+#include "protocol/utf8.h"
 
 namespace pomvale::items {
 namespace {
 
 using protocol::pet::isPetName;
 using protocol::pet::kLongestName;
-using protocol::pet::lengthOf;
 
 /// The counter, and a button that serves only a name that can be given.
 void countLetters(const ui::Input& field, Text& counter, ui::Button& button) {
-    counter.setText(std::to_string(lengthOf(field.text())) + "/" + std::to_string(kLongestName));
+    counter.setText(std::to_string(protocol::utf8::codePoints(field.text())) + "/" + std::to_string(kLongestName));
     const bool ready = isPetName(field.text());
     button.setEnabled(ready);
     button.alpha = ready ? 1 : theme::kDimmedAlpha;

@@ -6,6 +6,7 @@
 #include "platform/core/strings.h"
 #include "protocol/rooms/core.h"
 #include "protocol/rooms/items.h"
+#include "protocol/utf8.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {
@@ -73,8 +74,8 @@ void rcode::turn(int step) {
 /// What does not fit a part runs on into the next, so a whole code can be typed or pasted at once.
 void rcode::codeTyped(std::size_t part) {
     const std::string text = parts_[part]->text();
-    if (part + 1 == kCodeParts || characterCount(text) <= kPartLength) return;
-    const std::string kept(firstCharacters(text, kPartLength));
+    if (part + 1 == kCodeParts || protocol::utf8::codePoints(text) <= kPartLength) return;
+    const std::string kept(protocol::utf8::firstCodePoints(text, kPartLength));
     parts_[part]->setText(kept);
     parts_[part + 1]->setText(text.substr(kept.size()));
     parts_[part + 1]->focus();

@@ -2,6 +2,7 @@
 
 #include "platform/core/strings.h"
 #include "protocol/rooms/items.h"
+#include "protocol/utf8.h"
 #include "protocol/web/gift_codes.h"
 #include "shell/game_root.h"
 
@@ -35,7 +36,7 @@ giftcode_w::giftcode_w(Place place, shell::GameRoot& root)
 void giftcode_w::upd_code() {
     redeem_disp.validgc.visible = false;
     check_.restart();
-    if (characterCount(redeem_disp.code_txt.text()) == kGiftCodeLength)
+    if (protocol::utf8::codePoints(redeem_disp.code_txt.text()) == kGiftCodeLength)
         check_.after(kCheckDelay, [this] { checkGC(); });
 }
 

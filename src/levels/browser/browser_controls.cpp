@@ -1,6 +1,7 @@
 #include "levels/browser/browser_controls.h"
 
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 #include "protocol/web/levels.h"
 
 namespace pomvale::levels {
@@ -39,7 +40,7 @@ SearchField::SearchField(Place place)
 }
 
 std::string SearchField::query() const {
-    return characterCount(text()) >= kShortestSearch ? text() : "";
+    return protocol::utf8::codePoints(text()) >= kShortestSearch ? text() : "";
 }
 
 std::optional<std::string> SearchField::textContent() const {

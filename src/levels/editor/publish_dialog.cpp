@@ -2,6 +2,7 @@
 
 #include "levels/editor/draft.h"
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 #include "shell/game_root.h"
 
 namespace pomvale::levels {
@@ -24,7 +25,7 @@ void publishdisp_968::open() {
 }
 
 void publishdisp_968::publishLevel() {
-    if (characterCount(name_txt.text()) < kShortestName) return root_.alert(kNameTooShort);
+    if (protocol::utf8::codePoints(name_txt.text()) < kShortestName) return root_.alert(kNameTooShort);
     if (draft_.valid_replay.size() < kShortestReplay) return root_.alert(kNoReplay);
     setBusy(true);
     const FormField token{protocol::web::kAccessTokenKey, root_.access_token};

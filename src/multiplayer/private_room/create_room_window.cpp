@@ -2,6 +2,7 @@
 
 #include "multiplayer/rooms/room_joins.h"
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {
@@ -50,7 +51,8 @@ void create_room_mc::addTypeButtons() {
 
 void create_room_mc::confirm() {
     const std::string& name = id_txt.text();
-    if (characterCount(name) < kShortestName) return root_.alert("Room name must be longer than 3 letters!");
+    if (protocol::utf8::codePoints(name) < kShortestName)
+        return root_.alert("Room name must be longer than 3 letters!");
     if (form_ == kCreate) {
         joins_.createPrivateRoom(name, gametype->id);
     } else {

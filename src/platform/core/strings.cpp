@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace pomvale {
-namespace {
-
-bool startsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-}  // namespace
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> fields;
@@ -47,27 +40,6 @@ std::string lowerCase(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     }
     return lower;
-}
-
-std::vector<std::string_view> characters(std::string_view text) {
-    std::vector<std::string_view> list;
-    while (!text.empty()) {
-        const std::size_t length = std::find_if(text.begin() + 1, text.end(), startsCharacter) - text.begin();
-        list.push_back(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    return list;
-}
-
-std::size_t characterCount(std::string_view text) {
-    return std::ranges::count_if(text, startsCharacter);
-}
-
-std::string_view firstCharacters(std::string_view text, std::size_t count) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (startsCharacter(text[i]) && count-- == 0) return text.substr(0, i);
-    }
-    return text;
 }
 
 }  // namespace pomvale

@@ -16,9 +16,4 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 /// Lowers the letters A to Z only.
 std::string lowerCase(std::string_view text);
 
-/// The text cut into its code points.
-std::vector<std::string_view> characters(std::string_view text);
-std::size_t characterCount(std::string_view text);
-std::string_view firstCharacters(std::string_view text, std::size_t count);
-
 }  // namespace pomvale

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 
 namespace pomvale {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 std::vector<TextRun> elided(const std::vector<TextRun>& runs, std::size_t count) {
     std::vector<TextRun> kept;
     for (const TextRun& run : runs) {
-        kept.push_back({std::string(firstCharacters(run.text, count)), run.color, run.size});
-        count -= characterCount(kept.back().text);
+        kept.push_back({std::string(protocol::utf8::firstCodePoints(run.text, count)), run.color, run.size});
+        count -= protocol::utf8::codePoints(kept.back().text);
         if (count == 0) break;
     }
     kept.back().text += "…";
@@ -32,7 +33,7 @@ TextLayout fitted(const std::vector<TextRun>& runs, const TextStyle& style, cons
         layout = layOutText(runs, style, options);
     }
     std::size_t count = 0;
-    for (const TextRun& run : runs) count += characterCount(run.text);
+    for (const TextRun& run : runs) count += protocol::utf8::codePoints(run.text);
     while (room(layout) < 1 && count > 0) {
         count = std::min(count - 1, static_cast<std::size_t>(static_cast<double>(count) * room(layout)));
         layout = layOutText(elided(runs, count), style, options);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 
 namespace pomvale {
 namespace {
@@ -44,7 +45,7 @@ void TextField::setText(std::string text) {
 std::string TextField::shownText() const {
     if (!rules_.masked) return text_;
     std::string dots;
-    for (std::size_t i = characterCount(text_); i > 0; --i) dots += kMaskDot;
+    for (std::size_t i = protocol::utf8::codePoints(text_); i > 0; --i) dots += kMaskDot;
     return dots;
 }
 
@@ -54,7 +55,8 @@ void TextField::layOut() {
 }
 
 std::size_t TextField::byteAt(std::size_t stop) const {
-    return rules_.masked ? firstCharacters(text_, stop).size() : std::min(layout_.stops[stop].byte, text_.size());
+    return rules_.masked ? protocol::utf8::firstCodePoints(text_, stop).size()
+                         : std::min(layout_.stops[stop].byte, text_.size());
 }
 
 std::size_t TextField::stopNear(Point inText) const {
@@ -198,8 +200,8 @@ void TextField::replaceSelection(std::string_view text) {
     const auto [from, to] = selectedBytes();
     std::string head = text_.substr(0, from);
     const std::string tail = text_.substr(to);
-    std::size_t count = characterCount(head) + characterCount(tail);
-    for (const std::string_view character : characters(text)) {
+    std::size_t count = protocol::utf8::codePoints(head) + protocol::utf8::codePoints(tail);
+    for (const std::string_view character : protocol::utf8::codePointsOf(text)) {
         if (count >= rules_.maxCharacters) break;
         const bool unwanted = (!rules_.allowed.empty() && rules_.allowed.find(character) == text.npos) ||
                               rules_.refused.find(character) != text.npos;

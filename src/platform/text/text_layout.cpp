@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "platform/paint/qt_types.h"
+#include "protocol/utf8.h"
 
 namespace pomvale {
 namespace {
@@ -19,10 +20,6 @@ constexpr double kUnlimitedWidth = 1e6;
 /// takes over a minute, so the rest is cut off.
 constexpr std::size_t kMostLaidOutBytes = 10'000;
 
-bool startsACharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
 /// The runs up to kMostLaidOutBytes, with an ellipsis where they were cut.
 std::vector<TextRun> cutToLength(std::span<const TextRun> runs) {
     std::vector<TextRun> kept;
@@ -34,7 +31,7 @@ std::vector<TextRun> cutToLength(std::span<const TextRun> runs) {
             continue;
         }
         std::size_t end = room;
-        while (end > 0 && !startsACharacter(run.text[end])) --end;
+        while (end > 0 && !protocol::utf8::beginsCodePoint(run.text[end])) --end;
         kept.back().text.resize(end);
         kept.back().text += "\u2026";
         break;

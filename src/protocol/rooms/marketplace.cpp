@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "protocol/rooms/lobby.h"
+#include "protocol/utf8.h"
 
 namespace pomvale::protocol::marketplace {
 namespace {
@@ -115,18 +116,8 @@ std::optional<Consent> readConsent(const Message& message) {
     return result;
 }
 
-std::size_t chatUnits(std::string_view text) {
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;  // each sequence's first byte
-        if ((byte & 0xF8) == 0xF0) ++units;  // four bytes make a surrogate pair
-    }
-    return units;
-}
-
 bool isChatLength(std::string_view text) {
-    const std::size_t units = chatUnits(text);
+    const std::size_t units = utf8::utf16Units(text);
     return units >= kLeastChatUnits && units <= kMostChatUnits;
 }
 

@@ -130,9 +130,7 @@ inline constexpr std::string_view kConsentKind = "trexe_consent";
 Message consent(const Consent& values);
 std::optional<Consent> readConsent(const Message& message);
 
-/// The UTF-16 units of a UTF-8 text.
-std::size_t chatUnits(std::string_view text);
-/// The length rule of a chat text; markup is `lobby::mayWrite`'s.
+/// The length rule of a chat text, in UTF-16 units; markup is `lobby::mayWrite`'s.
 bool isChatLength(std::string_view text);
 
 // From the game. Who sends is always the login's member.

@@ -1,5 +1,7 @@
 #include "protocol/rooms/pet.h"
 
+#include "protocol/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -23,31 +25,11 @@ enum Field : std::size_t {
 };
 constexpr std::string_view kDogKind = "dog";
 
-/// The length of the UTF-8 sequence that begins with `lead`, or 0 if none can begin so.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-/// The characters of a UTF-8 text, or none if it is not UTF-8 or holds a character that no name may.
-std::optional<std::size_t> nameCharacters(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = sequenceLength(lead);
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        for (std::size_t next = 1; next < length; ++next) {
-            if ((static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80) return std::nullopt;
-        }
-        // The C0 and C1 controls, and DEL.
-        if (lead < 0x20 || lead == 0x7F || text[at] == ';') return std::nullopt;
-        if (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) return std::nullopt;
-        at += length;
-    }
-    return characters;
+/// Whether a name may hold the code point: neither ";" nor a C0 or C1 control, nor DEL.
+bool mayName(std::string_view codePoint) {
+    const auto lead = static_cast<unsigned char>(codePoint[0]);
+    if (lead < 0x20 || lead == 0x7F || lead == ';') return false;
+    return !(lead == 0xC2 && static_cast<unsigned char>(codePoint[1]) < 0xA0);
 }
 
 Integer leadingDigits(std::string_view field) {
@@ -58,15 +40,11 @@ Integer leadingDigits(std::string_view field) {
 
 }  // namespace
 
-std::size_t lengthOf(std::string_view name) {
-    std::size_t characters = 0;
-    for (const char byte : name) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return characters;
-}
-
 bool isPetName(std::string_view name) {
-    const auto characters = nameCharacters(name);
-    return characters && *characters >= kShortestName && *characters <= kLongestName;
+    if (!utf8::isValid(name)) return false;
+    const std::vector<std::string_view> characters = utf8::codePointsOf(name);
+    return characters.size() >= kShortestName && characters.size() <= kLongestName &&
+           std::ranges::all_of(characters, mayName);
 }
 
 Text statsText(const Needs& needs) {

@@ -17,7 +17,6 @@ inline constexpr std::size_t kShortestName = 2;
 inline constexpr std::size_t kLongestName = 10;
 /// Counts characters, not bytes; a text that is not UTF-8 is no name.
 bool isPetName(std::string_view name);
-std::size_t lengthOf(std::string_view name);
 
 inline constexpr Integer kFullBowl = 86'400;
 inline constexpr Integer kHungerFed = -20;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/items.h"
+#include "protocol/utf8.h"
 #include "server/backend.h"
 #include "server/rooms/market_room_actions.h"
 #include "server/store/vault.h"
@@ -15,14 +16,11 @@ using protocol::Integer;
 using protocol::Message;
 using protocol::Text;
 
-std::size_t lettersIn(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
 /// In a trade, the line reaches the two traders only; at a table, those at that table; anywhere else, the room.
 void chat(MarketRoom& room, Member&, Visitor& visitor, const Message& message) {
     kSendChat.match(message, [&](const Text& text) {
-        if (text.empty() || lettersIn(text) > kMaxChatLetters || !visitor.chat.passes(text, room.backend().clock.now()))
+        if (text.empty() || protocol::utf8::codePoints(text) > kMaxChatLetters ||
+            !visitor.chat.passes(text, room.backend().clock.now()))
             return;
         if (const auto partner = room.trades().partnerOf(visitor.id())) {
             for (const int to : {visitor.id(), *partner}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/utf8.h"
 #include "server/refusal.h"
 #include "server/runtime/unicode.h"
 
@@ -48,10 +49,7 @@ constexpr PageQueries kIndexedPageQueries[] = {
 constexpr std::size_t kLeastIndexedLetters = 3;
 
 bool isIndexed(const std::string& fragment) {
-    // Letters, not bytes: each byte that does not go on a letter of UTF-8 begins one.
-    const auto letters =
-        std::count_if(fragment.begin(), fragment.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
-    return static_cast<std::size_t>(letters) >= kLeastIndexedLetters;
+    return protocol::utf8::codePoints(fragment) >= kLeastIndexedLetters;
 }
 
 /// The piece as one phrase of the index, quoted so that nothing in it is read as the index's own syntax.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "server/runtime/unicode.h"
+#include "protocol/utf8.h"
 
 namespace pomvale::server::transport {
 namespace {
@@ -43,7 +43,7 @@ std::optional<CloseCode> closeFault(std::string_view payload) {
     if (payload.size() == 1) return CloseCode::ProtocolError;
     const unsigned code = static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
     if (!isSendableCloseCode(code)) return CloseCode::ProtocolError;
-    if (!isUtf8(payload.substr(2))) return CloseCode::InvalidPayload;
+    if (!protocol::utf8::isValid(payload.substr(2))) return CloseCode::InvalidPayload;
     return std::nullopt;
 }
 
@@ -53,7 +53,7 @@ FrameReader::Event faultOf(CloseCode code) {
 
 /// The protocol's messages are binary: a text is refused, for what it holds when that is not even UTF-8.
 FrameReader::Event refusedText(std::string_view text) {
-    return faultOf(isUtf8(text) ? CloseCode::UnsupportedData : CloseCode::InvalidPayload);
+    return faultOf(protocol::utf8::isValid(text) ? CloseCode::UnsupportedData : CloseCode::InvalidPayload);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "protocol/utf8.h"
 #include "protocol/web/levels.h"
 #include "server/backend.h"
-#include "server/runtime/unicode.h"
 #include "server/store/level_saves.h"
 #include "server/store/published_levels.h"
 #include "server/web/routes.h"
@@ -73,9 +73,9 @@ void save(Call& call) {
 const char* objectionTo(const published_levels::Submission& submission) {
     const auto longerThan = [](const std::string& text, std::size_t characters) {
         constexpr std::size_t kMostBytesEach = 4;
-        return characterCount(text) > characters || text.size() > characters * kMostBytesEach;
+        return protocol::utf8::codePoints(text) > characters || text.size() > characters * kMostBytesEach;
     };
-    if (characterCount(submission.name) < kShortestName) return kNameTooShort;
+    if (protocol::utf8::codePoints(submission.name) < kShortestName) return kNameTooShort;
     if (longerThan(submission.name, kLongestName)) return "That name is too long.";
     if (longerThan(submission.description, kLongestDescription)) return "That description is too long.";
     if (submission.level.size() < kShortestLevel) return "That level is too empty. Add a few more props!";

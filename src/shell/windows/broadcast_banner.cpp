@@ -1,6 +1,7 @@
 #include "shell/windows/broadcast_banner.h"
 
 #include "platform/core/strings.h"
+#include "protocol/utf8.h"
 #include "protocol/web/service.h"
 #include "shell/game_root.h"
 
@@ -34,7 +35,7 @@ mrbroadcast_636::mrbroadcast_636(Place place, GameRoot& root, double width)
 }
 
 void mrbroadcast_636::show(const std::string& file) {
-    if (characterCount(file) < kShortestFile) return;
+    if (protocol::utf8::codePoints(file) < kShortestFile) return;
     broadcast_txt.setText(file.substr(0, file.find(';')));
     visible = true;
     broadcastLoaded.emit();
