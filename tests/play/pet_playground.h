@@ -12,8 +12,8 @@ inline constexpr std::int64_t kDay = 86'400;
 /// For tests in which ann keeps a dog.
 class PetRoom : public ItemsPlayground {
 protected:
-    /// Ann names the dog in her new cage and sets the cage down gently, so that it comes out glad.
-    Seat& letOut(const std::string& name = "Rex") {
+    /// Ann names the dog in her new cage and picks the cage up, to set it down in the test's own way.
+    Seat& grabCage(const std::string& name = "Rex") {
         own({"dogcage"});
         Seat& ann = join("ann");
         open(ann, &shell::ItemDoors::openPet);
@@ -21,6 +21,11 @@ protected:
         ann.click(kFreeButton);
         backend.play(2s);
         ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+        return ann;
+    }
+    /// Ann names the dog in her new cage and sets the cage down gently, so that it comes out glad.
+    Seat& letOut(const std::string& name = "Rex") {
+        Seat& ann = grabCage(name);
         ann.hover({300, 326});
         backend.frames(20);
         ann.release({300, 326});

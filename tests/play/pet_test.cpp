@@ -41,13 +41,7 @@ TEST_F(PetRoom, ANewDogIsNamedAndComesOutOfItsCageOnce) {
 }
 
 TEST_F(PetRoom, ACageDroppedHardBreaksAndTheDogSulks) {
-    own({"dogcage"});
-    Seat& ann = join("ann");
-    open(ann, &ItemDoors::openPet);
-    ann.fill(kNameField, "Rex");
-    ann.click(kFreeButton);
-    backend.play(2s);
-    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    Seat& ann = grabCage();
     ann.hover({300, 120});
     backend.frames(15);
     ann.hover({300, 449});
@@ -196,13 +190,7 @@ TEST_F(PetRoom, PackingPutsTheSameDogBackInItsCage) {
 }
 
 TEST_F(PetRoom, AGameKilledAsTheDogComesOutLosesNoDog) {
-    own({"dogcage"});
-    Seat& ann = join("ann");
-    open(ann, &ItemDoors::openPet);
-    ann.fill(kNameField, "Rex");
-    ann.click(kFreeButton);
-    backend.play(2s);
-    ann.press(ann.centreOf("pet_w.petcage.grabfield"));
+    Seat& ann = grabCage();
     ann.hover({300, 449});
     ann.game().scheduler.advanceFrame();
     ASSERT_FALSE(window(ann).incage) << "landed, and \"free\" is on its way";

@@ -1,4 +1,3 @@
-#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "protocol/rooms/lobby.h"
@@ -15,12 +14,9 @@ protocol::JoinRoom zone(const std::string& key = "lobby") {
     return {.roomId = key + "_?", .type = "lobby", .visible = true};
 }
 
-struct Visitor {
-    Client client;
-    Channel room = client.join(zone());
+struct LobbyVisitor : Visitor {
+    using Visitor::Visitor;
 
-    void send(Message message) { client.send(room, std::move(message)); }
-    Messages take() { return client.take(room); }
     /// What has come, without the news that goes to the whole room.
     Messages groupNews() {
         Messages news = take();
@@ -30,25 +26,16 @@ struct Visitor {
     std::vector<GroupMember> groupJoined() { return readJoinGroup(groupNews().at(0)).value().members; }
 };
 
-class LobbyRoom : public ServerTest {
+class LobbyRoom : public RoomTest<LobbyVisitor> {
 protected:
-    /// Their ids count from 1.
-    void gather(std::initializer_list<std::string> names) {
-        for (const std::string& name : names) visitors.push_back({player(name)});
-        forget();
-    }
-    Visitor& member(int id) { return visitors.at(id - 1); }
-    void forget() {
-        for (Visitor& visitor : visitors) visitor.take();
-    }
+    LobbyRoom() : RoomTest(zone()) {}
+
     void search(std::initializer_list<int> ids, const std::string& type = "battle") {
         for (const int id : ids) member(id).send(kSearch(true, type));
     }
     void ready(std::initializer_list<int> ids) {
         for (const int id : ids) member(id).send(kReady());
     }
-
-    std::deque<Visitor> visitors;
 };
 
 TEST_F(LobbyRoom, AnnouncesMembersByTheirLoginAndRecord) {
@@ -87,7 +74,7 @@ TEST_F(LobbyRoom, RepeatsTheGatesOfTheRoomList) {
     op.set("ann", "mp_permissions", -1);
     EXPECT_EQ(ann.errorOf(zone()).message, "You are banned from multiplayer!");
 
-    for (std::size_t n = 0; n < kCapacity; ++n) visitors.push_back({player("p" + std::to_string(n))});
+    for (std::size_t n = 0; n < kCapacity; ++n) admit(player("p" + std::to_string(n)));
     EXPECT_EQ(player("late").errorOf(zone()).message, "Room full!");
 }
 
@@ -103,7 +90,7 @@ TEST_F(LobbyRoom, RelaysChatAndNothingForged) {
     }
     member(2).send({"pubmsg", {"chatMSG", "hello", "more"}});
     member(2).send(kSendChat("flood"));
-    for (Visitor& visitor : visitors) EXPECT_THAT(visitor.take(), ElementsAre(kChat(2, "hello")));
+    for (LobbyVisitor& visitor : visitors) EXPECT_THAT(visitor.take(), ElementsAre(kChat(2, "hello")));
 }
 
 TEST_F(LobbyRoom, StaffSpeakKickAndBan) {

@@ -1,4 +1,3 @@
-#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "catalog/market_map.h"
@@ -20,14 +19,6 @@ protocol::JoinRoom marketRoom(const std::string& id = "MarketRoom_a") {
     return {.roomId = id, .type = std::string(kRoomType), .visible = true, .roomData = {{"clientv", Integer{2}}}};
 }
 
-struct Visitor {
-    Client client;
-    Channel room = client.join(marketRoom());
-
-    void send(Message message) { client.send(room, std::move(message)); }
-    Messages take() { return client.take(room); }
-};
-
 const catalog::market::MarketMap& hall() {
     return *catalog::market::marketMap(0);
 }
@@ -39,25 +30,16 @@ std::pair<Integer, Integer> walkTo(ObjectType type, int number) {
     return {std::lround(target.x), std::lround(target.y)};
 }
 
-class MarketRoomTest : public ServerTest {
+class MarketRoomTest : public RoomTest<> {
 protected:
-    /// Their ids count from 1.
-    void gather(std::initializer_list<std::string> names) {
-        for (const std::string& name : names) visitors.push_back({player(name)});
-        forget();
-    }
-    Visitor& member(int id) { return visitors.at(id - 1); }
-    void forget() {
-        for (Visitor& visitor : visitors) visitor.take();
-    }
+    MarketRoomTest() : RoomTest(marketRoom()) {}
+
     /// Walks the member to the object as the game does: the walk, then its end.
     void arriveAt(int id, ObjectType type, int number) {
         const auto [x, y] = walkTo(type, number);
         member(id).send(kRunTo(x, y));
         member(id).send(kDoneRun(x, y));
     }
-
-    std::deque<Visitor> visitors;
 };
 
 TEST_F(MarketRoomTest, AJoinerLearnsTheRoomInOrder) {
@@ -194,7 +176,7 @@ TEST_F(MarketRoomTest, TheDoormanLetsOnlyThoseWithARoleThrough) {
     gather({"ann"});
     Client vic = player("vic");
     op.set("vic", "mp_permissions", 11);
-    visitors.push_back({std::move(vic)});
+    admit(std::move(vic));
     forget();
     const auto& doorman = *hall().object(ObjectType::Doorman, 0);
     arriveAt(1, ObjectType::Doorman, 0);
