@@ -13,12 +13,20 @@ TEST_F(PetRoom, ANewDogIsNamedAndComesOutOfItsCageOnce) {
     Seat& ann = join("ann");
     open(ann, &ItemDoors::openPet);
     EXPECT_FALSE(ann.shows("pet_w.petstats")) << "a caged dog shows no needs";
-    for (const char* name : {"R", "a;b", "Re;x;99;9"}) {
-        ann.fill(kNameField, name);
-        ann.click(kFreeButton);
-        EXPECT_FALSE(dynamic_cast<ui::Pressable&>(ann.get(kFreeButton)).enabled()) << name;
+    // What no name may hold is dropped as it is typed, so that the counter and the button agree.
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* counted;
+        bool ready;
+    } names[] = {{"R", "R", "1/10", false}, {";;", "", "0/10", false}, {"Re;x;99;9", "Rex999", "6/10", true}};
+    for (const auto& name : names) {
+        ann.fill(kNameField, name.typed);
+        EXPECT_EQ(ann.text(kNameField), name.shown);
+        EXPECT_EQ(ann.text("pet_w.unpack_w.form.letters_txt"), name.counted) << name.typed;
+        EXPECT_EQ(dynamic_cast<ui::Pressable&>(ann.get(kFreeButton)).enabled(), name.ready) << name.typed;
+        if (!name.ready) ann.click(kFreeButton);
     }
-    EXPECT_EQ(ann.text("pet_w.unpack_w.form.letters_txt"), "9/10");
     backend.play(1s);
     EXPECT_TRUE(pet().isNull());
 

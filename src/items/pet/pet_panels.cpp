@@ -22,6 +22,10 @@ constexpr int kPlateShown = 8;
 
 }  // namespace
 
+FieldRules petNameRules() {
+    return {.maxCharacters = kLongestName, .refused = std::string(protocol::pet::kRefusedInName)};
+}
+
 petunpack_w_1258::petunpack_w_1258(Place place, std::function<void(const std::string&)> unpackPet)
     : Clip(std::move(place), kLastFrame), unpackPet_(std::move(unpackPet)) {
     atFrame(kPlateIn, [this] { name_txt_plate.setText(petName); });

@@ -28,7 +28,7 @@ constexpr std::string_view kDogKind = "dog";
 /// Whether a name may hold the code point: neither ";" nor a C0 or C1 control, nor DEL.
 bool mayName(std::string_view codePoint) {
     const auto lead = static_cast<unsigned char>(codePoint[0]);
-    if (lead < 0x20 || lead == 0x7F || lead == ';') return false;
+    if (lead < 0x20 || lead == 0x7F || kRefusedInName.find(codePoint[0]) != kRefusedInName.npos) return false;
     return !(lead == 0xC2 && static_cast<unsigned char>(codePoint[1]) < 0xA0);
 }
 

@@ -15,6 +15,8 @@ inline constexpr std::string_view kCagedDog = "dogcage";
 /// A name has this many characters, and neither ";" nor control characters.
 inline constexpr std::size_t kShortestName = 2;
 inline constexpr std::size_t kLongestName = 10;
+/// The field separator of the room's "stats" text, which no name may hold.
+inline constexpr std::string_view kRefusedInName = ";";
 /// Counts characters, not bytes; a text that is not UTF-8 is no name.
 bool isPetName(std::string_view name);
 
