@@ -1,3 +1,5 @@
+#include "catalog/packs.h"
+#include "items/common/item_cell.h"
 #include "items/tasks/tasks.h"
 #include "play/items_playground.h"
 #include "server/operator.h"
@@ -42,7 +44,14 @@ TEST_F(Rewards, APackOpensIntoItsItems) {
     EXPECT_FALSE(ann.shows("unpack_w.unpackingdisp")) << "the answer came before the busy display";
     EXPECT_EQ(ann.get("unpack_w.unpackstatus").currentFrame(), 6);
     EXPECT_EQ(ann.get("unpack_w.item4").position(), (Point{0, 110.5}));
-    EXPECT_EQ(ann.text("unpack_w.item0.kind_txt"), "Hat");
+    // Each item shows as its picture alone.
+    const catalog::ItemPack& neon = *catalog::itempacks("neonpack");
+    for (std::size_t index = 0; index < neon.items.size(); ++index) {
+        const auto& cell = dynamic_cast<items::ItemCell&>(ann.get("unpack_w.item" + std::to_string(index)));
+        EXPECT_EQ(cell.item(), neon.items[index]);
+    }
+    for (const drive::VisibleText& text : ann.texts())
+        EXPECT_THAT(text.path, testing::Not(testing::HasSubstr(".item")));
     EXPECT_EQ(copiesOf("neonpack"), 0);
     EXPECT_EQ(copiesOf("neongun"), 1);
 

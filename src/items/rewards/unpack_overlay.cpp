@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "catalog/items.h"
-#include "catalog/rarities.h"
-#include "catalog/wardrobe.h"
 #include "items/items.h"
 #include "shell/game_root.h"
 
@@ -19,32 +16,10 @@ constexpr double kCellPitch = 76;
 /// Where a pack's picture is, and so where its items start.
 constexpr double kPackX = -102;
 constexpr double kItemPitch = 47;
-/// An opened item's card leaves a clear gap to the next one.
-constexpr Size kRowSize{188, 40};
-constexpr double kRowTile = 34;
-constexpr double kRowTileX = -70;
+/// An opened item's picture leaves a clear gap to the next one.
+constexpr double kItemSide = 42;
 constexpr double kColumnY = 40;
 constexpr double kFanDegrees = 22;
-
-/// What a player calls an item of its kind.
-std::string_view kindTitle(std::string_view id) {
-    using enum catalog::ItemKind;
-    switch (catalog::kindOf(id).value_or(Other)) {
-        case Hat: return "Hat";
-        case Glasses: return "Glasses";
-        case Mouth: return "Face";
-        case Shoes: return "Shoes";
-        case Hands: return "In hand";
-        case Back: return "On the back";
-        case Skin: return "Skin";
-        case Background: return "Background";
-        case Pack: return "Pack";
-        case Other: break;
-    }
-    if (catalog::categoryOf(id) == "tradecash") return "Trade cash";
-    if (std::ranges::find(catalog::perks(), id, &catalog::Perk::item) != catalog::perks().end()) return "Perk";
-    return "Extra";
-}
 
 }  // namespace
 
@@ -62,11 +37,6 @@ void unpack_ov::PackCell::show(const catalog::ItemPack& shown) {
     name_txt.setText(std::string(shown.name));
     contains_txt.setText(fmt::format("contains {} items", shown.items.size()));
 }
-
-unpack_ov::ItemRow::ItemRow(Place place, std::string id)
-    : Panel(std::move(place), kRowSize, theme::kCard, kRowSize.height / 2),
-      cell(at("cell", kRowTileX, 0), kRowTile, id),
-      kind_txt(at("kind_txt", kRowTileX + 28, 0), theme::kHeading.left(), std::string(kindTitle(id)), {.width = 120}) {}
 
 void unpack_ov::unpackstatus_1595::deal(std::size_t items) {
     atFrame(std::clamp(static_cast<int>(items), 3, 5) + 1, [this] { stop(); });
@@ -151,11 +121,11 @@ void unpack_ov::showItems() {
 
     double restY = kColumnY - kItemPitch * pack.items.size() / 2;
     for (int index = 0; const std::string_view id : pack.items) {
-        auto& item = add<ItemRow>(fmt::format("item{}", index), {kPackX, 0}, std::string(id));
+        auto& item = add<ItemCell>(fmt::format("item{}", index), {kPackX, 0}, kItemSide, std::string(id));
         item.tween({{item.x, 0}, {item.y, restY}}, 400ms);
         after(300ms + 110ms * index++, [this, &item] {
-            popIn(item.cell.item_disp, 1.6, 350ms);
-            sparkle(root, item.cell);
+            popIn(item.item_disp, 1.6, 350ms);
+            sparkle(root, item);
         });
         restY += kItemPitch;
     }

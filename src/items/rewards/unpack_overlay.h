@@ -29,15 +29,6 @@ private:
         ui::Button unpack_btn{at("unpack_btn", 108, 0), "Unpack", {.size = {78, 34}}};
     };
 
-    /// One item of the opened pack: its tile on a card of its own, with what kind of item it is.
-    class ItemRow : public ui::Panel {
-    public:
-        ItemRow(Place place, std::string id);
-
-        ItemCell cell;
-        Text kind_txt;
-    };
-
     /// Cards that fan out of the pack, one more with each frame.
     class unpackstatus_1595 : public Clip {
     public:
