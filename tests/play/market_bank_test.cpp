@@ -47,6 +47,16 @@ protected:
     }
 };
 
+TEST_F(MarketBankPlay, AMachineTriedWithoutAnAccountSaysWhereToOpenOne) {
+    Seat& bob = inBank("bob");
+    bob.hover(bob.centreOf("room.band.banking_0"));
+    bob.click("room.band.banking_0");
+    backend.play(5s);
+    ASSERT_TRUE(bob.get("bankingscreen").visible);
+    typePin(bob, "1234");
+    EXPECT_EQ(bob.text("bankingscreen.error_txt"), "You have no bank account yet. The bank assistant opens one.");
+}
+
 TEST_F(MarketBankPlay, NotesDepositedShowTheirSumAsTheBalance) {
     backend.setCoins("ann", 500);
     backend.give("ann", "tradecash5", 2);
@@ -61,7 +71,7 @@ TEST_F(MarketBankPlay, NotesDepositedShowTheirSumAsTheBalance) {
 
     // A wrong PIN is refused, and the entry starts again.
     typePin(ann, "1111");
-    EXPECT_EQ(ann.text("bankingscreen.error_txt"), "Wrong PIN or no account.");
+    EXPECT_EQ(ann.text("bankingscreen.error_txt"), "Wrong PIN.");
     backend.play(2s);
     EXPECT_EQ(ann.text("bankingscreen.pinfield"), "_ _ _ _");
 

@@ -125,7 +125,7 @@ TEST_F(MarketBankTest, AnAccountIsOpenedOnceForItsFeeWithAFourDigitPin) {
 
     // The creation fee serves a change of PIN too; the old PIN is then refused.
     EXPECT_THAT(ann.ask(kChangePin("1357")), ElementsAre(kPinAnswer(Text(kPinDone))));
-    EXPECT_THAT(logIn(ann, "2468"), ElementsAre(kLogged(Text("error:Wrong PIN or no account.:"))));
+    EXPECT_THAT(logIn(ann, "2468"), ElementsAre(kLogged(Text("error:Wrong PIN.:"))));
     EXPECT_THAT(ann.ask(kLogin("1357")).back(), kLogged(Text("valid:ann:0:0:20")));
 }
 

@@ -50,7 +50,8 @@ public:
     Text headline_txt{at("headline_txt", -70, -150), theme::kLabel.sized(14), "POMVALE BANK"};
     Text pinfield{at("pinfield", -70, -40), theme::kTitle.sized(30)};
     Text prompt_txt{at("prompt_txt", -70, -90), theme::kLabel.sized(14)};
-    Text error_txt{at("error_txt", -70, -40), theme::kLabel.sized(14).colored(theme::kDanger)};
+    Text error_txt{at("error_txt", -70, -40), theme::kLabel.sized(14).colored(theme::kDanger), "",
+                   TextBox{.width = 340, .wrap = true}};
     Text state_txt{at("state_txt", -70, -40), theme::kLabel.sized(14).colored(theme::kGrass)};
     Text welcome_txt{at("welcome_txt", -70, -120), theme::kLabel.sized(16)};
     Text balance_txt{at("balance_txt", -70, -92), theme::kLabel.sized(14)};

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "protocol/rooms/market_bank.h"
 #include "server/backend.h"
@@ -28,6 +29,10 @@ std::string tradeCashText(std::int64_t cents) {
     text += part % 10 == 0 ? "." + std::to_string(part / 10) : (part < 10 ? ".0" : ".") + std::to_string(part);
     return text;
 }
+
+constexpr std::string_view kWrongPin = "Wrong PIN.";
+/// A player who has no account is told where to open one.
+constexpr std::string_view kNoAccountYet = "You have no bank account yet. The bank assistant opens one.";
 
 /// A refused login or withdrawal: its message stands between the first and the second ":".
 Text refusalText(std::string_view message) {
@@ -143,14 +148,18 @@ void login(MarketRoom& room, Member& member, Visitor& visitor, const Message& me
     kLogin.match(message, [&](const Text& pin) {
         if (!atBankMachine(visitor)) return member.send(kLogged(refusalText("Please step up to a machine.")));
         member.transact(
-            [account = member.player().id, pin](Transaction& tx) -> std::optional<bank::Statement> {
-                if (!bank::pinMatches(tx, account, pin)) return std::nullopt;
-                return bank::statement(tx, account);
+            [account = member.player().id, pin](Transaction& tx) -> std::variant<bank::Statement, std::string_view> {
+                if (!bank::hasAccount(tx, account)) return kNoAccountYet;
+                if (!bank::pinMatches(tx, account, pin)) return kWrongPin;
+                if (std::optional<bank::Statement> statement = bank::statement(tx, account)) return *statement;
+                return kNoAccountYet;
             },
-            [&room, &member, id = visitor.id(), machine = visitor.object](std::optional<bank::Statement> statement) {
+            [&room, &member, id = visitor.id(),
+             machine = visitor.object](const std::variant<bank::Statement, std::string_view>& outcome) {
                 Visitor* at = stillAt(room, id, machine);
                 if (!at) return;
-                if (!statement) return member.send(kLogged(refusalText("Wrong PIN or no account.")));
+                const auto* statement = std::get_if<bank::Statement>(&outcome);
+                if (!statement) return member.send(kLogged(refusalText(std::get<std::string_view>(outcome))));
                 at->bank.loggedIn = true;
                 member.send(kLoggedItems(joinedItems(statement->items)));
                 member.send(kLogged(std::string(kValid) + fieldSafe(statement->name) + ":" +
