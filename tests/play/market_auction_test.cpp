@@ -37,6 +37,8 @@ TEST_F(MarketAuctionPlay, OnlyTheWinnerPaysAndABidderWhoLeftShowsNoName) {
     const std::string item =
         dynamic_cast<figure::outfit_disp&>(ann.get("room.band.bidspot_0.stand.item_disp")).item_name();
     ASSERT_FALSE(item.empty());
+    EXPECT_EQ(ann.text("room.band.bidspot_0.stand.bubble.txt"), "Up for sale: " + item + "!")
+        << "the auctioneer names it";
     EXPECT_EQ(ann.text("biddingwindow.tc_txt"), "100 TC");
 
     bid(ann, "150");

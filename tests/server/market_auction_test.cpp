@@ -24,7 +24,9 @@ protected:
         server->advance(300s);
         EXPECT_THAT(member(1).take(), ElementsAre(kAuctionStart()));
         server->advance(3s);
-        EXPECT_THAT(member(1).take(), ElementsAre(kAuctionState(kFirstItem, -1, 0)));
+        // The auctioneer names what is on sale.
+        EXPECT_THAT(member(1).take(),
+                    ElementsAre(kAuctionState(kFirstItem, -1, 0), kAuctioneerSays(Text("Up for sale: wings!"), "")));
         forget();
     }
 };
@@ -59,7 +61,8 @@ TEST_F(MarketAuctionTest, TheHighestBidBuysAndOnlyTheWinnerPaysEvenAfterLeaving)
     server->advance(19s);
     EXPECT_THAT(bob.take(), ElementsAre(kUserLeft(1)));
     server->advance(1s);
-    EXPECT_THAT(bob.take(), ElementsAre(kAuctionSold(kFirstItem, 1, 30)));
+    EXPECT_THAT(bob.take(),
+                ElementsAre(kAuctionSold(kFirstItem, 1, 30), kAuctioneerSays(Text("Sold! wings for 30 TC."), "cheer")));
     EXPECT_EQ(itemsOf("ann", kFirstItem), 1);
     EXPECT_EQ(itemsOf("bob", kFirstItem), 0);
     EXPECT_EQ(gainedAndHeld(), std::make_pair(market::Hundredths{-30'00}, market::Hundredths{0}));
@@ -74,7 +77,7 @@ TEST_F(MarketAuctionTest, TheHighestBidBuysAndOnlyTheWinnerPaysEvenAfterLeaving)
     server->advance(303s);
     forget();
     server->advance(60s);
-    EXPECT_THAT(bob.take(), ElementsAre(kAuctionEnd(300)));
+    EXPECT_THAT(bob.take(), ElementsAre(kAuctioneerSays(Text("No bids for jokerhat."), ""), kAuctionEnd(300)));
 }
 
 TEST_F(MarketAuctionTest, ASaleThatCannotBeMadeFreesTheBidAndTheStandGoesOn) {

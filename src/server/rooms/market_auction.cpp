@@ -25,6 +25,8 @@ constexpr std::string_view kDealKind = "auction";
 constexpr std::string_view kBidReason = "Auction bid";
 constexpr std::string_view kWonReason = "Won at auction";
 constexpr Millis kAuctioneerArrives{3'000};
+/// The auctioneer's animation when an item is sold.
+constexpr std::string_view kCheer = "cheer";
 constexpr Millis kAuctioneerLeaves{3'000};
 
 constexpr std::array<std::string_view, 4> kPhaseNames{"waiting", "opening", "bidding", "sold"};
@@ -108,11 +110,19 @@ void AuctionStand::open() {
     timer_ = room_.later(kAuctioneerArrives, [this] { putUp(); });
 }
 
+void AuctionStand::say(const std::string& text, std::string_view animation) const {
+    room_.toAll(kAuctioneerSays(Text(text), Text(animation)));
+}
+
 void AuctionStand::putUp() {
     phase_ = Phase::Bidding;
     room_.keepState();
     room_.toAll(kAuctionState(Text(item()), -1, 0));
-    timer_ = room_.later(timings_.unsoldAfter, [this] { end(); });
+    say("Up for sale: " + std::string(item()) + "!");
+    timer_ = room_.later(timings_.unsoldAfter, [this] {
+        say("No bids for " + std::string(item()) + ".");
+        end();
+    });
 }
 
 void AuctionStand::bid(Member& member, Integer amount) {
@@ -168,6 +178,8 @@ void AuctionStand::sell() {
         [this, sold](bool paid) {
             // Told only once it is on the disk, so that a sale the room has heard of stands whatever happens next.
             room_.toAll(kAuctionSold(Text(item()), sold.member, sold.amount / server::bank::kCents));
+            say("Sold! " + std::string(item()) + " for " + std::to_string(sold.amount / server::bank::kCents) + " TC.",
+                kCheer);
             Member* buyer = room_.memberWithId(sold.member);
             if (paid && buyer && buyer->player().id == sold.account) {
                 buyer->send(protocol::market::bank::kReceivedItem());

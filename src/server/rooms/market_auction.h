@@ -60,6 +60,8 @@ private:
     /// the bid is freed, and the auction ends as if nobody had won it.
     void unsold(const Standing& sold);
     void end();
+    /// The auctioneer's own words, which name the item so that a bidder knows what the stand holds.
+    void say(const std::string& text, std::string_view animation = {}) const;
 
     MarketRoom& room_;
     AuctionTimings timings_;
