@@ -8,17 +8,6 @@
 #include "ui/theme.h"
 
 namespace pomvale::challenges {
-namespace {
-
-constexpr double kHeight = 16;
-constexpr Rect kTrack{-ChallengeBar::kWidth / 2, -kHeight / 2, ChallengeBar::kWidth, kHeight};
-
-double frontX(int frame) {
-    return kTrack.x + kTrack.width * frame / kBarFrames;
-}
-
-}  // namespace
-
 int barFrame(double value, double target) {
     if (target <= 0 || !std::isfinite(value)) return kBarFrames;
     const double frame = std::clamp(roundHalfUp(value / target * kBarFrames), 1.0, static_cast<double>(kBarFrames));
@@ -58,11 +47,11 @@ void BarMark::paint(Canvas& canvas) const {
     canvas.draw(drawing);
 }
 
-ChallengeBar::ChallengeBar(Place place)
-    : Clip(std::move(place), kBarFrames),
-      challenge_percent_txt(at("challenge_percent_txt", kTrack.right() + 52, 0), theme::kLabel, "", {.width = 56}),
-      fin(at("fin", kTrack.right() + 10, 0), BarMark::Kind::Finish),
-      runner(at("runner", frontX(1), 0), BarMark::Kind::Runner) {
+double ChallengeBar::frontX(int frame) {
+    return kTrack.x + kTrack.width * frame / kBarFrames;
+}
+
+ChallengeBar::ChallengeBar(Place place) : Clip(std::move(place), kBarFrames) {
     visible = false;
     gotoAndStop(1);
 }

@@ -3,6 +3,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
+#include "ui/theme.h"
 
 namespace pomvale::challenges {
 
@@ -31,17 +32,23 @@ private:
 class ChallengeBar : public Clip {
 public:
     static constexpr double kWidth = 260;
+    static constexpr double kHeight = 16;
+    static constexpr Rect kTrack{-kWidth / 2, -kHeight / 2, kWidth, kHeight};
 
     explicit ChallengeBar(Place place);
 
     void setProgress(int frame);
     void paint(Canvas& canvas) const override;
 
-    Text challenge_percent_txt;
+    Text challenge_percent_txt{at("challenge_percent_txt", kTrack.right() + 52, 0), theme::kLabel, "", {.width = 56}};
     /// Frame 1 the flag, frame 2 a column of saws.
-    BarMark fin;
+    BarMark fin{at("fin", kTrack.right() + 10, 0), BarMark::Kind::Finish};
     /// Frame 1 the runner, frame 2 a football.
-    BarMark runner;
+    BarMark runner{at("runner", frontX(1), 0), BarMark::Kind::Runner};
+
+private:
+    /// Where the front of the filled track stands on `frame`.
+    static double frontX(int frame);
 };
 
 }  // namespace pomvale::challenges

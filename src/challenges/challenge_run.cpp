@@ -21,12 +21,7 @@ sim::RunSetup challengeSetup(shell::GameRoot& root) {
 
 }  // namespace
 
-BoxJumpDisplay::BoxJumpDisplay(Place place)
-    : Panel(std::move(place), {200, 46}, theme::kNightPanel),
-      icon(at("icon", -78, 0), "run/box"_art, {26, 26}),
-      label_txt(at("label_txt", -10, -10), theme::kSmall.colored(theme::kWhite), "Box jumps to beat", {.width = 110}),
-      score_txt(at("score_txt", -10, 9), theme::kLabel.colored(theme::kCoin), "", {.width = 110}),
-      myscore_txt(at("myscore_txt", 70, 0), theme::kTitle, "0", {.width = 50}) {
+BoxJumpDisplay::BoxJumpDisplay(Place place) : Panel(std::move(place), {200, 46}, theme::kNightPanel) {
     visible = false;
 }
 

@@ -15,10 +15,11 @@ class BoxJumpDisplay : public ui::Panel {
 public:
     explicit BoxJumpDisplay(Place place);
 
-    Picture icon;
-    Text label_txt;
-    Text score_txt;
-    Text myscore_txt;
+    Picture icon{at("icon", -78, 0), "run/box"_art, {26, 26}};
+    Text label_txt{
+        at("label_txt", -10, -10), theme::kSmall.colored(theme::kWhite), "Box jumps to beat", {.width = 110}};
+    Text score_txt{at("score_txt", -10, 9), theme::kLabel.colored(theme::kCoin), "", {.width = 110}};
+    Text myscore_txt{at("myscore_txt", 70, 0), theme::kTitle, "0", {.width = 50}};
 };
 
 /// A classic run that first plays an accepted coin challenge: its first run goes without power-ups, and beating the

@@ -16,19 +16,11 @@ using namespace protocol::challenges;
 
 constexpr Millis kSearchDelay = 600ms;
 constexpr Size kCardSize{300, 84};
-constexpr double kPictureX = -108;
-constexpr double kStatusY = 14;
 enum Page { kKindPage = 1, kUserPage = 2, kStakePage = 3, kSentPage = 4 };
 
 }  // namespace
 
-UserCard::UserCard(Place place, Http& http)
-    : Node(std::move(place)),
-      pic_disp(at("pic_disp", kPictureX, 0), http, 60),
-      name_txt(at("name_txt", 36, -12), theme::kHeading.left(), "", {.width = 196}),
-      status_txt(at("status_txt", 36, kStatusY), theme::kSmall.left().colored(theme::kMuted), "", {.width = 196}),
-      loader(at("loader", 0, 0), 14) {
-    name_txt.x = status_txt.x = kPictureX + 42;
+UserCard::UserCard(Place place, Http& http) : Node(std::move(place)), http_(http) {
     visible = false;
 }
 
@@ -68,10 +60,10 @@ create_challenge_window::create_challenge_window(Place place, shell::GameRoot& r
                                                  int boxjumps)
     : Window(std::move(place), {.title = "Challenge a player", .size = {380, 300}, .closeName = "close_btn"}),
       root_(root),
+      http_(root.client.http),
       challenges_(challenges),
       score_(score),
-      boxjumps_(boxjumps),
-      ch_user(at("ch_user", 0, 28), root.client.http) {
+      boxjumps_(boxjumps) {
     score_btn.value.setNumber(score_);
     boxjumps_btn.value.setNumber(boxjumps_);
     score_btn.onClick([this] { chooseType(ChallengeType::Score); });

@@ -29,13 +29,18 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    static constexpr double kPictureX = -108;
+    static constexpr double kStatusY = 14;
+
     int frame_ = 1;
+    Http& http_;
 
 public:
-    shell::profile_pic_811 pic_disp;
-    Text name_txt;
-    Text status_txt;
-    ui::Spinner loader;
+    shell::profile_pic_811 pic_disp{at("pic_disp", kPictureX, 0), http_, 60};
+    Text name_txt{at("name_txt", kPictureX + 42, -12), theme::kHeading.left(), "", {.width = 196}};
+    Text status_txt{
+        at("status_txt", kPictureX + 42, kStatusY), theme::kSmall.left().colored(theme::kMuted), "", {.width = 196}};
+    ui::Spinner loader{at("loader", 0, 0), 14};
 };
 
 /// Challenges another player to beat the run that has just ended. Its frames are its pages: 1 what to beat, 2 whom,
@@ -58,6 +63,7 @@ private:
     void send();
 
     shell::GameRoot& root_;
+    Http& http_;
     Challenges& challenges_;
     const int score_;
     const int boxjumps_;
@@ -78,7 +84,7 @@ public:
     // Page 2.
     ui::Input q_txt{
         at("q_txt", 0, -38), {.size = {260, 30}, .hint = "Player name"}, {.maxCharacters = 40, .refused = ";"}};
-    UserCard ch_user;
+    UserCard ch_user{at("ch_user", 0, 28), http_};
     // Pages 2 and 3.
     ui::Button ok_btn{at("ok_btn", 0, 116), "OK", {.size = {120, 32}}};
     // Page 3.

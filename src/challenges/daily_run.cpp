@@ -34,12 +34,9 @@ sim::RunSetup dailySetup(shell::GameRoot& root, const DailyChallenge& record) {
 
 }  // namespace
 
-RewardPanel::RewardPanel(Place place, const DailyChallenge& record)
-    : Panel(std::move(place), {240, 170}),
-      title_txt(at("title_txt", 0, -62), theme::kHeading, "Claiming your reward..."),
-      loader(at("loader", 0, 6), 16),
-      reward_disp(at("reward_disp", 0, 2), 76, record.reward),
-      reward_name_txt(at("reward_name_txt", 0, 60), theme::kBody, record.reward_name, {.width = 220}) {
+RewardPanel::RewardPanel(Place place, const DailyChallenge& record) : Panel(std::move(place), {240, 170}) {
+    reward_disp.setItem(record.reward);
+    reward_name_txt.setText(record.reward_name);
     reward_disp.visible = reward_name_txt.visible = false;
 }
 

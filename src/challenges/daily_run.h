@@ -21,10 +21,10 @@ private:
     int frame_ = 1;
 
 public:
-    Text title_txt;
-    ui::Spinner loader;
-    figure::outfit_disp reward_disp;
-    Text reward_name_txt;
+    Text title_txt{at("title_txt", 0, -62), theme::kHeading, "Claiming your reward..."};
+    ui::Spinner loader{at("loader", 0, 6), 16};
+    figure::outfit_disp reward_disp{at("reward_disp", 0, 2), 76};
+    Text reward_name_txt{at("reward_name_txt", 0, 60), theme::kBody, "", {.width = 220}};
 };
 
 /// A classic run with the goal of one of the day's challenges, without the bought power-ups, the pause or the skip

@@ -45,12 +45,7 @@ const DailyKind* findDailyKind(std::string_view type) {
     return nullptr;
 }
 
-DailyCard::DailyCard(Place place)
-    : Pressable(std::move(place)),
-      cchal(at("cchal", 0, -38), {}, {78, 78}),
-      title_txt(at("title_txt", 0, 24), theme::kHeading, "", {.width = kSize.width - 14}),
-      goal_txt(at("goal_txt", 0, 62), theme::kSmall.colored(theme::kMuted), "",
-               {.width = kSize.width - 16, .wrap = true, .height = 34}) {
+DailyCard::DailyCard(Place place) : Pressable(std::move(place)) {
     hitArea = Rect::centred(kSize);
     visible = false;
 }
@@ -75,14 +70,15 @@ void DailyCard::paint(Canvas& canvas) const {
     canvas.draw(drawing);
 }
 
-DailyOptions::DailyOptions(Place place)
-    : Node(std::move(place)),
-      item_disp(at("item_disp", 0, -40), 60),
-      item_txt(at("item_txt", 0, 8), theme::kBody, "", {.width = 150}),
-      borrow_btn(at("borrow_btn", 0, 42), fmt::format("Borrow 1h: {}", kBorrowPrice),
-                 {.size = {140, 28}, .icon = "ui/coin"_art}),
-      buy_btn(at("buy_btn", 0, 76), fmt::format("Buy: {}", buyPrice()),
-              {.size = {140, 28}, .color = theme::kSecond, .icon = "ui/coin"_art}) {}
+std::string DailyOptions::borrowLabel() {
+    return fmt::format("Borrow 1h: {}", kBorrowPrice);
+}
+
+std::string DailyOptions::buyLabel() {
+    return fmt::format("Buy: {}", buyPrice());
+}
+
+DailyOptions::DailyOptions(Place place) : Node(std::move(place)) {}
 
 void DailyOptions::showNothingNeeded() {
     frame_ = 1;
@@ -112,18 +108,7 @@ void DailyOptions::showMissing(const std::string& item) {
 }
 
 subw_1194::subw_1194(Place place, shell::GameRoot& root, Challenges& challenges, DailyChallenge record)
-    : Node(std::move(place)),
-      root_(root),
-      challenges_(challenges),
-      record_(std::move(record)),
-      bg(at("bg"), {490, 214}, {theme::kWhite, theme::kInk, theme::kThinOutline}),
-      cchal(at("cchal", -160, -44), Art::find("challenges/" + record_.type), {86, 86}),
-      goal_txt(at("goal_txt", -160, 36), theme::kBody, "", {.width = 150, .wrap = true, .height = 50}),
-      opts(at("opts", 0, -10)),
-      reward_caption(at("reward_caption", 160, -86), theme::kCaption, "Reward"),
-      reward_disp(at("reward_disp", 160, -40), 70),
-      reward_name_txt(at("reward_name_txt", 160, 14), theme::kBody, "", {.width = 140}),
-      start_btn(at("start_btn", 160, 66), "Start", {.size = {120, 36}, .color = theme::kGood}) {
+    : Node(std::move(place)), root_(root), challenges_(challenges), record_(std::move(record)) {
     const DailyKind* kind = findDailyKind(record_.type);
     goal_txt.setText(kind ? std::string(kind->goal) : "");
     opts.borrow_btn.onClick([this] {

@@ -41,9 +41,12 @@ private:
     DailyChallenge chaldata_;
 
 public:
-    Picture cchal;
-    Text title_txt;
-    Text goal_txt;
+    Picture cchal{at("cchal", 0, -38), {}, {78, 78}};
+    Text title_txt{at("title_txt", 0, 24), theme::kHeading, "", {.width = kSize.width - 14}};
+    Text goal_txt{at("goal_txt", 0, 62),
+                  theme::kSmall.colored(theme::kMuted),
+                  "",
+                  {.width = kSize.width - 16, .wrap = true, .height = 34}};
 };
 
 /// What the player needs before the start: the required item, owned or not. Frame 1 when nothing is required,
@@ -63,11 +66,15 @@ private:
     int frame_ = 1;
     std::string label_;
 
+    static std::string borrowLabel();
+    static std::string buyLabel();
+
 public:
-    figure::outfit_disp item_disp;
-    Text item_txt;
-    ui::Button borrow_btn;
-    ui::Button buy_btn;
+    figure::outfit_disp item_disp{at("item_disp", 0, -40), 60};
+    Text item_txt{at("item_txt", 0, 8), theme::kBody, "", {.width = 150}};
+    ui::Button borrow_btn{at("borrow_btn", 0, 42), borrowLabel(), {.size = {140, 28}, .icon = "ui/coin"_art}};
+    ui::Button buy_btn{
+        at("buy_btn", 0, 76), buyLabel(), {.size = {140, 28}, .color = theme::kSecond, .icon = "ui/coin"_art}};
 };
 
 /// The chosen challenge, with what it needs, what it pays and the start.
@@ -86,14 +93,14 @@ private:
     DailyChallenge record_;
 
 public:
-    ui::Panel bg;
-    Picture cchal;
-    Text goal_txt;
-    DailyOptions opts;
-    Text reward_caption;
-    figure::outfit_disp reward_disp;
-    Text reward_name_txt;
-    ui::Button start_btn;
+    ui::Panel bg{at("bg"), {490, 214}, {theme::kWhite, theme::kInk, theme::kThinOutline}};
+    Picture cchal{at("cchal", -160, -44), Art::find("challenges/" + record_.type), {86, 86}};
+    Text goal_txt{at("goal_txt", -160, 36), theme::kBody, "", {.width = 150, .wrap = true, .height = 50}};
+    DailyOptions opts{at("opts", 0, -10)};
+    Text reward_caption{at("reward_caption", 160, -86), theme::kCaption, "Reward"};
+    figure::outfit_disp reward_disp{at("reward_disp", 160, -40), 70};
+    Text reward_name_txt{at("reward_name_txt", 160, 14), theme::kBody, "", {.width = 140}};
+    ui::Button start_btn{at("start_btn", 160, 66), "Start", {.size = {120, 36}, .color = theme::kGood}};
 };
 
 /// The day's challenges. Page 1 shows up to three, page 2 the chosen one.

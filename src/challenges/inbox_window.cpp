@@ -12,12 +12,10 @@ namespace {
 
 constexpr double kRowPitch = 48;
 constexpr Rect kRowBox{-c_e::kSize.width / 2, 0, c_e::kSize.width, c_e::kSize.height};
-constexpr double kMiddle = c_e::kSize.height / 2;
 constexpr Rect kMask{-208, -4, 416, 234};
 /// Rows scroll while the pointer rests this near the top or the bottom of the list.
 constexpr double kScrollBand = 36;
 constexpr double kScrollStep = 8;
-constexpr Size kRowButton{62, 26};
 
 }  // namespace
 
@@ -29,21 +27,7 @@ c_e::Background::Background(Place place, bool boxJumps) : Shape(std::move(place)
 }
 
 c_e::c_e(Place place, shell::GameRoot& root, CoinChallenge challenge, std::size_t index)
-    : Node(std::move(place)),
-      num(index),
-      root_(root),
-      dta_(std::move(challenge)),
-      bg(at("bg"), dta_.type == ChallengeType::BoxJumps),
-      pic(at("pic", -176, kMiddle), root.client.http, 34),
-      name_txt(at("name_txt", -150, kMiddle), theme::kBody.left(), "", {.width = 124}),
-      loader(at("loader", -176, kMiddle), 9),
-      kind_icon(at("kind_icon", -26, kMiddle), dta_.type == ChallengeType::BoxJumps ? "run/box"_art : "menu/run"_art,
-                {20, 20}),
-      score_txt(at("score_txt", 14, kMiddle), theme::kSmall, "", {.width = 56}),
-      coin_icon(at("coin_icon", 62, kMiddle), "ui/coin"_art, {16, 16}),
-      coins_txt(at("coins_txt", 88, kMiddle), theme::kSmall, "", {.width = 36}),
-      accept_btn(at("accept_btn", 140, kMiddle), "Accept", {.size = kRowButton, .color = theme::kGood}),
-      reject_btn(at("reject_btn", 188, kMiddle), "X", {.size = {26, 26}, .color = theme::kDanger}) {
+    : Node(std::move(place)), num(index), root_(root), http_(root.client.http), dta_(std::move(challenge)) {
     loader.visible = false;
     coins_txt.setText(fmt::format("{}\nCoins", dta_.coins));
     score_txt.setText(fmt::format("{}\n{}", dta_.score, dta_.type == ChallengeType::BoxJumps ? "Boxjumps" : "Score"));

@@ -30,7 +30,11 @@ private:
     void recname(const std::string& name);
     void recpic(const std::string& url);
 
+    static constexpr double kMiddle = kSize.height / 2;
+    static constexpr Size kRowButton{62, 26};
+
     shell::GameRoot& root_;
+    Http& http_;
     CoinChallenge dta_;
 
 public:
@@ -43,16 +47,17 @@ public:
         int frame_;
     };
 
-    Background bg;
-    shell::profile_pic_811 pic;
-    Text name_txt;
-    ui::Spinner loader;
-    Picture kind_icon;
-    Text score_txt;
-    Picture coin_icon;
-    Text coins_txt;
-    ui::Button accept_btn;
-    ui::Button reject_btn;
+    Background bg{at("bg"), dta_.type == ChallengeType::BoxJumps};
+    shell::profile_pic_811 pic{at("pic", -176, kMiddle), http_, 34};
+    Text name_txt{at("name_txt", -150, kMiddle), theme::kBody.left(), "", {.width = 124}};
+    ui::Spinner loader{at("loader", -176, kMiddle), 9};
+    Picture kind_icon{
+        at("kind_icon", -26, kMiddle), dta_.type == ChallengeType::BoxJumps ? "run/box"_art : "menu/run"_art, {20, 20}};
+    Text score_txt{at("score_txt", 14, kMiddle), theme::kSmall, "", {.width = 56}};
+    Picture coin_icon{at("coin_icon", 62, kMiddle), "ui/coin"_art, {16, 16}};
+    Text coins_txt{at("coins_txt", 88, kMiddle), theme::kSmall, "", {.width = 36}};
+    ui::Button accept_btn{at("accept_btn", 140, kMiddle), "Accept", {.size = kRowButton, .color = theme::kGood}};
+    ui::Button reject_btn{at("reject_btn", 188, kMiddle), "X", {.size = {26, 26}, .color = theme::kDanger}};
 };
 
 /// The coin challenges that other players sent: each can be accepted, which starts its run, or rejected. The box at

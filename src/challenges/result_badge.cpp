@@ -38,12 +38,7 @@ void ResultBadge::Ribbon::paint(Canvas& canvas) const {
 }
 
 ResultBadge::ResultBadge(Place place, std::string winWord, bool lasting)
-    : Clip(std::move(place), 2),
-      winWord_(std::move(winWord)),
-      lasting_(lasting),
-      inner(at("inner")),
-      word(at("word", 0, -2), theme::kTitle.sized(26)),
-      txt(at("txt", 0, 46), theme::kGain.sized(24)) {
+    : Clip(std::move(place), 2), winWord_(std::move(winWord)), lasting_(lasting) {
     visible = false;
     blocksPointer = false;
 }

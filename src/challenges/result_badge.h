@@ -3,6 +3,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
+#include "ui/theme.h"
 
 namespace pomvale::challenges {
 
@@ -28,9 +29,9 @@ private:
     bool lasting_;
 
 public:
-    Ribbon inner;
-    Text word;
-    Text txt;
+    Ribbon inner{at("inner")};
+    Text word{at("word", 0, -2), theme::kTitle.sized(26)};
+    Text txt{at("txt", 0, 46), theme::kGain.sized(24)};
 };
 
 }  // namespace pomvale::challenges

@@ -47,10 +47,8 @@ void ResultTile::showCount(double count) {
     value_.setText(prefix_ + numberText(std::round(count)));
 }
 
-RecordStamp::RecordStamp(Place place, std::string text, double tilt)
-    : Node(std::move(place)),
-      burst_(at("burst"), "hud/burst"_art),
-      text_(at("text", 0, -1), theme::kSmallLabel, std::move(text), {.width = 72, .wrap = true}) {
+RecordStamp::RecordStamp(Place place, std::string text, double tilt) : Node(std::move(place)) {
+    text_.setText(std::move(text));
     rotation = tilt;
     visible = false;
 }
@@ -61,8 +59,7 @@ void RecordStamp::stamp() {
     tween({{scaleX, 1}, {scaleY, 1}}, 500ms);
 }
 
-CoinAward::CoinAward(Place place)
-    : Node(std::move(place)), txt(at("txt", 13, 0), theme::kGain), coin_(at("coin"), "ui/coin"_art, {22, 22}) {
+CoinAward::CoinAward(Place place) : Node(std::move(place)) {
     visible = false;
 }
 

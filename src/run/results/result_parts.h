@@ -2,6 +2,7 @@
 
 #include "ui/button.h"
 #include "ui/panel.h"
+#include "ui/theme.h"
 
 // The small pieces of the results panel.
 namespace pomvale::run {
@@ -46,8 +47,8 @@ public:
     int currentFrame() const override { return visible ? 2 : 1; }
 
 private:
-    Picture burst_;
-    Text text_;
+    Picture burst_{at("burst"), "hud/burst"_art};
+    Text text_{at("text", 0, -1), theme::kSmallLabel, "", {.width = 72, .wrap = true}};
 };
 
 /// The coins that the run has earned.
@@ -58,8 +59,8 @@ public:
     void show(int coins);
 
 private:
-    Text txt;
-    Picture coin_;
+    Text txt{at("txt", 13, 0), theme::kGain};
+    Picture coin_{at("coin"), "ui/coin"_art, {22, 22}};
 };
 
 }  // namespace pomvale::run

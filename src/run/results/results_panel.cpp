@@ -22,12 +22,6 @@ constexpr int kButtonsFrame = 64;
 /// The buttons come in one after another just before they become live, and are in place when they do.
 constexpr int kButtonsInFrame = kButtonsFrame - 10;
 constexpr Millis kButtonStagger = 40ms;
-
-constexpr Size kSmallButton{88, 30};
-constexpr double kColumn = 94;
-constexpr double kTilesY = -40;
-constexpr double kCoinsY = 61;
-constexpr double kSmallButtonsY = 149;
 /// The panel rests just clear of an award that slides in above it.
 constexpr double kRestingY = 4;
 
@@ -45,24 +39,9 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
       root_(root),
       run_(run),
       ways_(std::move(ways)),
-      card_(at("card"), {.title = "Your score", .size = {304, 356}, .color = theme::kDanger, .closeName = ""}),
-      score_mc(at("score_mc", 0, -110), theme::kBanner.sized(42).colored(theme::kAction), numberText(run.score)),
-      best_txt(at("best_txt", 0, -76), theme::kBody, "", {.width = 276}),
-      jumps_(at("", -kColumn, kTilesY), "Jumps", "jumps_mc"),
-      combo_(at("", 0, kTilesY), "Best combo", "combo_txt"),
-      earned_(at("", kColumn, kTilesY), root.account.isGuest() ? "XP missed" : "XP earned", "addxp_txt"),
-      xp_(at("", 0, 15)),
-      plus_coins(at("plus_coins", 0, kCoinsY)),
-      hint_txt(at("hint_txt", 0, kCoinsY), theme::kBody.colored(theme::kMuted), "", {.width = 276}),
-      retry_btn(at("retry_btn", 0, 103), root.settings.variant == "PC" ? "Run again (Space)" : "Run again",
-                {.size = {276, 44}}),
-      post_btn(at("post_btn", -kColumn, kSmallButtonsY), "Post score", {kSmallButton, theme::kPaper}),
-      challenge_btn(at("challenge_btn", 0, kSmallButtonsY), "Challenge", {kSmallButton, theme::kPaper}),
-      back_btn(at("back_btn", kColumn, kSmallButtonsY), "Menu", {kSmallButton, theme::kPaper}),
-      post_overlay(at("post_overlay", post_btn.position()), kSmallButton),
-      newhighscore_mc(at("newhighscore_mc", -118, -116), "New highscore!", -14),
-      newcombo_mc(at("newcombo_mc", 118, -116), "New combo record!", 10),
-      scdisp(at("scdisp", 224, 46), root.account.isGuest(), ways_.useChip) {
+      guest_(root.account.isGuest()),
+      keyboard_(root.settings.variant == "PC") {
+    score_mc.setText(numberText(run.score));
     // The buttons stay out of sight until they work: a dimmed row would read as a broken panel.
     score_mc.visible = false;
     for (ui::Button* button : std::initializer_list<ui::Button*>{&retry_btn, &post_btn, &challenge_btn, &back_btn}) {
@@ -73,7 +52,7 @@ score_disp_925::score_disp_925(Place place, shell::GameRoot& root, const sim::Ru
     atFrame(kScoreFrame, [this] { springIn(score_mc); });
     atFrame(kJumpsFrame, [this] { jumps_.countTo(run_.jumps); });
     atFrame(kComboFrame, [this] { combo_.countTo(run_.feats.boxjump_highscore); });
-    if (root.account.isGuest()) {
+    if (guest_) {
         atFrame(kPayoutFrame, [this] {
             earned_.countTo(sim::earnedXp(run_));
             xp_.askToLogIn();
@@ -142,7 +121,7 @@ void score_disp_925::challenge_click() {
     ways_.challenge();
 }
 
-fail_mc::fail_mc(Place place) : Node(std::move(place)), veil_(at("veil")) {
+fail_mc::fail_mc(Place place) : Node(std::move(place)) {
     visible = false;
 }
 

@@ -5,14 +5,8 @@
 namespace pomvale::run {
 
 _2ndchance_disp_941::_2ndchance_disp_941(Place place, bool guest, Action useChip)
-    : Panel(std::move(place), {122, 158}),
-      title_(at("title", 0, -61), theme::kBody, "Second chance"),
-      chip_(at("chip", 0, -22), "items/other/scchipstack"_art, {50, 50}),
-      left_txt(at("left_txt", 0, 16), theme::kBody),
-      use_btn(at("use_btn", 0, 50), "Use a chip", {.size = {100, 32}, .color = theme::kSecond}),
-      none_txt(at("none_txt", 0, 40), theme::kSmall,
-               guest ? "Log in to collect chips and run on!" : "No chips yet. Find them high up in the sky!",
-               {.width = 104, .wrap = true}) {
+    : Panel(std::move(place), {122, 158}) {
+    none_txt.setText(guest ? "Log in to collect chips and run on!" : "No chips yet. Find them high up in the sky!");
     visible = use_btn.visible = false;
     use_btn.onClick(std::move(useChip));
 }
