@@ -16,6 +16,13 @@ inline constexpr auto levelsteps = [] {
     return steps;
 }();
 
+/// The level that a total of `xp` reaches, however many steps that takes at once.
+inline constexpr int levelForXP(double xp) {
+    int level = 1;
+    while (level < kMaxLevel && xp > levelsteps[static_cast<std::size_t>(level - 1)]) ++level;
+    return level;
+}
+
 /// The coins that a sale of `xp` pays, halves rounded up.
 inline double coinsForXP(double xp) {
     constexpr double kXpPerCoin = 20;

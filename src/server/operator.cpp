@@ -1,11 +1,13 @@
 #include "server/operator.h"
 
+#include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "server/runtime/secrets.h"
 #include "server/store/accounts.h"
 #include "server/store/codes.h"
+#include "server/store/experience.h"
 #include "server/store/pets.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
@@ -14,6 +16,7 @@ namespace pomvale::server {
 namespace {
 
 constexpr std::string_view kReason = "operator";
+constexpr std::string_view kXpKey = "xp", kPrestigeKey = "prestige";
 
 Player playerNamed(Transaction& tx, const std::string& name) {
     const auto player = accounts::find(tx, name);
@@ -23,8 +26,8 @@ Player playerNamed(Transaction& tx, const std::string& name) {
 
 nlohmann::json ledgerOf(Transaction& tx, AccountId account) {
     auto ledger = nlohmann::json::array();
-    Rows rows =
-        tx.db.query("SELECT time, coins, item, count, reason, deal FROM ledger WHERE account = ? ORDER BY id", account);
+    Rows rows = tx.db.query(
+        "SELECT time, coins, item, count, reason, deal, trade_cash FROM ledger WHERE account = ? ORDER BY id", account);
     while (rows.next()) {
         const std::int64_t deal = rows.integer(5);
         ledger.push_back({{"time", rows.integer(0)},
@@ -32,7 +35,8 @@ nlohmann::json ledgerOf(Transaction& tx, AccountId account) {
                           {"item", rows.text(2)},
                           {"count", rows.integer(3)},
                           {"reason", rows.text(4)},
-                          {"deal", deal ? nlohmann::json(deal) : nlohmann::json()}});
+                          {"deal", deal ? nlohmann::json(deal) : nlohmann::json()},
+                          {"trade_cash", rows.integer(6)}});
     }
     return ledger;
 }
@@ -96,7 +100,20 @@ void Operator::give(const std::string& name, const std::string& item, int count)
 }
 
 void Operator::set(const std::string& name, const std::string& key, const nlohmann::json& value) {
-    transact([&](Transaction& tx) { records::setKey(tx, playerNamed(tx, name), key, value); });
+    transact([&](Transaction& tx) {
+        const Player player = playerNamed(tx, name);
+        records::setKey(tx, player, key, value);
+        // The record's XP and prestige, set by the operator, are the server's count too.
+        if ((key == kXpKey || key == kPrestigeKey) && value.is_number()) {
+            experience::Count count = experience::of(tx, player.id);
+            if (key == kXpKey) {
+                count.xp = value.get<double>();
+            } else {
+                count.prestige = static_cast<int>(std::clamp(value.get<double>(), 0.0, 5.0));
+            }
+            experience::set(tx, player.id, count);
+        }
+    });
 }
 
 nlohmann::json Operator::dump(const std::string& name) {
@@ -111,6 +128,14 @@ nlohmann::json Operator::dump(const std::string& name) {
              rows.next();) {
             dump["items"][rows.text(0)] = rows.integer(1);
         }
+        dump["trade_cash"] = vault::tradeCash(tx, player.id);
+        dump["bank_items"] = nlohmann::json::object();
+        for (Rows rows = tx.db.query("SELECT item, count FROM bank_items WHERE account = ? ORDER BY id", player.id);
+             rows.next();) {
+            dump["bank_items"][rows.text(0)] = rows.integer(1);
+        }
+        const experience::Count xp = experience::of(tx, player.id);
+        dump["experience"] = {{"xp", xp.xp}, {"level", xp.level}, {"prestige", xp.prestige}};
         dump["ledger"] = ledgerOf(tx, player.id);
         if (const auto pet = pets::stored(tx, player.id)) {
             dump["pet"] = {{"name", pet->name},

@@ -24,12 +24,15 @@ public:
     void setPassword(const std::string& name, const std::string& password);
     void setCoins(const std::string& name, std::int64_t coins);
     void give(const std::string& name, const std::string& item, int count = 1);
-    /// Sets one key of the player's record, also those that the player cannot change.
+    /// Sets one key of the player's record, also those that the player cannot change. "xp" and "prestige" set the
+    /// server's own count as well.
     void set(const std::string& name, const std::string& key, const nlohmann::json& value);
-    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [{"time", "coins", "item", "count", "reason",
-    /// "deal"}], "holds": [{"id", "deal", "asset", "amount", "reason", "state", "placed", "ended"}]}`, with "holds" for
-    /// a player who ever had any and "pet" with the stored dog if there is one. Coins and items are what the vault
-    /// holds, also what holds set aside; `deal` is null for a change that belongs to no deal.
+    /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "trade_cash": N, "bank_items": {"fez": 1},
+    /// "experience": {"xp", "level", "prestige"}, "ledger": [{"time", "coins", "item", "count", "reason", "deal",
+    /// "trade_cash"}], "holds": [{"id", "deal", "asset", "amount", "reason", "state", "placed", "ended"}]}`, with
+    /// "holds" for a player who ever had any and "pet" with the stored dog if there is one. Coins, items and trade cash
+    /// (in hundredths) are what the vault holds, also what holds set aside; "bank_items" are kept at the market bank,
+    /// and "experience" is the server's count of XP. `deal` is null for a change that belongs to no deal.
     nlohmann::json dump(const std::string& name);
     /// Each returns a new code that serves once.
     std::string makeGiftCode(const std::string& item);

@@ -71,7 +71,7 @@ TEST_F(HostileClient, AnAwardPaysWhatTheCatalogueSaysOnce) {
         {{101, "Ach:insane_run"}, false},  // more than it pays
         {{100, "Ach:insane_run"}, true},
         {{100, "Ach:insane_run"}, false},  // a second time
-        {{0, "Ach:insane_run"}, true},     // pays nothing, so harms nothing
+        {{0, "Ach:insane_run"}, false},    // its XP, a second time
         {{40, "Ach:big_run"}, false},
         {{25, "Ach:big_run"}, true},
         {{1, "free coins"}, false},
@@ -84,19 +84,28 @@ TEST_F(HostileClient, AnAwardPaysWhatTheCatalogueSaysOnce) {
     EXPECT_EQ(ledgerCoins(), 125);
 }
 
-TEST_F(HostileClient, XpSellsFromLevelThirtyForWhatItIsWorthOncePerPrestige) {
-    op.set("eve", "xp", 2000);  // worth 100 coins
-    op.set("eve", "level", 29);
-    EXPECT_FALSE(addCoins(100, "sellXP"));
-    op.set("eve", "level", 30);
-    EXPECT_FALSE(addCoins(101, "sellXP"));
-    EXPECT_TRUE(addCoins(100, "sellXP"));
-    EXPECT_FALSE(addCoins(100, "sellXP")) << "the game did not move on to the next prestige";
-    op.set("eve", "prestige", 1);
-    EXPECT_TRUE(addCoins(100, "sellXP"));
-    op.set("eve", "prestige", 0);
-    EXPECT_FALSE(addCoins(100, "sellXP")) << "an earlier prestige written back";
-    EXPECT_EQ(ledgerCoins(), 200);
+TEST_F(HostileClient, XpSellsForTheServersOwnCountFromLevelThirty) {
+    // A record that the game writes counts for nothing.
+    eve.expect<Done>(SaveOwnRecord{R"({"xp": 1e12, "level": 30, "prestige": 0})"});
+    EXPECT_FALSE(addCoins(1'000'000, "sellXP"));
+    EXPECT_FALSE(addCoins(0, "sellXP"));
+
+    // Awards give their XP once, with their coins: "insane_run" is 600 XP, not yet level 30.
+    EXPECT_TRUE(addCoins(0, "Ach:insane_run"));
+    EXPECT_FALSE(addCoins(0, "Ach:insane_run"));
+    EXPECT_EQ(op.dump("eve")["experience"]["xp"], 600);
+    EXPECT_FALSE(addCoins(30, "sellXP"));
+
+    op.set("eve", "xp", 6010);  // level 30, worth 301 coins whatever the game claims
+    EXPECT_TRUE(addCoins(1, "sellXP"));
+    EXPECT_FALSE(addCoins(301, "sellXP")) << "the count starts again from 0";
+    EXPECT_EQ(op.dump("eve")["experience"], (json{{"xp", 0}, {"level", 1}, {"prestige", 1}}));
+
+    op.set("eve", "prestige", 5);
+    op.set("eve", "xp", 6000);
+    EXPECT_TRUE(addCoins(300, "sellXP")) << "sales go on at prestige 5";
+    EXPECT_EQ(op.dump("eve")["experience"]["prestige"], 5);
+    EXPECT_EQ(ledgerCoins(), 601);
 }
 
 TEST_F(HostileClient, CoinsThatTheServerCannotCheckStayUnderTheirHourlyCeiling) {

@@ -79,17 +79,19 @@ TEST_F(Shop, XPSellsAtTheHighestLevelOnlyAndOnce) {
     EXPECT_FALSE(ann.shows("sellxp_w.sell_xp_btn"));
     ann.click("sellxp_w.close_btn");
 
+    // The server pays by its own count, which the operator sets here as play would have raised it.
+    backend.set("ann", "xp", 6010);
+    ann.root().account.stats->xp = 6010;
     ann.root().account.stats->level = 30;
     ann.root().account.stats->achievements = {"sold", "rich"};
-    ann.root().account.save();  // the server pays by the stored record
     enter(ann, "sellxp_btn");
-    EXPECT_EQ(ann.text("sellxp_w.coins_get_txt"), "251 Coins");
+    EXPECT_EQ(ann.text("sellxp_w.coins_get_txt"), "301 Coins");
     const Point button = ann.centreOf("sellxp_w.sell_xp_btn");
     ann.click(button);
     ann.click(button);
-    EXPECT_EQ(ann.text("sellxp_w.coins_txt"), "+251");
+    EXPECT_EQ(ann.text("sellxp_w.coins_txt"), "+301");
     EXPECT_EQ(ann.text("sellxp_w.prestige_txt"), "Welcome to prestige 1!");
-    EXPECT_EQ(coins(), 251);
+    EXPECT_EQ(coins(), 301);
     EXPECT_EQ(record()["prestige"].integer(), 1);
 }
 

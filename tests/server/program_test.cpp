@@ -64,7 +64,8 @@ TEST_F(ProgramTest, CommandsWorkWhileTheServerRuns) {
     EXPECT_EQ(state["ledger"].size(), 5u);
     state.erase("ledger");
     EXPECT_EQ(state, R"({"record": {"mp_permissions": -1, "news": ["a", "b"]}, "coins": 20,
-                         "items": {"fez": 2, "wings": 2}})"_json);
+                         "items": {"fez": 2, "wings": 2}, "trade_cash": 0, "bank_items": {},
+                         "experience": {"xp": 0, "level": 1, "prestige": 0}})"_json);
 
     server.signal(SIGTERM);
     const auto [exitCode, output] = server.awaitEnd();

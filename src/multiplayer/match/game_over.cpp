@@ -10,7 +10,7 @@ namespace pomvale::multiplayer {
 namespace {
 
 // A battle pays this for each rival left behind.
-constexpr int kXpPerRival = 100;
+constexpr int kXpPerRival = protocol::match::kXpPerRivalBeaten;
 constexpr int kCoinsPerRival = protocol::match::kCoinsPerRivalBeaten;
 
 struct Standing {

@@ -10,6 +10,8 @@ inline constexpr std::string_view kRoomType = "mpmatch";
 inline constexpr int kRounds = 3;
 /// What a match for points pays a racer for each rival who ends behind them ("MP win").
 inline constexpr int kCoinsPerRivalBeaten = 10;
+/// And the XP that it gives, which the server counts.
+inline constexpr int kXpPerRivalBeaten = 100;
 /// The labels of a round's countdown: 3, 2, 1.
 inline constexpr int kCountdownFrom = 3;
 /// The longest break after a round.

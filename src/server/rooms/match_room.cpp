@@ -9,6 +9,7 @@
 #include "server/rooms/match_field.h"
 #include "server/rooms/room.h"
 #include "server/runtime/secrets.h"
+#include "server/store/experience.h"
 #include "server/store/match_winnings.h"
 #include "server/store/wagers.h"
 
@@ -256,17 +257,19 @@ private:
     }
     void callOff() { close(kCloseRoom()); }
 
-    /// A match for points pays each racer for the rivals behind them, by these standings and nothing that they say.
+    /// A match for points pays each racer for the rivals behind them, by these standings and nothing that they say,
+    /// in coins that the game claims and in XP that the server counts at once.
     void oweWinnings() {
         if (bet_ > 0) return;
         const std::vector<Racer*> standings = field_.standings();
-        std::vector<std::pair<AccountId, std::int64_t>> owed;
-        for (std::size_t place = 0; place < standings.size(); ++place) {
-            const auto beaten = static_cast<std::int64_t>(standings.size() - place - 1);
-            owed.emplace_back(standings[place]->player.id, beaten * protocol::match::kCoinsPerRivalBeaten);
-        }
-        backend().store.transact([owed](Transaction& tx) {
-            for (const auto& [account, coins] : owed) match_winnings::owe(tx, account, coins);
+        std::vector<std::pair<AccountId, std::int64_t>> beatenBy;
+        for (std::size_t place = 0; place < standings.size(); ++place)
+            beatenBy.emplace_back(standings[place]->player.id, static_cast<std::int64_t>(standings.size() - place - 1));
+        backend().store.transact([beatenBy](Transaction& tx) {
+            for (const auto& [account, beaten] : beatenBy) {
+                match_winnings::owe(tx, account, beaten * protocol::match::kCoinsPerRivalBeaten);
+                experience::credit(tx, account, static_cast<double>(beaten * protocol::match::kXpPerRivalBeaten));
+            }
         });
     }
 

@@ -1,15 +1,11 @@
 #include "server/store/earned_coins.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
 #include <optional>
 
 #include "catalog/awards.h"
-#include "catalog/experience.h"
 #include "server/refusal.h"
+#include "server/store/experience.h"
 #include "server/store/match_winnings.h"
-#include "server/store/records.h"
 #include "server/store/vault.h"
 #include "server/store/wagers.h"
 
@@ -28,22 +24,13 @@ bool payOnce(Transaction& tx, AccountId account, const std::string& payment) {
     return tx.db.execute("INSERT OR IGNORE INTO rewards_taken (account, reward) VALUES (?, ?)", account, payment) == 1;
 }
 
+/// An award pays its coins and its XP once. The game claims it also when it pays no coins, for the XP.
 void payAward(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason) {
     const catalog::Award* award = catalog::findAward(reason.substr(kAwardPrefix.size()));
     if (!award) refuse("There is no such award.");
-    if (amount == 0) return;
     if (amount > award->coins) refuse("That award pays less.");
     if (!payOnce(tx, player.id, std::string(reason))) refuse("That award has been paid.");
-}
-
-/// The sale resets the level to 1 and raises the prestige, which the game then saves. Each prestige step pays once,
-/// the last one included, so a game that writes its record back cannot sell the same XP again.
-void payXpSale(Transaction& tx, const Player& player, std::int64_t amount) {
-    const PlayerRecord record = records::load(tx, player);
-    if (record.integer("level") < catalog::kMaxLevel) refuse("XP can be sold from level 30.");
-    if (static_cast<double>(amount) > catalog::coinsForXP(record.number("xp"))) refuse("That XP is worth less.");
-    const int step = std::clamp(record.integer("prestige"), 0, catalog::kMaxPrestige);
-    if (!payOnce(tx, player.id, fmt::format("{}:{}", kXpSale, step))) refuse("That XP has been sold.");
+    experience::credit(tx, player.id, award->xp);
 }
 
 /// A lost wager, which the game notes in the ledger with no coins.
@@ -70,7 +57,9 @@ void add(Transaction& tx, const Player& player, std::int64_t amount, std::string
     if (reason.starts_with(kAwardPrefix)) {
         payAward(tx, player, amount, reason);
     } else if (reason == kXpSale) {
-        payXpSale(tx, player, amount);
+        // The server's own count is sold, whatever the game thinks it is worth.
+        experience::sell(tx, player.id);
+        return;
     } else if (ceilingPerMinute(reason, claim.ceilings)) {
         if (!claim.withinCeiling) refuse("That is more than play can earn.");
     } else if (!isLossNote(reason, amount)) {

@@ -7,8 +7,9 @@
 #include "server/store/transaction.h"
 
 /// Coins that a game says its player has earned ("addcoins"). Each reason that a game sends is checked against what
-/// the server knows: an award pays what the catalogue says, once; a sale of XP what the stored record is worth, once a
-/// prestige step; what the server cannot check is held under the ceilings of honest play. Any other reason is refused.
+/// the server knows: an award pays what the catalogue says, once, and its XP; a sale of XP what the server counted
+/// since the last sale; what the server cannot check is held under the ceilings of honest play. Any other reason is
+/// refused.
 namespace pomvale::server::earned_coins {
 
 /// The ceiling of a reason that the server cannot check, and nothing for the others.
