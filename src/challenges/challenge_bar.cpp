@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/numbers.h"
 #include "platform/display/canvas.h"
+#include "rules/numbers.h"
 #include "ui/theme.h"
 
 namespace pomvale::challenges {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "challenges/challenges.h"
+#include "rules/sim/solo/goals.h"
 #include "run/run_setup.h"
 #include "shell/game_root.h"
 
@@ -63,12 +64,10 @@ void ChallengeRun::updateChallengeStatus() {
     if (cch_data.type == ChallengeType::Score) {
         challenge_bar.setProgress(barFrame(run.score, target));
         challenge_bar.challenge_percent_txt.setText(fmt::format("{}%", percentOf(run.score, target)));
-        // Equalling the target is not enough.
-        if (run.score > target) winChallenge();
     } else {
         boxjumpchal_disp.myscore_txt.setNumber(run.feats.boxjump_highscore);
-        if (run.feats.boxjump_highscore > target) winChallenge();
     }
+    if (sim::beatsChallenge(run, cch_data.type, target)) winChallenge();
 }
 
 void ChallengeRun::hideDisplays() {
@@ -80,21 +79,25 @@ void ChallengeRun::hideDisplays() {
 }
 
 void ChallengeRun::winChallenge() {
-    currentround_is_challenge_ = false;
-    hideDisplays();
-    winfail.show(1, fmt::format("+{} Coins", cch_data.coins));
-    root.sounds.play("win_sound"_sound);
-    challenges_.updateChallenge(cch_data.id, ChallengeState::Won);
-    root.wallet.addCoins(static_cast<double>(cch_data.coins), "CH win");
+    endChallenge(true);
 }
 
 void ChallengeRun::loseChallenge() {
+    endChallenge(false);
+}
+
+void ChallengeRun::endChallenge(bool won) {
     currentround_is_challenge_ = false;
     hideDisplays();
-    winfail.show(2, fmt::format("-{} Coins", cch_data.coins));
-    root.sounds.play("fail_sound"_sound);
-    challenges_.updateChallenge(cch_data.id, ChallengeState::Lost);
-    root.wallet.takeCoins(static_cast<double>(cch_data.coins), "CH lose");
+    winfail.show(won ? 1 : 2, fmt::format("{}{} Coins", won ? '+' : '-', cch_data.coins));
+    root.sounds.play(won ? "win_sound"_sound : "fail_sound"_sound);
+    challenges_.updateChallenge(cch_data.id, won ? ChallengeState::Won : ChallengeState::Lost);
+    const auto coins = static_cast<double>(cch_data.coins);
+    if (won) {
+        root.wallet.addCoins(coins, "CH win");
+    } else {
+        root.wallet.takeCoins(coins, "CH lose");
+    }
 }
 
 }  // namespace pomvale::challenges

@@ -33,6 +33,8 @@ private:
     void updateChallengeStatus();
     void winChallenge();
     void loseChallenge();
+    /// The one end of both: the badge, the sound, the inbox's record and the stake.
+    void endChallenge(bool won);
     /// Takes the bar or the box-jump display off the run.
     void hideDisplays();
 

@@ -5,8 +5,8 @@
 #include "challenges/daily_run.h"
 #include "challenges/daily_window.h"
 #include "challenges/inbox_window.h"
-#include "platform/core/numbers.h"
 #include "platform/io/encoding.h"
+#include "rules/numbers.h"
 #include "shell/game_root.h"
 #include "shell/menu/main_menu.h"
 

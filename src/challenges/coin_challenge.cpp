@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/io/encoding.h"
 #include "platform/text/markup.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 
 namespace pomvale::challenges {
 namespace {

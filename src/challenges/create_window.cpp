@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "challenges/challenges.h"
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/display/canvas.h"
 #include "protocol/web/challenges.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::challenges {

@@ -1,8 +1,8 @@
 #include "challenges/daily_challenge.h"
 
-#include "platform/core/numbers.h"
 #include "platform/io/json.h"
 #include "protocol/web/challenges.h"
+#include "rules/numbers.h"
 
 namespace pomvale::challenges {
 namespace {

@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "rules/sim/solo/life_cycle.h"
 #include "run/run_setup.h"
-#include "run/sim/core/entity_groups.h"
-#include "run/sim/solo/life_cycle.h"
-#include "run/sim/solo/spawner.h"
 #include "shell/game_root.h"
 
 namespace pomvale::challenges {
@@ -15,14 +13,6 @@ constexpr Millis kRewardDelay = 1000ms;
 /// With no word about the reward by then, the challenge ends all the same.
 constexpr Millis kRewardPatience = 10s;
 constexpr Millis kRewardShown = 1200ms;
-
-constexpr double kGoalScore = 1000;
-constexpr int kGoalKicks = 10;
-/// The ball's distance is counted in tenths of its x.
-constexpr double kBallScale = 10;
-/// The wall of saws stands here, and is raised once the score has passed `kWallScore`.
-constexpr double kWallX = 10120;
-constexpr double kWallScore = 900;
 
 sim::RunSetup dailySetup(shell::GameRoot& root, const DailyChallenge& record) {
     sim::RunSetup setup = run::endlessSetup(root);
@@ -50,7 +40,9 @@ void RewardPanel::given() {
 }
 
 DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
-    : ClassicRun(std::move(place), root, dailySetup(root, record)), active_chaldata_(std::move(record)) {
+    : ClassicRun(std::move(place), root, dailySetup(root, record)),
+      active_chaldata_(std::move(record)),
+      watch_{.goal = sim::dailyGoalOf(active_chaldata_->type)} {
     const std::string& type = active_chaldata_->type;
     challenge_bar.visible = cchal.visible = true;
     challenge_bar.setProgress(1);
@@ -59,7 +51,7 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
     if (type == "football") challenge_bar.runner.gotoAndStop(2);
 
     body.happened.connect(*this, [this](const sim::Event& event) {
-        if (std::holds_alternative<sim::event::Respawned>(event)) chal_deathwall_spawned = false;
+        if (std::holds_alternative<sim::event::Respawned>(event)) watch_.wallRaised = false;
         // The goal's displays stand where the results panel has its title; they step aside while it shows.
         if (std::holds_alternative<sim::event::ResultsDue>(event)) showChal(false);
         if (std::holds_alternative<sim::event::Respawned>(event) || std::holds_alternative<sim::event::Revived>(event))
@@ -73,24 +65,22 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
 
 void DailyRun::updateChal() {
     const sim::Run& run = body.run();
-    const std::string& type = active_chaldata_->type;
-    if (type == "gskate" || type == "coincollect") {
-        challenge_bar.setProgress(barFrame(run.score, kGoalScore));
-        if (run.score >= kGoalScore) winChal();
-    } else if (type == "nkick") {
-        challenge_bar.setProgress(barFrame(run.score, kGoalScore));
-        const int kicked = run.feats.boxes_kicked;
-        cchal_status_txt.setText(kicked == 1 ? "1 Box kicked" : fmt::format("{} Boxes kicked", kicked));
-        if (run.score > kWallScore && !chal_deathwall_spawned) {
-            chal_deathwall_spawned = true;
-            body.apply([](sim::Run& changed) { sim::spawnRandProp(changed, kWallX, sim::chal_deathwall_entity); });
+    switch (watch_.goal) {
+        case sim::DailyGoal::Score: challenge_bar.setProgress(barFrame(run.score, sim::kDailyGoalScore)); break;
+        case sim::DailyGoal::Kicks: {
+            challenge_bar.setProgress(barFrame(run.score, sim::kDailyGoalScore));
+            const int kicked = run.feats.boxes_kicked;
+            cchal_status_txt.setText(kicked == 1 ? "1 Box kicked" : fmt::format("{} Boxes kicked", kicked));
+            if (watch_.wallDue(run)) body.apply([this](sim::Run& changed) { watch_.raiseWall(changed); });
+            break;
         }
-        if (kicked >= kGoalKicks) winChal();
-    } else if (type == "football" && run.football.visible) {
-        const double distance = run.football.pos.x / kBallScale;
-        challenge_bar.setProgress(barFrame(distance, kBarFrames));
-        if (distance >= kBarFrames) winChal();
+        case sim::DailyGoal::Football:
+            if (!run.football.visible) return;
+            challenge_bar.setProgress(barFrame(watch_.reached(run), watch_.target()));
+            break;
+        case sim::DailyGoal::Unknown: return;
     }
+    if (watch_.done(body.run())) winChal();
 }
 
 void DailyRun::winChal() {

@@ -4,6 +4,7 @@
 #include "challenges/daily_challenge.h"
 #include "challenges/result_badge.h"
 #include "figure/item_picture.h"
+#include "rules/sim/solo/goals.h"
 #include "run/classic_run.h"
 #include "ui/panel.h"
 
@@ -46,7 +47,7 @@ private:
 
     std::optional<DailyChallenge> active_chaldata_;
     bool chalWon = false;
-    bool chal_deathwall_spawned = false;
+    sim::DailyWatch watch_;
     /// Holds the wait for the reward, which the end of the challenge cuts off.
     Scope rewardWait_{scheduler()};
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "catalog/outfit.h"
-#include "platform/core/random.h"
 #include "platform/display/art.h"
 #include "platform/display/color.h"
+#include "rules/random.h"
 
 namespace pomvale::figure {
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "levels/level_text.h"
-#include "platform/core/numbers.h"
-#include "run/sim/solo/life_cycle.h"
-#include "run/sim/solo/run.h"
+#include "rules/numbers.h"
+#include "rules/sim/solo/level_text.h"
+#include "rules/sim/solo/life_cycle.h"
+#include "rules/sim/solo/run.h"
 
 namespace pomvale::levels {
 namespace {
@@ -31,7 +31,7 @@ double getLevelLength(std::span<const sim::LevelRow> rows) {
 std::vector<sim::LevelRow> rowsToShow(std::string_view text) {
     std::vector<sim::LevelRow> rows;
     std::set<std::pair<double, double>> taken;
-    for (const sim::LevelRow& row : parseLevel(text)) {
+    for (const sim::LevelRow& row : sim::parseLevel(text)) {
         const Point cell = cellAt({row.x, row.y});
         const bool isProp = sim::kindOf(row) && !std::isnan(row.x) && !std::isnan(row.y);
         if (!isProp || taken.emplace(cell.x, cell.y).second) rows.push_back(row);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/core/geometry.h"
-#include "run/sim/solo/spawner.h"
+#include "rules/sim/solo/spawner.h"
 
 // Where things stand in a level, and how it is set up in a run.
 namespace pomvale::levels {

@@ -18,11 +18,11 @@ void Levels::openLevelBrowser(int presetLevelId) {
     browser.remove();
     auto& opened = root_.open<levelbrowser>("browser", presetLevelId);
     opened.levelinfo.started.connect(
-        opened, [this](const PublishedLevel& level, const LevelText& text) { playLevel(level, text); });
+        opened, [this](const PublishedLevel& level, const sim::LevelText& text) { playLevel(level, text); });
     browser = opened;
 }
 
-void Levels::playLevel(const PublishedLevel& level, const LevelText& text) {
+void Levels::playLevel(const PublishedLevel& level, const sim::LevelText& text) {
     browser->visible = false;
     root_.show<PlayScreen>(shell::Frame::kRun, level, text, browser);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/level_text.h"
 #include "platform/display/node.h"
+#include "rules/sim/solo/level_text.h"
 
 namespace pomvale::shell {
 class GameRoot;
@@ -21,7 +21,7 @@ public:
 private:
     /// With an id other than 0, on that level.
     void openLevelBrowser(int presetLevelId);
-    void playLevel(const PublishedLevel& level, const LevelText& text);
+    void playLevel(const PublishedLevel& level, const sim::LevelText& text);
 
     shell::GameRoot& root_;
     /// It stays, hidden, while a level is played.

@@ -1,7 +1,7 @@
 #include "levels/published_level.h"
 
-#include "platform/core/numbers.h"
 #include "protocol/web/levels.h"
+#include "rules/numbers.h"
 
 namespace pomvale::levels {
 namespace {

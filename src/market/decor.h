@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/random.h"
 #include "platform/display/picture.h"
+#include "rules/random.h"
 
 // The room's decor that moves by itself.
 namespace pomvale::market {

@@ -3,8 +3,8 @@
 #include "figure/figure.h"
 #include "figure/item_picture.h"
 #include "platform/audio/mixer.h"
-#include "platform/core/random.h"
 #include "platform/display/picture.h"
+#include "rules/random.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 

@@ -1,10 +1,10 @@
 #include "run/classic_run.h"
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
+#include "rules/sim/solo/death.h"
+#include "rules/sim/solo/life_cycle.h"
 #include "run/results/chips.h"
 #include "run/run_setup.h"
-#include "run/sim/solo/death.h"
-#include "run/sim/solo/life_cycle.h"
 #include "shell/game_root.h"
 
 namespace pomvale::run {

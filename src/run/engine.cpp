@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/audio/mixer.h"
 #include "platform/display/stage.h"
+#include "rules/sim/solo/loop.h"
+#include "run/event_pump.h"
 #include "run/key_bindings.h"
-#include "run/sim/solo/loop.h"
 
 namespace pomvale::run {
 
@@ -28,14 +28,7 @@ void body_832::apply(const std::function<void(sim::Run&)>& change) {
     sim::advanceClock(run_, scheduler().now());
     change(run_);
     view_.update();
-    // A listener may apply a change of its own, which has its own events.
-    for (const sim::Event& event : std::exchange(run_.events, {})) {
-        if (const auto* sound = std::get_if<sim::event::Sound>(&event)) {
-            mixer_.play(SoundName(sound->name), {.volume = sound->volume});
-        } else {
-            happened.emit(event);
-        }
-    }
+    pumpEvents(run_.events, mixer_, happened);
     changed.emit();
 }
 

@@ -3,7 +3,7 @@
 #include "catalog/outfit.h"
 #include "platform/core/signal.h"
 #include "platform/display/node.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/run.h"
 #include "run/view/run_view.h"
 
 namespace pomvale {

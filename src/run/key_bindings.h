@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/display/input.h"
-#include "run/sim/solo/controls.h"
+#include "rules/sim/solo/controls.h"
 
 namespace pomvale::run {
 

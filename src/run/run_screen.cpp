@@ -1,8 +1,8 @@
 #include "run/run_screen.h"
 
 #include "platform/audio/mixer.h"
+#include "rules/sim/solo/controls.h"
 #include "run/run_setup.h"
-#include "run/sim/solo/controls.h"
 #include "shell/game_root.h"
 #include "ui/theme.h"
 

@@ -1,7 +1,7 @@
 #include "run/run_setup.h"
 
 #include "catalog/guest_outfits.h"
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/game_root.h"
 
 namespace pomvale::run {

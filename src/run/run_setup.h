@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/outfit.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/run.h"
 
 namespace pomvale::shell {
 class GameRoot;

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "platform/audio/mixer.h"
-#include "platform/core/random.h"
 #include "platform/display/stage.h"
 #include "platform/io/local_store.h"
+#include "rules/random.h"
 #include "shell/account/player.h"
 #include "shell/common/particles.h"
 #include "shell/features.h"

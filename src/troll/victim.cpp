@@ -2,8 +2,8 @@
 
 #include "net/rooms.h"
 #include "protocol/rooms/troll.h"
+#include "rules/sim/solo/death.h"
 #include "run/run_screen.h"
-#include "run/sim/solo/death.h"
 #include "shell/game_root.h"
 #include "troll/chat/trolled_display.h"
 #include "troll/outfit_json.h"

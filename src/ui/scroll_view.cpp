@@ -1,6 +1,6 @@
 #include "ui/scroll_view.h"
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 
 namespace pomvale::ui {
 namespace {

@@ -1,21 +1,21 @@
-#include "levels/level_text.h"
+#include "rules/sim/solo/level_text.h"
 
 #include <gtest/gtest.h>
 
 #include "levels/level_layout.h"
 #include "levels/published_level.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 
 namespace pomvale::levels {
 namespace {
 
 TEST(LevelText, IsWrittenInTheStoredCode) {
     const std::vector<sim::LevelRow> rows{{.x = 140, .y = 333, .kind = 1, .prop = 7, .broken = true}, {180, -27, 3}};
-    EXPECT_EQ(getParsedLevel(rows), "beakdddkblbiakmchkd");
-    EXPECT_EQ(getParsedLevel({}), "");
+    EXPECT_EQ(sim::getParsedLevel(rows), "beakdddkblbiakmchkd");
+    EXPECT_EQ(sim::getParsedLevel({}), "");
 
-    const auto read = parseLevel("beakdddkblbiakmchkd");
+    const auto read = sim::parseLevel("beakdddkblbiakmchkd");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(std::tuple(read[0].x, read[0].prop, read[0].broken), std::tuple(140, 0, false));
     EXPECT_EQ(std::tuple(read[1].x, read[1].y, read[1].kind), std::tuple(180, -27, 3));
@@ -30,7 +30,8 @@ TEST(LevelText, WhatIsMalformedIsReadAsFarAsItGoes) {
         {"b" + std::string(21, 'a'), "b" + std::string(21, 'a') + "kk"},
         {std::string(400, 'j') + "kbkb", "kbkb"},
     };
-    for (const auto& [text, written] : readAndWritten) EXPECT_EQ(getParsedLevel(parseLevel(text)), written) << text;
+    for (const auto& [text, written] : readAndWritten)
+        EXPECT_EQ(sim::getParsedLevel(sim::parseLevel(text)), written) << text;
 }
 
 TEST(LevelLayout, TheFlagStandsBeyondTheLastPropWhateverTheRows) {
@@ -47,7 +48,8 @@ TEST(LevelLayout, TheFlagStandsBeyondTheLastPropWhateverTheRows) {
 
 TEST(LevelLayout, OfAStackOfPropsOnlyTheFirstIsShown) {
     const std::vector<sim::LevelRow> rows{{20, 13, 9}, {20, 13, 2}, {21, 14, 1}, {60, 13, 1}, {20, 13, 2}};
-    EXPECT_EQ(getParsedLevel(rowsToShow(getParsedLevel(rows))), getParsedLevel(std::vector{rows[0], rows[1], rows[3]}));
+    EXPECT_EQ(sim::getParsedLevel(rowsToShow(sim::getParsedLevel(rows))),
+              sim::getParsedLevel(std::vector{rows[0], rows[1], rows[3]}));
 }
 
 TEST(LevelLayout, APointMeansTheNearestCell) {

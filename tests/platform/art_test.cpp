@@ -1,9 +1,9 @@
 #include <set>
 
-#include "platform/core/strings.h"
 #include "platform/display/picture.h"
 #include "platform/paint/art_library.h"
 #include "platform/paint/image.h"
+#include "rules/strings.h"
 #include "support/source_scan.h"
 #include "support/test_stage.h"
 

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/core/random.h"
 #include "platform/display/picture.h"
 #include "platform/paint/image.h"
 #include "platform/text/text.h"
+#include "rules/random.h"
 #include "support/test_stage.h"
 
 namespace pomvale {

@@ -1,8 +1,8 @@
 #include "platform/text/text.h"
 
-#include "platform/core/numbers.h"
 #include "platform/text/text_field.h"
 #include "platform/text/text_layout.h"
+#include "rules/numbers.h"
 #include "support/test_stage.h"
 
 namespace pomvale {

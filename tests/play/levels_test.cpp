@@ -1,7 +1,7 @@
 #include "protocol/web/levels.h"
-#include "levels/level_text.h"
 #include "platform/io/pump.h"
 #include "play/playground.h"
+#include "rules/sim/solo/level_text.h"
 #include "run/engine.h"
 
 namespace pomvale::test {
@@ -298,7 +298,7 @@ TEST_F(Levels, AForgedLevelIsPreviewedAndPlayed) {
     const std::string huge(400, 'j');
     const std::string forgeries[] = {"no level at all: 1, 2, 3", huge + "kdhdkblfeak" + huge + "kdlfeakm" + huge + "kb",
                                      huge.substr(0, 30) + "kdhdkblfeakm" + huge.substr(0, 30) + "kd",
-                                     levels::getParsedLevel(tower)};
+                                     sim::getParsedLevel(tower)};
     Seat& ann = join("ann");
     for (const std::string& forgery : forgeries) {
         publish(ann, "Forged", forgery);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/mixer.h"
+#include "rules/sim/solo/death.h"
+#include "rules/sim/solo/loop.h"
 #include "run/engine.h"
-#include "run/sim/solo/death.h"
-#include "run/sim/solo/loop.h"
 #include "support/test_stage.h"
 
 namespace pomvale::run {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/random.h"
+#include "rules/random.h"
 #include "shell/account/player.h"
 #include "support/test_backend.h"
 

@@ -25,9 +25,8 @@ public:
         std::vector<sim::LevelRow> rows;
         for (int i = 0; i < kProps; ++i)
             rows.push_back({20 + 40.0 * (i / kRows), 13 + 40.0 * (i % kRows), 1.0 + i % 4});
-        game_.scheduler.dispatch([&] {
-            game_.root.show<levels::EditorScreen>(shell::Frame::kRun).draft.load(levels::getParsedLevel(rows));
-        });
+        game_.scheduler.dispatch(
+            [&] { game_.root.show<levels::EditorScreen>(shell::Frame::kRun).draft.load(sim::getParsedLevel(rows)); });
     }
 
     /// Times `act` together with the frame that follows it.

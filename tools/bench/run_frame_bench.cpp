@@ -5,10 +5,10 @@
 #include "frame_times.h"
 #include "platform/paint/renderer.h"
 
+#include "rules/sim/solo/controls.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 #include "run/hud/hud.h"
-#include "run/sim/solo/controls.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
 #include "run/view/run_view.h"
 #include "run/view/scenery.h"
 #include "support/event_loop.h"

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "run/sim/solo/controls.h"
-#include "run/sim/solo/life_cycle.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/controls.h"
+#include "rules/sim/solo/life_cycle.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 
 namespace pomvale::sim {
 namespace {

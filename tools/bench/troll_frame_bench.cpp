@@ -7,10 +7,10 @@
 #include "frame_times.h"
 #include "game_at_menu.h"
 #include "platform/paint/renderer.h"
-#include "run/sim/solo/life_cycle.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
-#include "run/sim/solo/timeouts.h"
+#include "rules/sim/solo/life_cycle.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
+#include "rules/sim/solo/timeouts.h"
 #include "troll/view/troll_view.h"
 
 namespace pomvale::troll {

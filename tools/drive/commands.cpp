@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 
 namespace pomvale::drive {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ranges>
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 
 namespace pomvale::drive {

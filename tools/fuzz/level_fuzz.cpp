@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "levels/level_layout.h"
-#include "levels/level_text.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/level_text.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pomvale;
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sim::Run run({.level = true}, Random(1), {});
     levels::buildLevel(run, {reinterpret_cast<const char*>(data), size});
-    const levels::LevelText canonical = levels::getParsedLevel(run.level->dyn_props);
-    if (levels::getParsedLevel(levels::parseLevel(canonical)) != canonical) std::abort();
+    const sim::LevelText canonical = sim::getParsedLevel(run.level->dyn_props);
+    if (sim::getParsedLevel(sim::parseLevel(canonical)) != canonical) std::abort();
 
     run.standing = false;
     for (int frame = 0; frame < kFrames; ++frame) sim::loop(run);

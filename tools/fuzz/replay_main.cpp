@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "rules/random.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 /// The sanitizers' runtime has it, and calls it before it ends the process with its report; other builds lack it.

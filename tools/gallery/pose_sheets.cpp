@@ -2,7 +2,7 @@
 
 #include "figure/figure.h"
 #include "gallery/sheet.h"
-#include "run/sim/core/runner.h"
+#include "rules/sim/core/runner.h"
 #include "ui/panel.h"
 
 namespace pomvale::gallery {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/core/random.h"
 #include "platform/display/stage.h"
+#include "rules/random.h"
 
 namespace pomvale::gallery {
 

@@ -6,9 +6,9 @@
 
 #include "items/lottery/draw_times.h"
 #include "items/lottery/lottery.h"
-#include "platform/core/strings.h"
 #include "protocol/rooms/lottery.h"
 #include "protocol/web/lottery.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {

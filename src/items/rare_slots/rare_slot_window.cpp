@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "catalog/rarities.h"
-#include "platform/core/strings.h"
 #include "protocol/rooms/rare_slots.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {

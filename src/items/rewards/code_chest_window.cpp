@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "catalog/chests.h"
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/rooms/core.h"
 #include "protocol/rooms/items.h"
 #include "protocol/utf8.h"

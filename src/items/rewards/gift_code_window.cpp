@@ -1,9 +1,9 @@
 #include "items/rewards/gift_code_window.h"
 
-#include "platform/core/strings.h"
 #include "protocol/rooms/items.h"
 #include "protocol/utf8.h"
 #include "protocol/web/gift_codes.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {

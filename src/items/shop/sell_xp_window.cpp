@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "figure/item_picture.h"
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/game_root.h"
 #include "shell/progress/levels.h"
 

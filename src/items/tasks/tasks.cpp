@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "protocol/rooms/tasks.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {

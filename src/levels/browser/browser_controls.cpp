@@ -1,6 +1,6 @@
 #include "levels/browser/browser_controls.h"
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "protocol/web/levels.h"
 

@@ -20,7 +20,7 @@ levelinfo_1336::levelinfo_1336(Place place, shell::GameRoot& root)
         closeLevelInfo();
         root_.alert(message);
     });
-    replay_disp.started.connect(*this, [this](const LevelText& text) {
+    replay_disp.started.connect(*this, [this](const sim::LevelText& text) {
         started.emit(levelinf, text);
         closeLevelInfo();
     });

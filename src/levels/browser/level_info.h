@@ -13,7 +13,7 @@ public:
     void init(const PublishedLevel& level);
     void closeLevelInfo();
 
-    Signal<const PublishedLevel&, const LevelText&> started;
+    Signal<const PublishedLevel&, const sim::LevelText&> started;
 
 private:
     /// A card with a picture, a figure and what it counts. The figure is a child of the panel.

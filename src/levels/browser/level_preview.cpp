@@ -2,8 +2,8 @@
 
 #include "figure/backgrounds.h"
 #include "levels/level_layout.h"
-#include "platform/core/strings.h"
 #include "protocol/web/levels.h"
+#include "rules/strings.h"
 #include "run/view/prop_pictures.h"
 #include "run/view/scenery.h"
 #include "shell/game_root.h"
@@ -27,7 +27,7 @@ replay_disp_1337::replay_disp_1337(Place place, shell::GameRoot& root)
     view_.clip = kWindow;
     msk.drawing.roundRect(Rect::centred({kWindow.width, kWindow.height}), 2, {.stroke = theme::kInk});
     // By value: starting the level empties the preview.
-    start_btn.onClick([this] { started.emit(LevelText(rawlevel)); });
+    start_btn.onClick([this] { started.emit(sim::LevelText(rawlevel)); });
 }
 
 void replay_disp_1337::init(const PublishedLevel& level) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levels/level_text.h"
 #include "levels/published_level.h"
 #include "platform/core/signal.h"
+#include "rules/sim/solo/level_text.h"
 #include "run/view/painting.h"
 #include "shell/players/player_row.h"
 #include "ui/panel.h"
@@ -20,7 +20,7 @@ public:
 
     /// With the message for the player.
     Signal<const std::string&> failed;
-    Signal<const LevelText&> started;
+    Signal<const sim::LevelText&> started;
 
 private:
     void user_rec(const Json& udata, int levelId);
@@ -34,7 +34,7 @@ private:
     shell::GameRoot& root_;
     /// Holds the requests and the scrolling of the level that is shown.
     Scope shown_{scheduler()};
-    LevelText rawlevel;
+    sim::LevelText rawlevel;
     std::vector<sim::LevelRow> dyn_props;
     std::vector<sim::Prop> near_;
 

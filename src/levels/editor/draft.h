@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level_text.h"
+#include "rules/sim/solo/level_text.h"
 #include "run/engine.h"
 
 namespace pomvale::levels {
@@ -11,7 +11,7 @@ public:
     Draft(run::body_832& body, Mixer& sounds) : body_(body), sounds_(sounds) {}
 
     const std::vector<sim::LevelRow>& dyn_props() const { return body_.run().level->dyn_props; }
-    LevelText text() const { return getParsedLevel(dyn_props()); }
+    sim::LevelText text() const { return sim::getParsedLevel(dyn_props()); }
     /// Replaces the level.
     void load(std::string_view text);
 

@@ -1,7 +1,7 @@
 #include "levels/editor/publish_dialog.h"
 
 #include "levels/editor/draft.h"
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "shell/game_root.h"
 

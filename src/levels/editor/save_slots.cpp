@@ -1,7 +1,7 @@
 #include "levels/editor/save_slots.h"
 
 #include "levels/editor/draft.h"
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::levels {

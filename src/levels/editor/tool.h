@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "run/sim/core/props.h"
+#include "rules/sim/core/props.h"
 
 namespace pomvale::levels {
 

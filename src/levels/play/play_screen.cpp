@@ -15,7 +15,7 @@ constexpr double kPastTheFlag = 20;
 
 }  // namespace
 
-PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text,
+PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const sim::LevelText& text,
                        Ref<levelbrowser> browser)
     : RunScreen(std::move(place), root, run::levelSetup(root)), levelinfo(std::move(level)), browser_(browser) {
     levelover_disp.retry_btn.onClick([this] { retryLevel(); });

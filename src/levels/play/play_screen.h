@@ -1,9 +1,9 @@
 #pragma once
 
-#include "levels/level_text.h"
 #include "levels/play/level_over_panel.h"
 #include "levels/published_level.h"
 #include "platform/io/encoding.h"
+#include "rules/sim/solo/level_text.h"
 #include "run/run_screen.h"
 
 namespace pomvale::levels {
@@ -14,7 +14,7 @@ class levelbrowser;
 class PlayScreen : public run::RunScreen {
 public:
     /// `browser` is the hidden window from which the level was started.
-    PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const LevelText& text,
+    PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const sim::LevelText& text,
                Ref<levelbrowser> browser);
 
 private:

@@ -8,7 +8,7 @@
 
 #include "figure/item_picture.h"
 #include "platform/audio/sound_name.h"
-#include "platform/core/random.h"
+#include "rules/random.h"
 
 // The three reels of a slot machine of the market room, as its window and the machine itself show them.
 namespace pomvale::market {

@@ -8,7 +8,7 @@
 
 #include "figure/item_picture.h"
 #include "market/bank/reel_set.h"
-#include "platform/core/random.h"
+#include "rules/random.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 

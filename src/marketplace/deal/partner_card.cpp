@@ -1,7 +1,7 @@
 #include "marketplace/deal/partner_card.h"
 
-#include "platform/core/strings.h"
 #include "protocol/web/trust_points.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::marketplace::deal {

@@ -1,10 +1,10 @@
 #include "marketplace/deal/trust.h"
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/display/stage.h"
 #include "protocol/web/service.h"
 #include "protocol/web/trust_points.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::marketplace::deal {

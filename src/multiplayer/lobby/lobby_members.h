@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/numbers.h"
 #include "protocol/rooms/lobby.h"
+#include "rules/numbers.h"
 #include "shell/players/player_row.h"
 
 namespace pomvale::multiplayer {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "shell/account/stats.h"
 
 namespace pomvale::multiplayer {

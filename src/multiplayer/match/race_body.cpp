@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/audio/mixer.h"
 #include "platform/display/stage.h"
+#include "rules/sim/race/local_runner.h"
+#include "run/event_pump.h"
 #include "run/key_bindings.h"
-#include "run/sim/race/local_runner.h"
 
 namespace pomvale::multiplayer {
 
@@ -35,14 +35,7 @@ void body_mp_1008::apply(const std::function<void(sim::Race&)>& change) {
     change(race_);
     draw();
     for (const sim::Report& report : std::exchange(race_.reports, {})) reported.emit(report);
-    // A listener may apply a change of its own, which has its own events.
-    for (const sim::Event& event : std::exchange(race_.events, {})) {
-        if (const auto* sound = std::get_if<sim::event::Sound>(&event)) {
-            mixer_.play(SoundName(sound->name), {.volume = sound->volume});
-        } else {
-            happened.emit(event);
-        }
-    }
+    run::pumpEvents(race_.events, mixer_, happened);
     changed.emit();
 }
 

@@ -4,7 +4,7 @@
 
 #include "multiplayer/match/match_lists.h"
 #include "platform/core/signal.h"
-#include "run/sim/race/race.h"
+#include "rules/sim/race/race.h"
 #include "run/view/world_view.h"
 
 namespace pomvale {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "multiplayer/match/overlays/medal.h"
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {

@@ -1,7 +1,7 @@
 #include "multiplayer/match/runner_messages.h"
 
-#include "platform/core/numbers.h"
 #include "protocol/rooms/match.h"
+#include "rules/numbers.h"
 
 namespace pomvale::multiplayer {
 namespace {

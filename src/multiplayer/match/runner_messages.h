@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "protocol/message.h"
-#include "run/sim/race/reports.h"
+#include "rules/sim/race/reports.h"
 
 // A runner's reports on their way through the match room.
 namespace pomvale::multiplayer {

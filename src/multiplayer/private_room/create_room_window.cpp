@@ -1,7 +1,7 @@
 #include "multiplayer/private_room/create_room_window.h"
 
 #include "multiplayer/rooms/room_joins.h"
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "shell/game_root.h"
 

@@ -1,6 +1,6 @@
 #include "multiplayer/private_room/player_card.h"
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/account/stats.h"
 #include "shell/progress/achievement_data.h"
 

@@ -2,9 +2,9 @@
 
 #include "multiplayer/multiplayer.h"
 #include "multiplayer/private_room/invite_window.h"
-#include "platform/core/strings.h"
 #include "platform/text/markup.h"
 #include "protocol/permission.h"
+#include "rules/strings.h"
 #include "shell/chat/name_color.h"
 #include "shell/game_root.h"
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 #include "platform/core/geometry.h"
 

@@ -1,7 +1,7 @@
 #include "platform/display/drawing.h"
 
 #include "platform/core/fingerprint.h"
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 namespace pomvale {
 namespace {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 
 namespace pomvale {
 namespace {

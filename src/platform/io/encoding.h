@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 namespace pomvale {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 namespace pomvale {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/faults.h"
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/display/art.h"
 #include "platform/paint/qt_types.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 
 namespace pomvale {
 namespace {

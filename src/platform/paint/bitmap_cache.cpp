@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "platform/core/fingerprint.h"
-#include "platform/core/numbers.h"
 #include "platform/paint/pixel_effects.h"
 #include "platform/paint/qt_types.h"
+#include "rules/numbers.h"
 
 namespace pomvale {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/core/fingerprint.h"
-#include "platform/core/numbers.h"
 #include "platform/paint/step_painter.h"
+#include "rules/numbers.h"
 
 namespace pomvale {
 namespace {

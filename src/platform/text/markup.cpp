@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/text/text_style.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 
 namespace pomvale {
 namespace {

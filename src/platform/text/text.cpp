@@ -1,7 +1,7 @@
 #include "platform/text/text.h"
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 
 namespace pomvale {

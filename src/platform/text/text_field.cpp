@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 
 namespace pomvale {

@@ -2,8 +2,8 @@
 
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
-#include "run/sim/solo/abilities.h"
-#include "run/sim/solo/football.h"
+#include "rules/sim/solo/abilities.h"
+#include "rules/sim/solo/football.h"
 #include "ui/panel.h"
 
 namespace pomvale::run {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 #include "ui/theme.h"
 
 namespace pomvale::run {

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "run/sim/core/combo.h"
+#include "rules/sim/core/combo.h"
 #include "ui/theme.h"
 
 namespace pomvale::run {

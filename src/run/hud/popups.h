@@ -3,7 +3,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
-#include "run/sim/core/events.h"
+#include "rules/sim/core/events.h"
 
 namespace pomvale::run {
 

@@ -2,7 +2,7 @@
 
 #include "platform/display/picture.h"
 #include "platform/text/text.h"
-#include "run/sim/solo/power_ups.h"
+#include "rules/sim/solo/power_ups.h"
 
 namespace pomvale::run {
 

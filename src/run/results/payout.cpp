@@ -1,8 +1,7 @@
 #include "run/results/payout.h"
 
 #include "platform/core/calendar.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/run.h"
 #include "shell/account/player.h"
 
 namespace pomvale::run {
@@ -15,9 +14,12 @@ constexpr int kAddictedRounds = 1000;
 Payout payOut(shell::Player& player, const sim::Run& run) {
     shell::AccountRecord& account = player.account;
     shell::Stats& stats = account.stats.value();
+    const sim::RunPay earned = sim::runPay(run, stats.run.highscore, stats.run.combo_highscore);
     Payout paid{.olxp = stats.xp,
-                .newHighscore = run.score > stats.run.highscore,
-                .newCombo = run.feats.boxjump_highscore > stats.run.combo_highscore};
+                .addxp = earned.xp,
+                .addcoins = earned.coins,
+                .newHighscore = earned.newHighscore,
+                .newCombo = earned.newCombo};
 
     if (paid.newHighscore) account.newHighscore(run.score, run.jumps);
     if (paid.newCombo) {
@@ -25,8 +27,6 @@ Payout payOut(shell::Player& player, const sim::Run& run) {
         stats.run.cs_ts = timestampToDate(account.getUnixTimestamp());
         account.save();
     }
-    paid.addxp = sim::earnedXp(run);
-    paid.addcoins = run.score / kScorePerCoin + run.collected_coins;
     ++stats.run.rounds;
 
     // The run is settled, so any later award has to pay its own XP.

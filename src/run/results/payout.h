@@ -1,16 +1,14 @@
 #pragma once
 
+#include "rules/sim/solo/payout.h"
+
 namespace pomvale::shell {
 class Player;
 }
 
-namespace pomvale::sim {
-struct Run;
-}
-
 namespace pomvale::run {
 
-inline constexpr int kScorePerCoin = 500;
+using sim::kScorePerCoin;
 
 /// What a run has earned a player who is logged in.
 struct Payout {

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 #include "ui/theme.h"
 

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "platform/audio/mixer.h"
-#include "platform/core/numbers.h"
 #include "platform/display/stage.h"
+#include "rules/numbers.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/run.h"
 #include "run/results/chips.h"
-#include "run/sim/solo/loop.h"
-#include "run/sim/solo/run.h"
 #include "shell/game_root.h"
 
 namespace pomvale::run {

@@ -1,6 +1,6 @@
 #include "run/view/blown_props.h"
 
-#include "run/sim/core/world.h"
+#include "rules/sim/core/world.h"
 #include "run/view/painting.h"
 #include "run/view/prop_pictures.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/display/canvas.h"
-#include "run/sim/core/props.h"
+#include "rules/sim/core/props.h"
 
 namespace pomvale::sim {
 struct World;

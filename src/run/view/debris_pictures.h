@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/canvas.h"
-#include "run/sim/core/debris.h"
+#include "rules/sim/core/debris.h"
 
 namespace pomvale::run {
 

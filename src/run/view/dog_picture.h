@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "run/sim/solo/pet.h"
+#include "rules/sim/solo/pet.h"
 #include "run/view/painting.h"
 
 namespace pomvale::run {

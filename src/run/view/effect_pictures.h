@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/canvas.h"
-#include "run/sim/core/effects.h"
+#include "rules/sim/core/effects.h"
 
 namespace pomvale::run {
 

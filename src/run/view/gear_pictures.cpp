@@ -1,7 +1,7 @@
 #include "run/view/gear_pictures.h"
 
 #include "figure/look.h"
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/run.h"
 #include "run/view/painting.h"
 #include "run/view/runner_trail.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/display/node.h"
-#include "run/sim/core/camera.h"
+#include "rules/sim/core/camera.h"
 
 // Small helpers for everything that paints the world.
 namespace pomvale::run {

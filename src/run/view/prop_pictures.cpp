@@ -1,8 +1,8 @@
 #include "run/view/prop_pictures.h"
 
-#include "platform/core/numbers.h"
-#include "run/sim/core/world.h"
-#include "run/sim/solo/spawner.h"
+#include "rules/numbers.h"
+#include "rules/sim/core/world.h"
+#include "rules/sim/solo/spawner.h"
 #include "run/view/painting.h"
 
 namespace pomvale::run {

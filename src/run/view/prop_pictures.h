@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/display/node.h"
-#include "run/sim/core/props.h"
+#include "rules/sim/core/props.h"
 
 namespace pomvale::sim {
 struct Pickup;

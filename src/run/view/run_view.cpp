@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/sim/solo/run.h"
+#include "rules/sim/solo/run.h"
 #include "run/view/gear_pictures.h"
 #include "run/view/prop_pictures.h"
 

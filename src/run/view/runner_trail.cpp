@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/sim/core/world.h"
+#include "rules/sim/core/world.h"
 #include "run/view/painting.h"
 
 namespace pomvale::run {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/display/canvas.h"
-#include "run/sim/core/runner.h"
+#include "rules/sim/core/runner.h"
 
 namespace pomvale::sim {
 struct World;

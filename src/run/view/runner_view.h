@@ -1,9 +1,9 @@
 #pragma once
 
 #include "figure/player_mc.h"
-#include "run/sim/core/cue.h"
-#include "run/sim/core/ragdoll.h"
-#include "run/sim/core/runner.h"
+#include "rules/sim/core/cue.h"
+#include "rules/sim/core/ragdoll.h"
+#include "rules/sim/core/runner.h"
 #include "run/view/painting.h"
 #include "run/view/runner_trail.h"
 

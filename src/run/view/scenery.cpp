@@ -1,6 +1,6 @@
 #include "run/view/scenery.h"
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "run/view/painting.h"
 
 namespace pomvale::run {

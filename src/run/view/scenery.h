@@ -2,7 +2,7 @@
 
 #include "figure/backgrounds.h"
 #include "platform/display/picture.h"
-#include "run/sim/core/camera.h"
+#include "rules/sim/core/camera.h"
 
 namespace pomvale::run {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/display/node.h"
-#include "run/sim/solo/friend_markers.h"
+#include "rules/sim/solo/friend_markers.h"
 
 namespace pomvale::run {
 

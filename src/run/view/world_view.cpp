@@ -1,6 +1,6 @@
 #include "run/view/world_view.h"
 
-#include "run/sim/core/world.h"
+#include "rules/sim/core/world.h"
 #include "run/view/debris_pictures.h"
 #include "run/view/effect_pictures.h"
 #include "run/view/prop_pictures.h"

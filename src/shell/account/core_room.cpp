@@ -1,9 +1,9 @@
 #include "shell/account/core_room.h"
 
 #include "net/rooms.h"
-#include "platform/core/strings.h"
 #include "protocol/names.h"
 #include "protocol/rooms/core.h"
+#include "rules/strings.h"
 
 namespace pomvale::shell {
 namespace {

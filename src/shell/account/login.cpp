@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/core/random.h"
 #include "protocol/web/service.h"
+#include "rules/random.h"
 #include "shell/account/player.h"
 
 namespace pomvale::shell {

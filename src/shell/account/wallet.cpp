@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "net/vault.h"
-#include "platform/core/numbers.h"
 #include "protocol/rooms/core.h"
+#include "rules/numbers.h"
 #include "shell/account/account_record.h"
 #include "shell/account/core_room.h"
 

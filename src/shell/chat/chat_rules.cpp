@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/numbers.h"
-#include "platform/core/strings.h"
 #include "platform/text/markup.h"
 #include "protocol/permission.h"
 #include "protocol/rooms/lobby.h"
+#include "rules/numbers.h"
+#include "rules/strings.h"
 #include "shell/chat/name_color.h"
 
 namespace pomvale::shell {

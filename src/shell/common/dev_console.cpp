@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/strings.h"
 #include "protocol/names.h"
+#include "rules/strings.h"
 
 namespace pomvale::shell {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/random.h"
 #include "platform/display/node.h"
+#include "rules/random.h"
 
 namespace pomvale::shell {
 

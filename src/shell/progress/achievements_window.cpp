@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/game_root.h"
 #include "shell/progress/award_popup.h"
 #include "ui/scroll_view.h"

@@ -1,7 +1,7 @@
 // The part of `Progress` that decides which awards the player's record and vault have earned.
 
 #include "catalog/shop.h"
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 #include "shell/account/player.h"
 #include "shell/progress/progress.h"
 

@@ -1,7 +1,7 @@
 #include "shell/progress/progress.h"
 
-#include "platform/core/numbers.h"
 #include "protocol/web/sharing.h"
+#include "rules/numbers.h"
 #include "shell/account/player.h"
 
 namespace pomvale::shell {

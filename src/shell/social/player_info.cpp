@@ -1,8 +1,8 @@
 #include "shell/social/player_info.h"
 
 #include "catalog/outfit_text.h"
-#include "platform/core/strings.h"
 #include "protocol/rooms/friends.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 #include "shell/social/friend_request.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/numbers.h"
+#include "rules/numbers.h"
 
 namespace pomvale::shell {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/windows/broadcast_banner.h"
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "protocol/web/service.h"
 #include "shell/game_root.h"

@@ -1,6 +1,6 @@
 #include "shell/windows/news_window.h"
 
-#include "platform/core/strings.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 #include "ui/scroll_view.h"
 #include "ui/window.h"

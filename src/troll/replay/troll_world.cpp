@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "run/sim/core/entity_groups.h"
-#include "run/sim/core/poses.h"
+#include "rules/sim/core/entity_groups.h"
+#include "rules/sim/core/poses.h"
 
 namespace pomvale::troll {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "protocol/run_log.h"
-#include "run/sim/core/world.h"
+#include "rules/sim/core/world.h"
 
 namespace pomvale::troll {
 
