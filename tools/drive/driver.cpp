@@ -4,8 +4,8 @@
 
 #include <ranges>
 
-#include "rules/strings.h"
 #include "protocol/utf8.h"
+#include "rules/strings.h"
 
 namespace pomvale::drive {
 namespace {

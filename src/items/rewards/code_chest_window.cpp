@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "catalog/chests.h"
-#include "rules/strings.h"
 #include "protocol/rooms/core.h"
 #include "protocol/rooms/items.h"
 #include "protocol/utf8.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {

@@ -1,8 +1,8 @@
 #include "levels/browser/browser_controls.h"
 
-#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "protocol/web/levels.h"
+#include "rules/strings.h"
 
 namespace pomvale::levels {
 namespace {

@@ -1,8 +1,8 @@
 #include "levels/editor/publish_dialog.h"
 
 #include "levels/editor/draft.h"
-#include "rules/strings.h"
 #include "protocol/utf8.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::levels {

@@ -1,8 +1,8 @@
 #include "multiplayer/private_room/create_room_window.h"
 
 #include "multiplayer/rooms/room_joins.h"
-#include "rules/strings.h"
 #include "protocol/utf8.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::multiplayer {

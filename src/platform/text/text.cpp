@@ -1,8 +1,8 @@
 #include "platform/text/text.h"
 
+#include "protocol/utf8.h"
 #include "rules/numbers.h"
 #include "rules/strings.h"
-#include "protocol/utf8.h"
 
 namespace pomvale {
 namespace {

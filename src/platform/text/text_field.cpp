@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "rules/strings.h"
 #include "protocol/utf8.h"
+#include "rules/strings.h"
 
 namespace pomvale {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/windows/broadcast_banner.h"
 
-#include "rules/strings.h"
 #include "protocol/utf8.h"
 #include "protocol/web/service.h"
+#include "rules/strings.h"
 #include "shell/game_root.h"
 
 namespace pomvale::shell {
