@@ -102,6 +102,7 @@ void Session::handle(Id id, Login& request) {
     const auto loggedIn = [this, id](const Player& player) {
         std::string token = backend_.online.add(player, *this);
         player_ = player;
+        loggedInAt_ = backend_.clock.unixTime();
         answer(id, LoggedIn{player.userId(), std::move(token)});
     };
     backend_.logins.logIn(std::move(request), peerAddress_, whileOpen(loggedIn), refuser(id));

@@ -29,6 +29,8 @@ public:
     void send(std::uint32_t channel, const protocol::Message& message);
 
     const std::string& peerAddress() const { return peerAddress_; }
+    /// When the player logged in, in seconds since 1970: the start of what the game counts as one visit.
+    std::int64_t loggedInAt() const { return loggedInAt_; }
 
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();
@@ -78,6 +80,7 @@ private:
     Socket* socket_;
     std::string peerAddress_;
     std::optional<Player> player_;
+    std::int64_t loggedInAt_ = 0;
     std::map<Id, Member*> seats_;
     std::shared_ptr<Backlog> backlog_ = std::make_shared<Backlog>();
     std::optional<Id> waitingSync_;

@@ -127,6 +127,15 @@ TEST_F(MarketBankTest, AnAccountIsOpenedOnceForItsFeeWithAFourDigitPin) {
     EXPECT_THAT(ann.ask(kChangePin("1357")), ElementsAre(kPinAnswer(Text(kPinDone))));
     EXPECT_THAT(logIn(ann, "2468"), ElementsAre(kLogged(Text("error:Wrong PIN.:"))));
     EXPECT_THAT(ann.ask(kLogin("1357")).back(), kLogged(Text("valid:ann:0:0:20")));
+
+    // A fee counts for the visit in which it was paid, as the game asks for it again after a restart; within one,
+    // for any number of changes.
+    server->advance(1s);
+    Visitor again = visit("ann");
+    EXPECT_THAT(again.ask(kChangePin("1122")), ElementsAre(kPinAnswer(Text("Please pay the fee first."))));
+    again.client.expect(protocol::Debit{20, std::string(kPinChangeFeeReason)});
+    EXPECT_THAT(again.ask(kChangePin("1122")), ElementsAre(kPinAnswer(Text(kPinDone))));
+    EXPECT_THAT(again.ask(kChangePin("3344")), ElementsAre(kPinAnswer(Text(kPinDone))));
 }
 
 TEST_F(MarketBankTest, NotesDepositedAreTheBalanceAndWithdrawnInOneOfTheOfferedSplits) {
@@ -144,6 +153,7 @@ TEST_F(MarketBankTest, NotesDepositedAreTheBalanceAndWithdrawnInOneOfTheOfferedS
     EXPECT_THAT(ann.ask(kDepositNotes()), ElementsAre(kDone(Text("You deposited 110 TC.")), kTradeCash(110)));
     EXPECT_EQ(itemCount("ann", "tradecash5") + itemCount("ann", "tradecash100"), 0);
     EXPECT_EQ(itemCount("ann", "fez"), 1);
+    EXPECT_EQ(op.dump("ann")["trade_cash"], 110 * 100) << "in hundredths";
     EXPECT_THAT(ann.ask(kDepositNotes()), ElementsAre(kFailed(Text("You have no tradecash to deposit."))));
 
     const Text offered = "valid:1 x 100 TC + 1 x 5 TC:2 x 50 TC + 1 x 5 TC:5 x 20 TC + 1 x 5 TC";
@@ -202,6 +212,7 @@ TEST_F(MarketBankTest, ItemsBankedUpToTwentyAndSurviveARestart) {
     // A pick serves one deposit.
     EXPECT_THAT(ann.ask(kDepositItems("3", "fez")), ElementsAre(kFailed(Text("Please pick the item first."))));
     EXPECT_EQ(itemCount("ann", "fez"), 22);
+    EXPECT_EQ(op.dump("ann")["bank_items"], (nlohmann::json{{"fez", 3}}));
 
     server->advance(1s);
     restart();
@@ -261,12 +272,14 @@ TEST_F(MarketBankTest, ASpinCostsAHundredthAndIsSeenByTheRoom) {
     EXPECT_EQ(spun[0].type, "ss");
     EXPECT_EQ(spun[1], kTradeCash(0));
     EXPECT_THAT(bob.take(), ElementsAre(spun[0]));
+    server->advance(1450ms);
     EXPECT_THAT(ann.ask(kSpin()), IsEmpty());
 
     // Three alike win that item, and each result is one of the machine's pictures.
     setTradeCash("ann", 100000);
     int wins = 0;
     for (int spin = 0; spin < 3000 && wins == 0; ++spin) {
+        server->advance(1450ms);
         const Messages got = ann.ask(kSpin());
         ASSERT_FALSE(got.empty());
         const auto values = kSpun.read(got[0]);
@@ -279,6 +292,12 @@ TEST_F(MarketBankTest, ASpinCostsAHundredthAndIsSeenByTheRoom) {
         }
     }
     EXPECT_EQ(wins, 1);
+
+    // No faster than the machine turns: its last reel stops 1450 ms after the spin is shown.
+    server->advance(1449ms);
+    EXPECT_THAT(ann.ask(kSpin()), IsEmpty());
+    server->advance(1ms);
+    EXPECT_EQ(ann.ask(kSpin()).size(), 2u);
 }
 
 TEST_F(MarketBankTest, TenMinutesAtAMachineEndThePlay) {

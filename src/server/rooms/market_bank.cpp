@@ -116,8 +116,9 @@ void hasAccount(MarketRoom&, Member& member, Visitor&, const Message&) {
 /// Opens the account or changes its PIN; the PIN reaches the store's hash and nothing else.
 void setPin(Member& member, Text pin, bool change) {
     member.transact(
-        [account = member.player().id, name = member.player().name, pin = std::move(pin), change](Transaction& tx) {
-            change ? bank::changePin(tx, account, pin) : bank::open(tx, account, name, pin);
+        [account = member.player().id, name = member.player().name, pin = std::move(pin), change,
+         visitBegan = member.loggedInAt()](Transaction& tx) {
+            change ? bank::changePin(tx, account, pin, visitBegan) : bank::open(tx, account, name, pin);
             return true;
         },
         [&member](bool) { member.send(kPinAnswer(Text(kPinDone))); },

@@ -22,6 +22,9 @@ using protocol::Text;
 
 /// A spin in hundredths of trade cash.
 constexpr std::int64_t kSpinCents = 1;
+/// From a spin's "ss" to the last reel's stop in its game, which lets the player spin again 50 ms later: no spin comes
+/// sooner after the last.
+constexpr Millis kMachineTurns = 1450ms;
 /// The longest play at one machine.
 constexpr Millis kLongestPlay = 10min;
 constexpr std::string_view kSpinReason = "Market slots spin", kWinReason = "Market slots win";
@@ -51,6 +54,8 @@ void playSlots(MarketRoom& room, Member& member, Visitor& visitor, const Message
 
 void spin(MarketRoom& room, Member& member, Visitor& visitor, const Message&) {
     if (!atSlots(visitor) || visitor.slots.spinning) return;
+    const Millis now = room.backend().clock.now();
+    if (visitor.slots.lastSpin && now - *visitor.slots.lastSpin < kMachineTurns) return;
     const auto reel = catalog::market::reelOf(visitor.object->number);
     std::array<std::string, 3> results;
     for (std::string& result : results) result = reel[room.dice(0, static_cast<int>(reel.size()) - 1)];
@@ -59,14 +64,18 @@ void spin(MarketRoom& room, Member& member, Visitor& visitor, const Message&) {
     const auto finished = [&room, id = visitor.id()] {
         if (Visitor* player = room.visitor(id)) player->slots.spinning = false;
     };
+    const auto shown = [&room, id = visitor.id()] {
+        if (Visitor* player = room.visitor(id)) player->slots.lastSpin = room.backend().clock.now();
+    };
     member.transact(
         [account = member.player().id, results, won](Transaction& tx) {
             vault::change(tx, account, {.tradeCash = -kSpinCents}, kSpinReason);
             if (won) vault::change(tx, account, {.item = results[0], .count = 1}, kWinReason);
             return true;
         },
-        [&room, &member, id = visitor.id(), machine = visitor.object->number, results, won, finished](bool) {
+        [&room, &member, id = visitor.id(), machine = visitor.object->number, results, won, finished, shown](bool) {
             finished();
+            shown();
             room.toAll(kSpun(id, machine, results[0], results[1], results[2]));
             if (won) member.send(kReceivedItem());
             room.sendTradeCash(member);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct SlotVisit {
     Timer tooLong;
     /// A spin waits for the store; the next waits for its outcome.
     bool spinning = false;
+    /// When the last spin was shown, and the machine began to turn.
+    std::optional<Millis> lastSpin;
 };
 
 }  // namespace pomvale::server::market

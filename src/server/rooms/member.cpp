@@ -17,6 +17,7 @@ Member::Member(Room& room, int id, Player player, Session& session, std::uint32_
       id_(id),
       player_(std::move(player)),
       peerAddress_(session.peerAddress()),
+      loggedInAt_(session.loggedInAt()),
       session_(&session),
       socket_(session.socket()),
       channel_(channel) {

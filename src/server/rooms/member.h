@@ -38,6 +38,8 @@ public:
     const Player& player() const { return player_; }
     /// Where the player's game connects from.
     const std::string& peerAddress() const { return peerAddress_; }
+    /// When the player's game logged in, in seconds since 1970.
+    std::int64_t loggedInAt() const { return loggedInAt_; }
     Room& room() const { return room_; }
     Backend& backend() const;
 
@@ -72,6 +74,7 @@ private:
     int id_;
     Player player_;
     std::string peerAddress_;
+    std::int64_t loggedInAt_;
     Session* session_;
     /// The session's socket, so that a message for a whole room goes to each socket without a stop at each session.
     /// Null once detached; a socket that its session has closed drops whatever it is given.

@@ -32,9 +32,11 @@ std::string hashOf(std::string_view pin) {
     return hashPassword(pin, true);
 }
 
-bool paidFee(Transaction& tx, AccountId account, std::string_view reason, std::int64_t fee) {
+/// Whether the account paid the fee of `reason` since `since` (seconds since 1970).
+bool paidFee(Transaction& tx, AccountId account, std::string_view reason, std::int64_t fee, std::int64_t since = 0) {
     return tx.db
-        .integer("SELECT 1 FROM ledger WHERE account = ? AND reason = ? AND coins <= ? LIMIT 1", account, reason, -fee)
+        .integer("SELECT 1 FROM ledger WHERE account = ? AND reason = ? AND coins <= ? AND time >= ? LIMIT 1", account,
+                 reason, -fee, since)
         .has_value();
 }
 
@@ -61,11 +63,11 @@ void open(Transaction& tx, AccountId account, std::string_view name, std::string
     tx.db.execute("INSERT INTO bank_pins (account, hash) VALUES (?, ?)", account, hashOf(pin));
 }
 
-void changePin(Transaction& tx, AccountId account, std::string_view pin) {
+void changePin(Transaction& tx, AccountId account, std::string_view pin, std::int64_t visitBegan) {
     needAccount(tx, account);
     needPin(pin);
-    if (!paidFee(tx, account, wire::kPinChangeFeeReason, wire::kPinChangeFee) &&
-        !paidFee(tx, account, wire::kCreationFeeReason, wire::kCreationFee))
+    if (!paidFee(tx, account, wire::kPinChangeFeeReason, wire::kPinChangeFee, visitBegan) &&
+        !paidFee(tx, account, wire::kCreationFeeReason, wire::kCreationFee, visitBegan))
         throw Refusal("Fee not paid", "Please pay the fee first.");
     tx.db.execute("UPDATE bank_pins SET hash = ? WHERE account = ?", hashOf(pin), account);
 }

@@ -19,8 +19,9 @@ inline constexpr std::int64_t kCents = 100;
 bool hasAccount(Transaction& tx, AccountId account);
 /// Opens the account under the player's name, once a creation fee has been paid. The PIN is four digits.
 void open(Transaction& tx, AccountId account, std::string_view name, std::string_view pin);
-/// Once any bank fee has been paid.
-void changePin(Transaction& tx, AccountId account, std::string_view pin);
+/// Once a bank fee, for a PIN change or the opening, has been paid since `visitBegan` (the player's login, in seconds
+/// since 1970): as the game asks for no fee again until it is closed, and for one in each new visit.
+void changePin(Transaction& tx, AccountId account, std::string_view pin, std::int64_t visitBegan);
 /// False also without an account.
 bool pinMatches(Transaction& tx, AccountId account, std::string_view pin);
 /// Puts the account's bank card into the vault, the first time it is asked for.
