@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -83,6 +84,10 @@ public:
     void normalizeView();
     /// The room's leave button; a window that covers the room has one of its own.
     void showLeaveButton(bool shown) { leaveroom_btn.visible = shown; }
+    /// The leave button stands in the top left corner, or just right of `left` while a window stands there.
+    void keepLeaveButtonRightOf(double left) {
+        leaveroom_btn.x = std::max(kLeaveCorner.x, left + kLeaveGap + kLeaveSize.width / 2);
+    }
     /// Sounds from a place in the room: louder the nearer it is to the camera's target, none while there is none.
     std::optional<Playback> soundTransform(catalog::market::MapPoint at, double factor = 1) const;
     void playRoomSound(const SoundName& name, catalog::market::MapPoint at);
@@ -185,7 +190,10 @@ private:
     Banking bank_{*this, root, market_};
     HorseRace race_{*this, root};
     AuctionDesk auction_{*this, root};
-    ui::Button leaveroom_btn{at("leaveroom_btn", 40, 18), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
+    static constexpr Point kLeaveCorner{40, 18};
+    static constexpr Size kLeaveSize{64, 26};
+    static constexpr double kLeaveGap = 8;
+    ui::Button leaveroom_btn{at("leaveroom_btn", kLeaveCorner), "Leave", {.size = kLeaveSize, .color = theme::kSecond}};
     trade::TradeFlow trade_{*this, root};
     /// Every message, frame and map goes to each, in this order.
     std::array<RoomMachine*, 6> machines_{&offers_, &slots_, &race_, &auction_, &trade_, &bank_};

@@ -7,6 +7,10 @@
 #include "server/harness/temp_folder.h"
 #include "server/operator.h"
 #include "server/server.h"
+#include "server/store/accounts.h"
+#include "server/store/database.h"
+#include "server/store/transaction.h"
+#include "server/store/vault.h"
 #include "support/event_loop.h"
 #include "support/faults.h"
 
@@ -89,6 +93,17 @@ void TestBackend::setCoins(const std::string& name, int coins) {
 
 void TestBackend::give(const std::string& name, const std::string& item, int count) {
     operatorFor(name).give(name, item, count);
+}
+
+void TestBackend::take(const std::string& name, const std::string& item, int count) {
+    settle();
+    server::Database database{parts_->options.dataDir, false};
+    server::Transaction tx{database, unixTime().count() / 1000};
+    database.transact([&] {
+        const auto player = server::accounts::find(tx, name);
+        if (!player) throw std::runtime_error("no player " + name);
+        server::vault::change(tx, player->id, {.item = item, .count = -count}, "Taken");
+    });
 }
 
 void TestBackend::set(const std::string& name, const std::string& key, const Json& value) {

@@ -51,6 +51,8 @@ public:
     // What the operator can do. Each makes the account if it is new.
     void setCoins(const std::string& name, int coins);
     void give(const std::string& name, const std::string& item, int count = 1);
+    /// Takes items out of a vault behind the game's back, as another way in to the account might.
+    void take(const std::string& name, const std::string& item, int count = 1);
     void set(const std::string& name, const std::string& key, const Json& value);
     /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "ledger": [...]}`
     Json dump(const std::string& name);

@@ -146,6 +146,11 @@ void tradeside_w_639::item_over(const std::string& id, double atY) {
     itemoptions.toFront();
 }
 
+void tradeside_w_639::consented() {
+    unlock_btn.visible = false;
+    if (locked_) buttonTimer_.cancel();
+}
+
 void tradeside_w_639::lock_click() {
     lock_btn.setEnabled(false);
     add_btn.setEnabled(false);

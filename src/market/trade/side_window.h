@@ -40,6 +40,8 @@ public:
     void setHost(SideWindowHost host) { host_ = std::move(host); }
     void init(int position, const std::string& title);
     void mine();
+    /// The player gave consent: the unlock button goes, also where the lock has yet to bring it.
+    void consented();
     void updateItems(Stacks stacks);
     void lock();
     void unlock();

@@ -41,7 +41,8 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-TradeFlow::TradeFlow(MarketScreen& screen, shell::GameRoot& root) : RoomMachine(screen), screen_(screen), root_(root) {
+TradeFlow::TradeFlow(MarketScreen& screen, shell::GameRoot& root)
+    : RoomMachine(screen), screen_(screen), root_(root), steps_(screen.scheduler()) {
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
         side->visible = false;
         tradeside_w_639* other = side == &tradewindow1 ? &tradewindow2 : &tradewindow1;
@@ -238,7 +239,7 @@ void TradeFlow::tradeEstablished(Integer accepterValue, Integer requesterValue, 
         myTradeSide = facing > 0 ? 1 : 2;
         myTradeID = static_cast<int>(kAccepter);
     }
-    openTimer_ = screen_.after(Millis{std::max(runTime, 0)}, [this] { openTrade(); });
+    steps_.after(Millis{std::max(runTime, 0)}, [this] { openTrade(); });
 }
 
 void TradeFlow::openTrade() {
@@ -258,7 +259,7 @@ void TradeFlow::openTrade() {
     mine.mc->face(iAmRight);
     theirs.mc->face(!iAmRight);
     const double midX = (mine.mc->x + theirs.mc->x) / 2, myY = mine.mc->y;
-    steps_.push_back(screen_.after(kCameraDelay, [this, midX, myY] { screen_.focusPoint(midX, myY, kTradeScale); }));
+    steps_.after(kCameraDelay, [this, midX, myY] { screen_.focusPoint(midX, myY, kTradeScale); });
     screen_.openPrivateChat("Private Chat with " + fullName(*partner_id),
                             "Only " + firstName(*partner_id) + " can see what you write");
     initTradeUI();
@@ -277,6 +278,8 @@ void TradeFlow::initTradeUI() {
         side->tween({{side->x, side->homeX()}}, kSlideIn, {.delay = kSlideDelay});
     }
     window(myTradeSide).mine();
+    // The left window takes the top left corner, and the room's leave button stands aside, clear of it and its lock.
+    screen_.keepLeaveButtonRightOf(tradewindow1.homeX() + tradeside_w_639::kWidth / 2);
     lastSent_.clear();
     myServerItems.clear();
 }
@@ -323,17 +326,17 @@ void TradeFlow::askForConsent() {
     dealwindow.visible = true;
     dealwindow.toFront();
     consent_timeout = static_cast<int>(kConsentSeconds);
-    consent_timer = screen_.after(1s, [this] { tickConsentTimeout(); });
+    consent_timer = steps_.after(1s, [this] { tickConsentTimeout(); });
 }
 
 void TradeFlow::tickConsentTimeout() {
     --consent_timeout;
-    if (consent_timeout > 0) consent_timer = screen_.after(1s, [this] { tickConsentTimeout(); });
+    if (consent_timeout > 0) consent_timer = steps_.after(1s, [this] { tickConsentTimeout(); });
     dealwindow.timeout_txt.setText(std::to_string(std::max(consent_timeout, 0)));
 }
 
 void TradeFlow::giveConsent() {
-    window(myTradeSide).unlock_btn.visible = false;
+    window(myTradeSide).consented();
     screen_.doAction("consenttrade");
     dealwindow.showFrame(2);
 }
@@ -361,33 +364,33 @@ void TradeFlow::takeTradeItems(Integer tradeId) {
 }
 
 void TradeFlow::switchTradeItems() {
-    steps_.push_back(screen_.after(kSwitchDelay, [this] {
+    steps_.after(kSwitchDelay, [this] {
         tradewindow1.switchItems();
         tradewindow2.switchItems();
-    }));
+    });
 }
 
 void TradeFlow::giveTradeItems(Integer tradeId) {
-    steps_.push_back(screen_.after(kGiveDelay, [this, tradeId] {
+    steps_.after(kGiveDelay, [this, tradeId] {
         if (auto* side = windowOf(tradeId)) side->giveItems();
-    }));
+    });
 }
 
 void TradeFlow::tradeSuccess() {
     screen_.pointerEnabled = true;
     // The vault's own entries are fresh for the next trade; the game's copies follow the refresh as always.
     root_.wallet.refresh();
-    steps_.push_back(screen_.after(kSuccessFrameDelay, [this] {
+    steps_.after(kSuccessFrameDelay, [this] {
         dealwindow.showFrame(4);
         root_.sounds.play("unpacksuccessound"_sound);
-    }));
-    steps_.push_back(screen_.after(kShakeDelay, [this] { hideDealWindow(); }));
+    });
+    steps_.after(kShakeDelay, [this] { hideDealWindow(); });
 }
 
 void TradeFlow::hideDealWindow() {
     dealwindow.visible = false;
     if (partner_id) shakeHands(screen_.myID(), *partner_id);
-    steps_.push_back(screen_.after(kCloseDelay, [this] { tradeClosed(); }));
+    steps_.after(kCloseDelay, [this] { tradeClosed(); });
 }
 
 void TradeFlow::shakeHands(Integer a, Integer b) {
@@ -412,7 +415,8 @@ void TradeFlow::tradeClosed() {
     partner_id.reset();
     requestedtrade = false;
     accepted_ = false;
-    openTimer_.cancel();
+    // Whatever the opening, the consent or the hand-over still has to come ends here, also the camera's move.
+    steps_.restart();
     closeTradeUI();
     // A trade that ends with the feet off the floor puts the avatar back where the two met.
     const RoomPlayerEntry* me = screen_.entry(screen_.myID());
@@ -428,9 +432,10 @@ void TradeFlow::closeTradeUI() {
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
         side->tween({{side->x, side->awayX()}}, kSlideOut, {.done = [side] { side->visible = false; }});
     }
-    if (dealwindow.visible) noTradeConsent();
+    noTradeConsent();
     if (chatlogShown_) screen_.chatLog().visible = *std::exchange(chatlogShown_, std::nullopt);
     screen_.closePrivateChat();
+    screen_.keepLeaveButtonRightOf(0);
     screen_.pointerEnabled = true;
 }
 

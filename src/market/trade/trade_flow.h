@@ -40,7 +40,8 @@ public:
     tradeside_w_639 tradewindow1{at("tradewindow1", -200, 0), SideWindowHost{}};
     tradeside_w_639 tradewindow2{at("tradewindow2", 800, 0), SideWindowHost{}};
     reqw_648 reqwindow{at("reqwindow", kStageWidth / 2, -40)};
-    deal_w_739 dealwindow{at("dealwindow", kStageWidth / 2, 150)};
+    /// Above the two faces, which the camera brings to the middle of the stage.
+    deal_w_739 dealwindow{at("dealwindow", kStageWidth / 2, 95)};
 
 private:
     void tradeReqSent();
@@ -104,8 +105,9 @@ private:
     Stacks lastSent_;
     /// Where the accepter stood when the trade began: the spot to come back to if the trade ends off the floor.
     std::optional<std::pair<double, double>> meetingSpot_;
-    Timer openTimer_;
-    std::vector<Timer> steps_;
+    /// The timed steps of the trade under way: its opening after the walk, the camera's move, the consent countdown and
+    /// the hand-over. They end with it.
+    Scope steps_;
     Ref<requestbubble_1376> request_disp;
 };
 
