@@ -178,6 +178,20 @@ TEST_F(MarketTradePlay, AnAcceptRightAfterTheOwnLockKeepsTheUnlockButtonAway) {
     EXPECT_FALSE(bob.shows(bobs + ".unlock_btn"));
 }
 
+TEST_F(MarketTradePlay, AnItemPickerOpenWhenTheTradeEndsGoesWithIt) {
+    backend.give("ann", "fez");
+    Seat& ann = inMarket("ann", {700, 520});
+    Seat& bob = inMarket("bob", {780, 520});
+    meet(ann, bob);
+    ann.click(ownWindow(ann) + ".add_btn");
+    backend.play(600ms);
+    ASSERT_TRUE(ann.shows("items_table"));
+    bob.click("leaveroom_btn");
+    backend.play(1s);
+    EXPECT_FALSE(ann.shows("items_table"));
+    expectFreeRoom(ann, 1);
+}
+
 TEST_F(MarketTradePlay, AGameKilledDuringTheTradeLosesNothingAndFreesTheOther) {
     auto [ann, bob] = lockedIn("fez", "ninjakick");
     ann.click("dealwindow.accept_btn");

@@ -50,8 +50,13 @@ TradeFlow::TradeFlow(MarketScreen& screen, shell::GameRoot& root)
             .updateTradeItems = [this](const Stacks& stacks) { updateTradeItems(stacks); },
             .lockTrade = [this] { lockTrade(); },
             .unlockTrade = [this] { unlockTrade(); },
+            // On the room screen, so that a trade that ends takes its open picker along.
             .pickItem =
-                [&root](auto answer) { root.features.items.pickOwnItem("Choose an item to trade", std::move(answer)); },
+                [this](auto answer) {
+                    if (!root_.features.items.pickOwnItemOn) return;
+                    picker_.remove();
+                    picker_ = root_.features.items.pickOwnItemOn(screen_, "Choose an item to trade", std::move(answer));
+                },
             .vaultCount =
                 [&root](std::string_view id) { return static_cast<int>(std::ranges::count(root.wallet.items(), id)); },
             .otherItems = [other] { return other->itemlist(); },
@@ -429,6 +434,7 @@ void TradeFlow::tradeClosed() {
 }
 
 void TradeFlow::closeTradeUI() {
+    picker_.remove();
     for (tradeside_w_639* side : {&tradewindow1, &tradewindow2}) {
         side->tween({{side->x, side->awayX()}}, kSlideOut, {.done = [side] { side->visible = false; }});
     }

@@ -109,6 +109,8 @@ private:
     /// the hand-over. They end with it.
     Scope steps_;
     Ref<requestbubble_1376> request_disp;
+    /// The item picker of the own window while it is open.
+    Ref<Node> picker_;
 };
 
 }  // namespace pomvale::market::trade
