@@ -18,7 +18,7 @@ void ResultBadge::Ribbon::paint(Canvas& canvas) const {
     using namespace theme;
     const bool won = currentFrame() == 1;
     const Color face = won ? kGrass : kDanger;
-    const Color shade = won ? Color{0x4E9A33} : Color{0xB92F2A};
+    const Color shade = won ? theme::kGoodShade : theme::kDangerShade;
     Drawing drawing;
     // The ribbon's two tails, then its band, with one shade and one highlight.
     const Point left[] = {{-150, -6}, {-124, -6}, {-124, 30}, {-150, 30}, {-140, 12}};

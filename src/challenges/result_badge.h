@@ -30,8 +30,8 @@ private:
 
 public:
     Ribbon inner{at("inner")};
-    Text word{at("word", 0, -2), theme::kTitle.sized(26)};
-    Text txt{at("txt", 0, 46), theme::kGain.sized(24)};
+    Text word{at("word", 0, -2), theme::kBadgeWord};
+    Text txt{at("txt", 0, 46), theme::kBadgeGain};
 };
 
 }  // namespace pomvale::challenges

@@ -1,10 +1,10 @@
 #include "figure/figure.h"
 
+#include "ui/theme.h"
+
 namespace pomvale::figure {
 namespace {
 
-constexpr Color kBody{0x15151F};
-constexpr Color kWound{0xE8483F};
 constexpr double kLimbWidth = 9;
 constexpr double kHeadRadius = 20;
 constexpr double kHandRadius = 6;
@@ -18,8 +18,8 @@ constexpr double kDangle = 14;
 
 Figure::Figure(Place place)
     : Node(std::move(place)),
-      headDisc_(Drawing().circle({}, kHeadRadius, {kBody, {}})),
-      handDisc_(Drawing().circle({}, kHandRadius, {kBody, {}})) {}
+      headDisc_(Drawing().circle({}, kHeadRadius, {theme::kFigure, {}})),
+      handDisc_(Drawing().circle({}, kHandRadius, {theme::kFigure, {}})) {}
 
 void Figure::setOutfit(const catalog::Outfit& outfit, Random& random) {
     look_ = Look::of(outfit);
@@ -68,10 +68,12 @@ void Figure::paintHead(Canvas& canvas) const {
 void Figure::paintLimb(Canvas& canvas, Joint root, Joint middle, Joint end) const {
     if (condition == Condition::Severed && end != kHead) {
         const Point cut = joints()[middle];
-        return canvas.draw(
-            Drawing().line(cut, joints()[end], kBody, kLimbWidth).circle(cut, kLimbWidth / 2, {kWound, {}}));
+        return canvas.draw(Drawing()
+                               .line(cut, joints()[end], theme::kFigure, kLimbWidth)
+                               .circle(cut, kLimbWidth / 2, {theme::kDanger, {}}));
     }
-    canvas.draw(Drawing().polyline(std::array{joints()[root], joints()[middle], joints()[end]}, kBody, kLimbWidth));
+    canvas.draw(
+        Drawing().polyline(std::array{joints()[root], joints()[middle], joints()[end]}, theme::kFigure, kLimbWidth));
 }
 
 void Figure::paintArm(Canvas& canvas, Joint elbow, Joint hand) const {

@@ -31,7 +31,7 @@ public:
     void startCount(int seconds = 5);
 
 private:
-    Text sec_txt{at("sec_txt"), theme::kSmallLabel.sized(12)};
+    Text sec_txt{at("sec_txt"), theme::kNameLabel};
 };
 
 }  // namespace pomvale::ui

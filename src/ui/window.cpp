@@ -14,7 +14,7 @@ Window::Window(Place place, WindowLook look)
     : Node(std::move(place)),
       box_(Rect::centred(look.size)),
       cover_(look.cover),
-      title(at("title", box_.x + kMargin, barY()), theme::kTitle.left().sized(19), std::move(look.title),
+      title(at("title", box_.x + kMargin, barY()), theme::kWindowTitle.left(), std::move(look.title),
             {.width = box_.width - kMargin - 2 * kCrossRoom}),
       close(at(look.closeName, box_.right() - kCrossRoom, barY())) {
     blocksPointer = true;

@@ -33,7 +33,7 @@ public:
     figure::outfit_disp itm;
     Picture leaf;
     Node latch{at("latch")};
-    Text day_txt{latch.at("day_txt", 0, -4), theme::kTitle.sized(24)};
+    Text day_txt{latch.at("day_txt", 0, -4), theme::kDayNumber};
 
 private:
     void showFrame();

@@ -30,16 +30,16 @@ public:
 
     ui::Cover shade{at("shade")};
     ui::Panel plate{at("plate"), {452, 300}};
-    Text pot_txt{at("pot_txt", 0, -124), theme::kTitle.sized(19), "", {.width = 300}};
+    Text pot_txt{at("pot_txt", 0, -124), theme::kWindowTitle, "", {.width = 300}};
     Flipbook wom{at("wom", -150, -84), {"lottery/weekly"_art, "lottery/monthly"_art}};
     Text wom_txt{at("wom_txt", -128, -84), theme::kSmall.left()};
     lotterywindisp_1368 reward_disp;
     Text tickets_label{at("", 110, -78), theme::kCaption, "Tickets in this pot"};
-    Text tickets_txt{at("tickets_txt", 110, -58), theme::kHeading.sized(20)};
+    Text tickets_txt{at("tickets_txt", 110, -58), theme::kCountHeading};
     Text mytickets_label{at("", 110, -30), theme::kCaption, "Your tickets"};
-    Text mytickets_txt{at("mytickets_txt", 110, -10), theme::kHeading.sized(20)};
+    Text mytickets_txt{at("mytickets_txt", 110, -10), theme::kCountHeading};
     Text chances_label{at("", 110, 18), theme::kCaption, "Your chance"};
-    Text chances_txt{at("chances_txt", 110, 38), theme::kHeading.sized(20).colored(theme::kGood)};
+    Text chances_txt{at("chances_txt", 110, 38), theme::kCountHeading.colored(theme::kGood)};
     ui::Button putticket_btn{at("putticket_btn", 0, 116), "Put a Ticket In", {.size = {170, 36}}};
     ui::Spinner putticket_ov{at("putticket_ov", 110, 116)};
     ui::CloseButton close_btn{at("close_btn", 206, -132)};
@@ -62,7 +62,7 @@ public:
     std::map<std::string, PotRecord> potdata;
 
     // The tickets page.
-    Text tickets_txt{at("tickets_txt", 0, -146), theme::kHeading.sized(17), "Your Tickets"};
+    Text tickets_txt{at("tickets_txt", 0, -146), theme::kPanelHeading, "Your Tickets"};
     ticketlist_1347 ticketlist{at("ticketlist", 0, -18)};
     ui::Button pots_btn{at("pots_btn", -90, 168), "See the Pots", {.size = {150, 36}, .color = theme::kSecond}};
     ui::Spinner potsload{at("potsload", -190, 168)};

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/paint/image.h"
+#include "ui/theme.h"
 
 namespace pomvale::items {
 namespace {
@@ -18,8 +19,8 @@ struct PotLook {
     Color color;
 };
 
-constexpr PotLook kLooks[] = {{"aw", theme::kAction}, {"bw", theme::kSecond},  {"cw", theme::kGrass},
-                              {"am", theme::kDanger}, {"bm", Color{0x7B5CD6}}, {"cm", Color{0x3F7FE8}}};
+constexpr PotLook kLooks[] = {{"aw", theme::kAction}, {"bw", theme::kSecond}, {"cw", theme::kGrass},
+                              {"am", theme::kDanger}, {"bm", theme::kPlum},   {"cm", theme::kCornflower}};
 
 Color colorOf(std::string_view pot) {
     for (const PotLook& look : kLooks) {

@@ -45,7 +45,7 @@ public:
         int currentFrame() const override { return count == 1 ? 2 : 1; }
         int count = 0;
         Picture stack{at("", -10, 0), "lottery/ticket_stack"_art, {26, 26}};
-        Text num_txt{at("num_txt", 12, 0), theme::kLabel.sized(13).left()};
+        Text num_txt{at("num_txt", 12, 0), theme::kTagLabel.left()};
     };
 
     void display(const PotRecord& record);
@@ -54,7 +54,7 @@ public:
     std::string pot;
     PotFace bg;
     Node potinfo{at("potinfo")};
-    Text pot_txt{potinfo.at("pot_txt", 0, -38), theme::kLabel.sized(13), "", {.width = 140}};
+    Text pot_txt{potinfo.at("pot_txt", 0, -38), theme::kTagLabel, "", {.width = 140}};
     Text tickets_txt{potinfo.at("tickets_txt", 0, 40), theme::kSmall, "", {.width = 144}};
     Yours yourtickets_disp{at("yourtickets_disp", 50, -8)};
 };

@@ -30,7 +30,7 @@ lotteryticket::lotteryticket(Place place, const Ticket& ticket) : Node(std::move
     for (std::size_t i = 0; i < protocol::lottery::kTicketDigits; ++i) {
         const double offset = (static_cast<double>(i) - 2) * kDigitPitch;
         const std::string digit = i < ticket.num.size() ? ticket.num.substr(i, 1) : "";
-        chars_.emplace_back(add<Text>(fmt::format("char_txt{}", i), {offset, -6}, theme::kHeading.sized(15), digit));
+        chars_.emplace_back(add<Text>(fmt::format("char_txt{}", i), {offset, -6}, theme::kCardHeading, digit));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "items/pet/pet_home.h"
 #include "protocol/rooms/pet.h"
 #include "shell/game_root.h"
+#include "ui/theme.h"
 
 namespace pomvale::items {
 namespace {
@@ -42,7 +43,7 @@ void PetToolButton::paint(Canvas& canvas) const {
     Drawing face;
     if (chosen) face.circle({0, 0}, 22, {theme::kAction, theme::kInk, theme::kOutline});
     face.circle({0, chosen ? 0.0 : 1.5}, 18, {theme::kInk});
-    face.circle({0, 0}, 18, {hovered_ && !chosen ? Color{0xFFFFFF} : theme::kPaper, theme::kInk, theme::kOutline});
+    face.circle({0, 0}, 18, {hovered_ && !chosen ? theme::kWhite : theme::kPaper, theme::kInk, theme::kOutline});
     canvas.draw(face);
     canvas.draw(icon_);
 }
@@ -72,12 +73,12 @@ mypet_w::NeedsPanel::NeedsPanel(Place place) : Panel(std::move(place), {196, 84}
 
 void mypet_w::NeedsPanel::MoodMeter::paint(Canvas& canvas) const {
     // Scaled by the mood about the meter's middle: to the right when glad, to the left when sad.
-    const Color color = currentFrame() == 1 ? theme::kGrass : Color{0x7A86C2};
+    const Color color = currentFrame() == 1 ? theme::kGrass : theme::kDusk;
     canvas.draw(Drawing().rect({0, -4, kMeterHalf, 8}, {color}));
 }
 
 mypet_w::WaterPanel::Bar::Bar(Place place) : Node(std::move(place)) {
-    barDrawing(bar, kWaterBarLength, Color{0x4FA8E8});
+    barDrawing(bar, kWaterBarLength, theme::kWater);
 }
 
 mypet_w::WaterPanel::WaterPanel(Place place) : Panel(std::move(place), {150, 60}) {}

@@ -9,6 +9,7 @@
 #include "protocol/rooms/rare_slots.h"
 #include "rules/strings.h"
 #include "shell/game_root.h"
+#include "ui/theme.h"
 
 namespace pomvale::items {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using namespace protocol::rare_slots;
 
 /// From yellow on the first day through green to cyan on the seventh.
-constexpr Color kDayTints[] = {Color{0xFFCB2E}, Color{0xD9D63A}, Color{0xA6CF45}, Color{0x6CC24A},
-                               Color{0x3DBE7E}, Color{0x22B9A6}, Color{0x29AEE0}};
 constexpr double kDayPitch = 72;
 constexpr double kDaysY = -126;
 constexpr double kCellPitch = 50;
@@ -203,7 +202,7 @@ rareslots_w::rareslots_w(Place place, shell::GameRoot& root, RareSlotState state
       totallist_(data.sel) {
     for (int day = 1; day <= 7; ++day) {
         const Point where{(day - 4) * kDayPitch, kDaysY};
-        days[day - 1] = add<DayPanel>(fmt::format("d{}", day), where, day, kDayTints[day - 1]);
+        days[day - 1] = add<DayPanel>(fmt::format("d{}", day), where, day, theme::kDayTints[day - 1]);
         days[day - 1]->reach(data.streak >= day);
     }
     hi.visible = false;

@@ -34,8 +34,8 @@ public:
 
     bool reached = false;
     Node inner{at("inner")};
-    Text day_txt{inner.at("day_txt", 0, -7), theme::kLabel.sized(13)};
-    Text tickets_txt{at("tickets_txt", 0, 12), theme::kSmall.sized(9.5)};
+    Text day_txt{inner.at("day_txt", 0, -7), theme::kTagLabel};
+    Text tickets_txt{at("tickets_txt", 0, 12), theme::kSmallCaption};
     Picture tick{at("tick", 29, -19), "ui/tick"_art, {10, 10}};
 
 private:
@@ -47,7 +47,7 @@ class rs_hi_1422 : public ui::Panel {
 public:
     explicit rs_hi_1422(Place place);
 
-    Text welcome_txt{at("welcome_txt", 0, -56), theme::kHeading.sized(17), "", {.width = 280}};
+    Text welcome_txt{at("welcome_txt", 0, -56), theme::kPanelHeading, "", {.width = 280}};
     Text day_txt{at("day_txt", 0, -30), theme::kBody, "", {.width = 280}};
     ui::Pill ticketsdisp{at("ticketsdisp", 0, 6), 130, "lottery/ticket_stack"_art};
     Node moredisp{at("moredisp", 0, 0)};

@@ -36,7 +36,7 @@ private:
     Sunburst rays{showcase.at("", 0, -8), 100};
     Flipbook bg{showcase.at("bg", 0, -12),
                 {"rewards/chest_rare"_art, "rewards/chest_epic"_art, "rewards/chest_mythical"_art}};
-    Text rares{showcase.at("rares", 0, 42), theme::kLabel.sized(16)};
+    Text rares{showcase.at("rares", 0, 42), theme::kShowcaseLabel};
     ui::IconButton leftsd{showcase.at("leftsd", -132, 0), "ui/arrow_left"_art, "", {.color = theme::kAction}};
     ui::IconButton rightsd{showcase.at("rightsd", 132, 0), "ui/arrow_right"_art, "", {.color = theme::kAction}};
     Text contents{at("", 0, 3), theme::kCaption, "A code gives one of these:"};

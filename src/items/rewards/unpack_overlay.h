@@ -53,7 +53,7 @@ private:
 
     ui::Cover cover{at(""), theme::kNightDeep.withAlpha(0.88)};
     Sunburst rays{at("", 0, 16), 420};
-    Text title{at("title", 0, -165), theme::kBanner.sized(25), "Open a pack!"};
+    Text title{at("title", 0, -165), theme::kOverlayBanner, "Open a pack!"};
     unpackstatus_1595 unpackstatus;
     Node unpackingdisp{at("unpackingdisp", 0, 66)};
     ui::Spinner spinner{unpackingdisp.at("", -48, 0), 9};

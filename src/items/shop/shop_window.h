@@ -43,15 +43,15 @@ private:
     Node middle{at("", 176, kPitch / 2)};
     Card bg{middle.at("bg")};
     figure::outfit_disp item_disp{middle.at("item_disp", -143, 0), 38, itm};
-    Text name_txt{middle.at("name_txt", -110, -9), theme::kHeading.left().sized(14.5), "", {.width = 140}};
+    Text name_txt{middle.at("name_txt", -110, -9), theme::kItemHeading.left(), "", {.width = 140}};
     Node i_desc{middle.at("i_desc", -110, 11)};
     Text desc_txt{i_desc.at("desc_txt"), theme::kCaption.left(), "", {.width = 145}};
     Node price_disp{middle.at("price_disp", 44, 0)};
     Picture coin{price_disp.at(""), "ui/coin"_art, {18, 18}};
-    Text price_txt{price_disp.at("price_txt", 12, 0), theme::kBody.left().sized(13.5), "", {.width = 42}};
+    Text price_txt{price_disp.at("price_txt", 12, 0), theme::kPriceText.left(), "", {.width = 42}};
     ui::Button buy_btn{middle.at("buy_btn", 133, 0), "Buy", {.size = {64, 32}}};
     ui::Spinner loadgr{middle.at("loadgr", 133, 0), 10};
-    Text owned_txt{middle.at("owned_txt", 133, 0), theme::kBody.colored(theme::kGood).sized(13.5), "Owned"};
+    Text owned_txt{middle.at("owned_txt", 133, 0), theme::kPriceText.colored(theme::kGood), "Owned"};
 };
 
 /// The shop's rows, each named after its item.

@@ -59,7 +59,7 @@ private:
     int amount = 1;
     /// Beneath the count, stretched to hold it.
     Picture plate{at("", 17, 11)};
-    Text amount_txt{at("amount_txt", 14, 11), theme::kSmall.right().colored(theme::kWhite).sized(10)};
+    Text amount_txt{at("amount_txt", 14, 11), theme::kCaption.right().colored(theme::kWhite)};
 };
 
 items_table::items_table(Place place, shell::GameRoot& root, PickerRequest request)

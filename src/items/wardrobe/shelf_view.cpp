@@ -67,7 +67,7 @@ ShelfView::ShelfView(Place place, Mixer& sounds, Shelf shelf, OnChoice onChoice)
       sounds_(sounds),
       shelf_(std::move(shelf)),
       onChoice_(std::move(onChoice)),
-      title_(at("", kTitleRoom - 6, kPitch / 2), theme::kSmall.right().sized(11.5), std::string(shelf_.title)),
+      title_(at("", kTitleRoom - 6, kPitch / 2), theme::kRowText.right(), std::string(shelf_.title)),
       next_(at(std::string(shelf_.pageButton), centreOf(slotCount() - 1) - Point{kPitch / 2, 0}), "",
             {.size = {2 * kPitch - 5, kPitch - 6}, .color = theme::kSecond, .icon = "ui/arrow_right"_art}) {
     next_.visible = shelf_.pages.size() > 1;

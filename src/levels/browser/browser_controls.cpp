@@ -19,7 +19,7 @@ ChoiceButton::ChoiceButton(Place place, Size size) : Pressable(std::move(place))
 void ChoiceButton::show(std::string label, Mark mark) {
     bg.mark = mark;
     label_txt.setText(std::move(label));
-    label_txt.setStyle(mark == Mark::Plain ? theme::kBody : theme::kLabel.sized(theme::kBody.size));
+    label_txt.setStyle(mark == Mark::Plain ? theme::kBody : theme::kBodyLabel);
     stateChanged();
 }
 

@@ -1,16 +1,16 @@
 #include "levels/browser/level_row.h"
 
 #include "platform/core/calendar.h"
+#include "ui/theme.h"
 
 namespace pomvale::levels {
 namespace {
 
 constexpr Rect kBox = Rect::centred(level_e_1331::kSize);
 constexpr int kVotesForATint = 5;
-constexpr Color kUnrated{0xA1A1A1};
 
 Color tintOf(const PublishedLevel& level) {
-    if (level.likes < kVotesForATint && level.dislikes < kVotesForATint) return kUnrated;
+    if (level.likes < kVotesForATint && level.dislikes < kVotesForATint) return theme::kUnrated;
     const double liked = std::clamp(level.likes / (1.0 * level.likes + level.dislikes), 0.0, 1.0);
     return HSVToHex(120 * liked, 66, 100);
 }

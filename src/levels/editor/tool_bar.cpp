@@ -42,7 +42,7 @@ editoroptions_953::ToolButton::ToolButton(editoroptions_953& bar, std::string na
     : Pressable(bar.at(std::move(name), bar.bg.position() + Point{offsetOf(tool), 0})),
       tool_(tool),
       art_(std::move(icon)),
-      label_(at("label", 0, 13), theme::kSmall.sized(9.5), std::move(caption)) {
+      label_(at("label", 0, 13), theme::kSmallCaption, std::move(caption)) {
     hitArea = kButton;
     bg.drawing.roundRect(kButton.grown(kRingMargin), theme::kSmallRadius + kRingMargin,
                          {theme::kAction.withAlpha(kTintAlpha), theme::kAction, kRingWidth});

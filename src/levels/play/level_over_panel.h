@@ -33,7 +33,7 @@ private:
 
     Verdict wof{at("wof", 0, -116), theme::kBanner};
     Text name_txt;
-    Text time_txt{at("time_txt", 0, -52), theme::kHeading.sized(26)};
+    Text time_txt{at("time_txt", 0, -52), theme::kLargeHeading};
     ui::ProgressBar course_{at("course", -8, -20), {220, 12}};
     Picture flag_{at("", 120, -24), "levels/flag"_art, {26, 26}};
     Text question_{at("question", -128, 24), theme::kBody.left(), "Did you like this level?"};

@@ -48,7 +48,7 @@ private:
     bool hovered_ = false;
 
     Picture gtitle{at("gtitle", box().right() - 28, barY()), {}, {32, 32}};
-    Text time_txt{at("time_txt", 0, 56), theme::kHeading.sized(14), "", {.width = 270}};
+    Text time_txt{at("time_txt", 0, 56), theme::kSubheading, "", {.width = 270}};
     Text ready_txt{at("", 52, 94), theme::kBody.colored(theme::kGood), "You are ready!"};
     ui::Button rdy_btn{at("rdy_btn", 52, 94), "Ready", {.size = {156, 36}}};
     ui::Button leave_btn{at("leave_btn", -83, 94), "Leave", {.size = {94, 36}, .color = theme::kPaper}};

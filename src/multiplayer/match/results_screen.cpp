@@ -37,9 +37,8 @@ ResultLine::ResultLine(Place place, int number)
       name_txt(at("name_txt", -144, -9), theme::kHeading.left(), "", {.width = 180}),
       points_txt(at("points_txt", -144, 11), theme::kBody.left().colored(theme::kMuted)),
       score_txt(at("score_txt", -74, 11), points_txt.style()),
-      coins_txt(at("coins_txt", number == 1 ? 142 : 184, 0), number == 1
-                                                                 ? theme::kGain.right().sized(16).colored(theme::kPot)
-                                                                 : theme::kHeading.right().colored(theme::kDanger)),
+      coins_txt(at("coins_txt", number == 1 ? 142 : 184, 0),
+                number == 1 ? theme::kPotGain.right() : theme::kHeading.right().colored(theme::kDanger)),
       trophy_(at("trophy", 168, 0), "rooms/trophy"_art, {40, 40}) {
     visible = false;
     trophy_.visible = number == 1;

@@ -24,11 +24,11 @@ class pr_player_1037 : public Node {
     Node scene_{card_.at("")};
     figure::Figure stickman{scene_.at("stickman", 0, 1)};
     Shape frame_{card_.at(""), Drawing().roundRect(kScene, 2, {{}, theme::kInk, theme::kThinOutline})};
-    Text name_txt{card_.at("name_txt", 0, -77), theme::kHeading.sized(14), "", {.width = 122}};
+    Text name_txt{card_.at("name_txt", 0, -77), theme::kSubheading, "", {.width = 122}};
     figure::LevelBadge level_disp{card_.at("level_disp", -46, -48), 26};
-    Text level_txt{card_.at("level_txt", -61, 58), theme::kBody.left().sized(11.5), "", {.width = 56}};
+    Text level_txt{card_.at("level_txt", -61, 58), theme::kRowText.left(), "", {.width = 56}};
     Picture coin_{card_.at("", 55, 58), "ui/coin"_art, {14, 14}};
-    Text coins_txt{card_.at("coins_txt", 45, 58), theme::kBody.right().sized(11.5), "", {.width = 48}};
+    Text coins_txt{card_.at("coins_txt", 45, 58), theme::kRowText.right(), "", {.width = 48}};
     Text a_txt{card_.at("a_txt", 0, 77), theme::kCaption, "", {.width = 124}};
 
 public:

@@ -34,7 +34,7 @@ struct PrivateRoomView : Node {
     ui::Panel game{at("", 483, 351), {210, 174}};
     Picture gametype_icon{game.at("", -72, -56), {}, {38, 38}};
     Text gametype_txt{game.at("gametype_txt", -46, -56), theme::kHeading.left(), "", {.width = 142}};
-    Text pr_status_txt{game.at("pr_status_txt", 0, -8), theme::kHeading.sized(14), "", {.width = 142, .wrap = true}};
+    Text pr_status_txt{game.at("pr_status_txt", 0, -8), theme::kSubheading, "", {.width = 142, .wrap = true}};
     /// Stands in for the status while that is empty.
     Text hint_txt{game.at("", pr_status_txt.position()),
                   theme::kBody.colored(theme::kMuted),

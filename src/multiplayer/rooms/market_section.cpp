@@ -61,7 +61,7 @@ MarketSection::MarketSection(Place place, shell::GameRoot& root, std::function<v
     const bool hasTradingPass = hasTradingPass_;
     Point next = kFirstRoom;
     for (const Row& row : rows()) {
-        rooms_.add<Text>("", {kCaptionX, next.y}, theme::kCaption.left().sized(11), row.caption);
+        rooms_.add<Text>("", {kCaptionX, next.y}, theme::kSectionCaption.left(), row.caption);
         for (const auto& [name, title] : row.rooms) {
             auto& entry = rooms_.add<RoomEntry>("", next, name, title, Art{}, std::string(name) + row.suffix);
             if (row.marketplaces) {

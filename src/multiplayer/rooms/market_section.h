@@ -32,7 +32,7 @@ private:
 
         Picture pass{at("", -84, 0), "items/other/tradingpass"_art, {38, 38}};
         Text txt{at("txt", -58, 0),
-                 theme::kChat.sized(10.5),
+                 theme::kChatCompact,
                  "A Trading Pass opens the Plus sectors and crowded rooms, and lifts the limit of 10 deals a day.",
                  {.width = 160, .wrap = true, .height = 66}};
     };
@@ -49,7 +49,7 @@ private:
     /// The marketplaces by room id.
     std::map<std::string, RoomEntry*, std::less<>> marketplaces_;
 
-    Text heading{at("", -272, 0), theme::kHeading.left().sized(14), "Market"};
+    Text heading{at("", -272, 0), theme::kSubheading.left(), "Market"};
     Text closed_txt{at("", -214, 1), theme::kCaption.left(), "Not open yet"};
     Node rooms_{at("")};
     Picture hastradingpass{at("hastradingpass", 232, 98), "items/other/tradingpass"_art, {36, 36}};

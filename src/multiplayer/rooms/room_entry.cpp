@@ -1,11 +1,11 @@
 #include "multiplayer/rooms/room_entry.h"
 
+#include "ui/theme.h"
+
 namespace pomvale::multiplayer {
 namespace {
 
 constexpr double kUnlistedAlpha = 0.6;
-constexpr Color kCountColor{0x333333};
-constexpr Color kFullColor{0xFF0000};
 
 struct Layout {
     Size size;
@@ -14,7 +14,7 @@ struct Layout {
     double titleWidth;
 };
 
-constexpr Layout kCard{{176, 54}, theme::kHeading.left().sized(14), {-34, -10}, {-28, 9}, 116};
+constexpr Layout kCard{{176, 54}, theme::kSubheading.left(), {-34, -10}, {-28, 9}, 116};
 constexpr Layout kSmall{{84, 25}, theme::kSmall.left(), {-36, -1}, {19, -1}, 50};
 
 const Layout& layoutFor(const Art& emblem) {
@@ -31,7 +31,7 @@ RoomEntry::RoomEntry(Place place, const std::string& name, std::string title, Ar
       title_(button.at("title", layoutFor(emblem).title), layoutFor(emblem).titleStyle, std::move(title),
              {.width = layoutFor(emblem).titleWidth}),
       stick_(at(name + "_stick", layoutFor(emblem).stick), "rooms/stick"_art, {12, 14}),
-      txt_(at(name + "_txt", stick_.x + 8, stick_.y), theme::kSmall.left().colored(kCountColor), "-") {
+      txt_(at(name + "_txt", stick_.x + 8, stick_.y), theme::kSmall.left().colored(theme::kCardLettering), "-") {
     disable();
 }
 
@@ -47,7 +47,7 @@ void RoomEntry::enable() {
 
 void RoomEntry::showCount(int onlineUsers, bool full) {
     if (full) disable();
-    const Color color = full ? kFullColor : kCountColor;
+    const Color color = full ? theme::kFull : theme::kCardLettering;
     txt_.setNumber(onlineUsers);
     txt_.setColor(color);
     stick_.colors = ColorMatrix::tint(color);

@@ -36,9 +36,9 @@ private:
     std::map<const protocol::lobby::Zone*, RoomEntry*> gamerooms;
 
     Node page1{at("")};
-    Text zones_heading{page1.at("", -272, -158), theme::kHeading.left().sized(14), "Race lobbies"};
+    Text zones_heading{page1.at("", -272, -158), theme::kSubheading.left(), "Race lobbies"};
     Text zones_hint{page1.at("", -176, -157), theme::kCaption.left(), "Chat, and find up to three rivals"};
-    Text private_heading{page1.at("", -272, -4), theme::kHeading.left().sized(14), "Private rooms"};
+    Text private_heading{page1.at("", -272, -4), theme::kSubheading.left(), "Private rooms"};
     Text private_hint{page1.at("", -272, 12), theme::kCaption.left(), "Race only your friends"};
     ui::Button createpriv_btn{
         page1.at("createpriv_btn", 0, 4), "Create room", {.size = {176, 36}, .icon = "rooms/hut"_art}};

@@ -8,8 +8,6 @@ namespace pomvale::run {
 namespace {
 
 constexpr Paint kPlate{theme::kPaper, theme::kInk};
-constexpr Color kBestStanding{0x830000};
-constexpr Color kBestBeaten{0x00E200};
 constexpr double kPointerSwing = 37;
 
 /// In the order of the counter's frames.
@@ -63,7 +61,7 @@ FootballDisplay::FootballDisplay(Place place)
 void FootballDisplay::update(const sim::Football& ball) {
     score_txt.setText(fmt::format("{}m", ball.distance));
     best_txt.setText(fmt::format("Best: {}", ball.fbbest));
-    best_txt.setColor(ball.newBest ? kBestBeaten : kBestStanding);
+    best_txt.setColor(ball.newBest ? theme::kBestBeaten : theme::kBestStanding);
 }
 
 speed_o_meter_900::speed_o_meter_900(Place place)

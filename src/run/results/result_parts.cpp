@@ -27,8 +27,8 @@ void springIn(Node& node, Millis delay) {
 ResultTile::ResultTile(Place place, std::string caption, std::string valueName)
     : Panel(std::move(place), kTile, theme::kCellCard, theme::kSmallRadius),
       caption_(at("", 0, -11), theme::kCaption, std::move(caption)),
-      value_(at(std::move(valueName), 0, 7), theme::kHeading.sized(19).colored(theme::kMuted),
-             std::string(kWaitingMark), {.width = kTile.width - 10}) {}
+      value_(at(std::move(valueName), 0, 7), theme::kTileFigure.colored(theme::kMuted), std::string(kWaitingMark),
+             {.width = kTile.width - 10}) {}
 
 void ResultTile::countTo(double value, std::string prefix) {
     prefix_ = std::move(prefix);

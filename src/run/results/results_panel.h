@@ -52,7 +52,7 @@ private:
     Life spaceRetries_;
 
     ui::Window card_{at("card"), {.title = "Your score", .size = {304, 356}, .color = theme::kDanger, .closeName = ""}};
-    Text score_mc{at("score_mc", 0, -110), theme::kBanner.sized(42).colored(theme::kAction)};
+    Text score_mc{at("score_mc", 0, -110), theme::kScoreBanner};
     Text best_txt{at("best_txt", 0, -76), theme::kBody, "", {.width = 276}};
     ResultTile jumps_{at("", -kColumn, kTilesY), "Jumps", "jumps_mc"};
     ResultTile combo_{at("", 0, kTilesY), "Best combo", "combo_txt"};

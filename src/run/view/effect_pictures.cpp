@@ -1,19 +1,13 @@
 #include "run/view/effect_pictures.h"
 
 #include "run/view/painting.h"
+#include "ui/theme.h"
 
 namespace pomvale::run {
 namespace {
 
 using sim::Effect;
 using sim::EffectKind;
-
-constexpr Color kWhite{0xFFFFFF};
-constexpr Color kShockBlue{0x4FB8F0};
-constexpr Color kGold{0xFFCB2E};
-constexpr Color kOrange{0xFF9A00};
-constexpr Color kViolet{0xA06BFF};
-constexpr Color kRed{0xE8483F};
 
 double progressOf(const Effect& effect) {
     return 1.0 * effect.frame / (sim::lifeOf(effect.kind) + 1);
@@ -76,7 +70,7 @@ void paintBlast(Canvas& canvas, const Effect& effect, Color color, const Art& ri
     const Point centre = toPoint(effect.pos);
     const double left = 1 - progressOf(effect);
     paintRing(canvas, centre, effect.reach() - 12, 4 + 16 * left, color, 0.35 + 0.5 * left);
-    paintRing(canvas, centre, effect.reach(), 2 + 5 * left, kWhite, 0.6 + left);
+    paintRing(canvas, centre, effect.reach(), 2 + 5 * left, theme::kWhite, 0.6 + left);
     paintWreath(canvas, rider, centre, 18, effect.reach() * 0.85, 1.4, 2 * left);
     if (effect.frame <= 3) canvas.draw("run/flash"_art, swelling(centre, 1.3 - 0.3 * effect.frame));
 }
@@ -84,7 +78,7 @@ void paintBlast(Canvas& canvas, const Effect& effect, Color color, const Art& ri
 void paintSkipBurst(Canvas& canvas, const Effect& effect) {
     const Point centre = toPoint(effect.pos);
     const double progress = progressOf(effect);
-    paintRing(canvas, centre, 20 + 110 * easeOut(progress), 14 * (1 - progress), kOrange, 1 - progress);
+    paintRing(canvas, centre, 20 + 110 * easeOut(progress), 14 * (1 - progress), theme::kAction, 1 - progress);
     paintWreath(canvas, "run/ember"_art, centre, 9, 90 * easeOut(progress), 1.8 * (1 - progress));
     canvas.draw("run/flash"_art, swelling(centre, 1.6 * (1 - progress)));
 }
@@ -92,7 +86,7 @@ void paintSkipBurst(Canvas& canvas, const Effect& effect) {
 void paintNeonBurst(Canvas& canvas, const Effect& effect) {
     const Point centre = toPoint(effect.pos);
     const double progress = progressOf(effect);
-    paintRing(canvas, centre, 20 + 90 * easeOut(progress), 16 * (1 - progress), kViolet, 1 - progress);
+    paintRing(canvas, centre, 20 + 90 * easeOut(progress), 16 * (1 - progress), theme::kLilac, 1 - progress);
     canvas.draw("run/flash_neon"_art, swelling(centre, 1.5 * (1 - progress * progress), 40 * progress),
                 2 - 2 * progress);
 }
@@ -101,7 +95,7 @@ void paintPew(Canvas& canvas, const Effect& effect) {
     const Point centre = toPoint(effect.pos);
     const double progress = progressOf(effect);
     const double out = easeOut(progress);
-    paintRing(canvas, centre, 20 + 40 * out, 8 * (1 - out), kViolet, 1 - progress);
+    paintRing(canvas, centre, 20 + 40 * out, 8 * (1 - out), theme::kLilac, 1 - progress);
     paintWreath(canvas, "run/puff"_art, centre, 8, 12 + 30 * out, 1.5 * (1 - progress), 3 * (1 - progress));
     paintWreath(canvas, "run/spark"_art, centre, 5, 20 + 45 * out, 1.1 - progress);
 }
@@ -110,7 +104,7 @@ void paintFailPointer(Canvas& canvas, const Effect& effect) {
     const Point centre = toPoint(effect.pos);
     const double alpha = 6 * (1 - progressOf(effect));
     const double hop = std::abs(wave(effect.frame, 24));
-    paintRing(canvas, centre, 17 + 3 * hop, 3, kRed, alpha);
+    paintRing(canvas, centre, 17 + 3 * hop, 3, theme::kDanger, alpha);
     canvas.draw("run/pointer"_art, Transform::moving(centre - Point{0, 22 + 12 * hop}), alpha);
 }
 
@@ -132,8 +126,8 @@ void paintEffect(Canvas& canvas, const Effect& effect) {
         case EffectKind::NeonBurst: return paintNeonBurst(canvas, effect);
         case EffectKind::Pew: return paintPew(canvas, effect);
         case EffectKind::FailPointer: return paintFailPointer(canvas, effect);
-        case EffectKind::Shockwave: return paintBlast(canvas, effect, kShockBlue, "run/speed_line"_art);
-        case EffectKind::ReviveBlast: return paintBlast(canvas, effect, kGold, "run/sparkle"_art);
+        case EffectKind::Shockwave: return paintBlast(canvas, effect, theme::kSkyBlue, "run/speed_line"_art);
+        case EffectKind::ReviveBlast: return paintBlast(canvas, effect, theme::kCoin, "run/sparkle"_art);
     }
 }
 

@@ -1,10 +1,11 @@
 #include "run/view/runner_view.h"
 
+#include "ui/theme.h"
+
 namespace pomvale::run {
 namespace {
 
-constexpr Glow invi_glow{Color(0x00FFFF), 6, 2, true};
-constexpr Color kReviveGlow{0xFFFFFF};
+constexpr Glow invi_glow{theme::kInvincible, 6, 2, true};
 constexpr double kFlapFrames = 10;
 /// By the time a reviving ragdoll glows this brightly, its pieces have found each other.
 constexpr double kHealingGlow = 0.9;
@@ -39,7 +40,7 @@ ragdoll_mc::ragdoll_mc(Place place) : Node(std::move(place)) {
 
 void ragdoll_mc::show(const sim::Ragdoll& rag, const RunnerView* runner) {
     moveTo(toPoint(rag.pos));
-    glow = rag.reviving ? std::optional(Glow{kReviveGlow, rag.glowBlur, rag.glowStrength}) : std::nullopt;
+    glow = rag.reviving ? std::optional(Glow{theme::kWhite, rag.glowBlur, rag.glowStrength}) : std::nullopt;
     if (runner) figure_.dressLike(runner->anims);
 
     figure::Joints joints;

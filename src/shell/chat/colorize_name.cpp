@@ -5,6 +5,7 @@
 #include "catalog/name_colours.h"
 #include "platform/text/markup.h"
 #include "protocol/utf8.h"
+#include "ui/theme.h"
 
 namespace pomvale::shell {
 
@@ -16,7 +17,7 @@ std::string colorizeName(std::string_view name, std::string_view skin) {
     for (std::size_t letter = 0; letter < letters.size(); ++letter) {
         std::string piece(letters[letter]);
         if (letter + 1 == letters.size()) piece += ": ";
-        const Color color = Color::parse(ramp[std::min(letter, ramp.size() - 1)]).value_or(Color{0xFFFFFF});
+        const Color color = Color::parse(ramp[std::min(letter, ramp.size() - 1)]).value_or(theme::kWhite);
         markup += coloredMarkup(piece, color);
     }
     return markup;

@@ -25,7 +25,7 @@ public:
     struct a_inner_1109 : ui::Panel {
         explicit a_inner_1109(Place place) : Panel(std::move(place), {290, 150}) {}
 
-        ui::TextArea alert_txt{at("alert_txt", -135, -64), {270, 86}, theme::kBody.sized(14), true};
+        ui::TextArea alert_txt{at("alert_txt", -135, -64), {270, 86}, theme::kMessage, true};
         ui::Button ok_btn{at("ok_btn", 0, 46), "OK"};
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/stage.h"
+#include "ui/theme.h"
 
 namespace pomvale::shell {
 
@@ -15,7 +16,8 @@ public:
     void paint(Canvas& canvas) const override {
         canvas.draw(sky_);
         canvas.draw(hills_, Transform::moving({0, -rise_}));
-        if (rise_ > 0) canvas.draw(Drawing().rect({0, kStageHeight - rise_, kStageWidth, rise_}, {.fill = kDeepSoil}));
+        if (rise_ > 0)
+            canvas.draw(Drawing().rect({0, kStageHeight - rise_, kStageWidth, rise_}, {.fill = theme::kDeepSoil}));
         for (double left = 0; left < kStageWidth; left += floor_.bounds().width) {
             canvas.draw(floor_, Transform::moving({left, -rise_}));
         }
@@ -23,7 +25,6 @@ public:
 
 private:
     /// The colour of the floor picture's lower edge.
-    static constexpr Color kDeepSoil{0x9B5E33};
 
     double rise_;
     Art sky_ = "backgrounds/default/sky"_art;

@@ -13,7 +13,7 @@ public:
         : Pressable(std::move(place)),
           color_(color),
           picture_(face_.at("", 0, -33), std::move(art), {68, 68}),
-          name_(face_.at("label", 0, 27), theme::kHeading.sized(15), std::move(name), {.width = kSize.width - 12}),
+          name_(face_.at("label", 0, 27), theme::kCardHeading, std::move(name), {.width = kSize.width - 12}),
           about_(face_.at("about", 0, 55), theme::kCaption, std::move(about),
                  {.width = kSize.width - 14, .wrap = true}) {
         hitArea = Rect::centred(kSize);

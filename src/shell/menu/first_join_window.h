@@ -43,7 +43,7 @@ private:
     };
 
     bool chosen_ = false;
-    Text hey_txt{at("hey_txt", 0, -48), theme::kHeading.sized(21), "", {.width = 340}};
+    Text hey_txt{at("hey_txt", 0, -48), theme::kGreeting, "", {.width = 340}};
     Text ask_txt{at("ask_txt", 0, -22), theme::kBody, "Pick the colour of your player card."};
     Swatch red{at("red", -136, 26), "Red"};
     Swatch blue{at("blue", -68, 26), "Blue"};

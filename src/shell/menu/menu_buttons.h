@@ -38,9 +38,9 @@ private:
     static constexpr double kLowerRow = 335;
     static constexpr double kLinkRow = 418;
 
-    static constexpr ui::IconButtonLook kPastime{.radius = 20, .caption = theme::kSmall.sized(9.5)};
-    static constexpr ui::IconButtonLook kSwitch{.radius = 12, .caption = theme::kSmall.sized(9)};
-    static constexpr ui::IconButtonLook kLink{.radius = 12.5, .caption = theme::kSmallLabel.sized(9.5)};
+    static constexpr ui::IconButtonLook kPastime{.radius = 20, .caption = theme::kSmallCaption};
+    static constexpr ui::IconButtonLook kSwitch{.radius = 12, .caption = theme::kTinyCaption};
+    static constexpr ui::IconButtonLook kLink{.radius = 12.5, .caption = theme::kLinkLabel};
     static ui::ButtonLook everyday(Art icon) { return {kHalf, theme::kPaper, std::move(icon)}; }
 
     Orchard orchard{at("")};

@@ -36,7 +36,7 @@ private:
     };
 
     Picture icon{at("", -118, 6), "menu/quality"_art, {36, 36}};
-    Text caption{at("caption", -92, 6), theme::kBody.left().sized(14), "Graphics quality"};
+    Text caption{at("caption", -92, 6), theme::kMessage.left(), "Graphics quality"};
     QualitySwitch qual{at("qual", 88, 6)};
     Text hint{at("hint", 0, 46), theme::kCaption, "A lower quality is easier on a slow machine."};
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "shell/game_root.h"
+#include "ui/theme.h"
 
 namespace pomvale::shell {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr Millis kFadeTime = 500ms;
 constexpr Millis kFadeDelay = 4s;
 constexpr double kStickScale = 0.3;
-constexpr Color kLettering{0x333333};
-constexpr Color kHardcoreLettering{0x888888};
 
 }  // namespace
 
@@ -53,19 +52,18 @@ void stats_mc::fadeIn(bool delayed) {
 
 void stats_mc::setColors(std::string_view skin) {
     const bool dark = skin == "blackskin";
-    const Color lettering = dark ? theme::kWhite : kLettering;
+    const Color lettering = dark ? theme::kWhite : theme::kCardLettering;
     for (Text* text : {&name_txt, &level_txt, &coins_txt, &xp_txt, &xp_caption, &highscore_txt, &combohighscore_txt,
                        &rounds_txt, &rounds_won_txt, &rounds_lost_txt})
         text->setColor(lettering);
     if (skin == "hardcore") {
-        level_txt.setColor(kHardcoreLettering);
-        coins_txt.setColor(kHardcoreLettering);
+        level_txt.setColor(theme::kHardcoreLettering);
+        coins_txt.setColor(theme::kHardcoreLettering);
     }
 
     captions.removeAdded();
     for (int index = 0; const char* caption : {"Highscore", "Combo", "Rounds", "Won", "Lost"})
-        captions.add<Text>("", {column(index++), kFigureY - 18}, theme::kCaption.sized(9.5).colored(lettering),
-                           caption);
+        captions.add<Text>("", {column(index++), kFigureY - 18}, theme::kSmallCaption.colored(lettering), caption);
 
     // Plates calm the pattern behind the lettering.
     const Paint plate{.fill = dark ? theme::kNight.withAlpha(0.8) : theme::kWhite.withAlpha(0.7)};

@@ -20,7 +20,7 @@ public:
 
 private:
     static constexpr Size kSize{280, 138};
-    static constexpr TextStyle kFigure = theme::kHeading.sized(15);
+    static constexpr TextStyle kFigure = theme::kCardHeading;
     static constexpr double kFigureY = 49;
     static constexpr TextBox kFigureBox{.width = 45};
     static constexpr double column(int index) { return 50.0 * (index - 2) + 2; }
@@ -38,12 +38,12 @@ private:
     profile_pic_811 profile_pic;
     Text name_txt{at("name_txt", -72, -45), theme::kHeading.left(), "", {.width = 110}};
     figure::LevelBadge level_disp{at("level_disp", -62, -22), 22};
-    Text level_txt{at("level_txt", -48, -22), theme::kBody.left().sized(12), "", {.width = 84}};
+    Text level_txt{at("level_txt", -48, -22), theme::kStatText.left(), "", {.width = 84}};
     Picture coin{at("", 56, -44), "ui/coin"_art, {20, 20}};
-    Text coins_txt{at("coins_txt", 120, -44), theme::kHeading.right().sized(14), "", {.width = 52}};
+    Text coins_txt{at("coins_txt", 120, -44), theme::kSubheading.right(), "", {.width = 52}};
     Picture star{at("", 56, -21), "menu/xp"_art, {20, 20}};
-    Text xp_caption{at("", 120, -20), theme::kSmall.right().sized(9), "XP"};
-    Text xp_txt{at("xp_txt", 105, -21), theme::kBody.right().sized(12), "", {.width = 40}};
+    Text xp_caption{at("", 120, -20), theme::kTinyCaption.right(), "XP"};
+    Text xp_txt{at("xp_txt", 105, -21), theme::kStatText.right(), "", {.width = 40}};
     ui::ProgressBar xp_bar{at("xp_bar", 0, 4), {252, 11}};
 
     Node captions{at("")};

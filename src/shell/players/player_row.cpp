@@ -2,6 +2,7 @@
 
 #include "protocol/permission.h"
 #include "shell/game_root.h"
+#include "ui/theme.h"
 
 namespace pomvale::shell {
 namespace {
@@ -12,9 +13,8 @@ constexpr double kButtonRoom = 42;
 
 constexpr std::string_view kFigureSkin = "pomvale";
 constexpr std::string_view kDarkSkins[] = {"valueskin", "fameskin", "blackskin", "radioskin", "fireskin", "twitchskin"};
-constexpr Color kTrustedName{0xC1FFB8};
-constexpr TextStyle kName = theme::kBody.left().sized(11.5);
-constexpr TextStyle kLightName = theme::kSmallLabel.left().sized(11.5);
+constexpr TextStyle kName = theme::kRowText.left();
+constexpr TextStyle kLightName = theme::kLightRowText.left();
 
 bool isTrusted(std::string_view skin) {
     return skin == "trustedskin" || skin == "trustedskin2";
@@ -34,7 +34,7 @@ Art roleBadgeOf(const ListedPlayer& player) {
 }
 
 TextStyle nameStyleOf(std::string_view skin) {
-    if (isTrusted(skin)) return kLightName.colored(kTrustedName);
+    if (isTrusted(skin)) return kLightName.colored(theme::kTrustedName);
     return catalog::contains(kDarkSkins, skin) ? kLightName : kName;
 }
 

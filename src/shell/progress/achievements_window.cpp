@@ -37,8 +37,8 @@ private:
     Picture thumb{at("thumb", -63, -6), {}, {42, 42}};
     Shape notav{thumb.at("notav"), Drawing().rect(Rect::centred({42, 42}), {.fill = theme::kWhite.withAlpha(0.55)})};
     Text percent_txt{at("percent_txt", -63, 22), theme::kCaption, "", {.width = 42}};
-    Text name_txt{at("name_txt", -38, -21), theme::kBody.left().sized(11.5), "", {.width = 122}};
-    Text desc_txt{at("desc_txt", -38, -1), theme::kCaption.left().sized(9), "", {.width = 124, .wrap = true}};
+    Text name_txt{at("name_txt", -38, -21), theme::kRowText.left(), "", {.width = 122}};
+    Text desc_txt{at("desc_txt", -38, -1), theme::kFinePrint.left(), "", {.width = 124, .wrap = true}};
     AwardPay pay{at("", -38, 21)};
 };
 

@@ -37,7 +37,7 @@ private:
     Picture bg{at("bg", -84, 0), "menu/rays"_art, {42, 42}};
     Node thumb{at("thumb", -84, 0)};
     Picture inner{thumb.at("inner"), {}, {35, 35}};
-    Text name_txt{at("name_txt", -58, -9), theme::kHeading.left().sized(14), "", {.width = 160}};
+    Text name_txt{at("name_txt", -58, -9), theme::kSubheading.left(), "", {.width = 160}};
     AwardPay pay{at("", -58, 10)};
     /// Just past the edge that it came in from.
     double hiddenY_ = -kSize.height;

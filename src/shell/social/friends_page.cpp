@@ -67,7 +67,7 @@ public:
     Shape shadow{at(""), Drawing().ellipse(Rect::centred({44, 7}, {3, 0}), {.fill = theme::kInk.withAlpha(0.18)})};
     figure::Figure player{at("player", 0, -figure::kSoleY* kScale)};
     Node name_disp{at("name_disp", 0, -116)};
-    Text name_txt{name_disp.at("name_txt"), theme::kSmallLabel.sized(12), "", {.width = 120}};
+    Text name_txt{name_disp.at("name_txt"), theme::kNameLabel, "", {.width = 120}};
 };
 
 FriendsPage::FriendsPage(Place place, GameRoot& root) : Screen(std::move(place), root) {

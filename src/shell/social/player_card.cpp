@@ -14,7 +14,7 @@ constexpr Paint kPlate{.fill = theme::kPaper.withAlpha(0.9)};
 }  // namespace
 
 playerstats_mc::Counter::Counter(Place place, std::string caption)
-    : Text(std::move(place), theme::kHeading.sized(15), "", {.width = 62}) {
+    : Text(std::move(place), theme::kCardHeading, "", {.width = 62}) {
     parent()->add<Text>("", {x, y - 16}, theme::kCaption, std::move(caption));
 }
 

@@ -31,8 +31,8 @@ private:
     figure::Figure p1{at("p1", 135, 178)};
     figure::SkinCard skin{at("skin", 400, 228), {264, 92}};
     Node headline{at("headline", 400, 214)};
-    Text txt{headline.at("txt"), theme::kBanner.sized(30), "", {.width = 236}};
-    Text additional_txt{at("additional_txt", 400, 249), theme::kLabel.sized(17), "", {.width = 236}};
+    Text txt{headline.at("txt"), theme::kSplashBanner, "", {.width = 236}};
+    Text additional_txt{at("additional_txt", 400, 249), theme::kSnapshotLabel, "", {.width = 236}};
     Logo logo_{at("", 472, 36)};
 };
 

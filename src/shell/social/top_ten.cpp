@@ -107,7 +107,7 @@ private:
     Text p_txt{at("p_txt", -148, 0), theme::kHeading.right()};
     Bust bust_{at("", -122, 0)};
     figure::Figure stick{bust_.at("stick", 0, 22.5)};
-    Text name_txt{at("name_txt"), theme::kBody.sized(14).left(), "", {.width = 140}};
+    Text name_txt{at("name_txt"), theme::kMessage.left(), "", {.width = 140}};
     Text score_txt{at("score_txt", 138, 0), theme::kHeading.right(), "", {.width = 80}};
     Text unit_txt{at("unit_txt", 142, 2), theme::kSmall.left()};
     ui::Button delete_btn{at("delete_btn", 30, 0), "Delete", {.size = {58, 22}, .color = theme::kDanger}};

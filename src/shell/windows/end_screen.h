@@ -33,8 +33,8 @@ private:
     ui::Cover dusk{at(""), theme::kNight.withAlpha(0.8)};
     ui::Panel card{at("", kStageCentre), {340, 330}};
     Picture picture{at("picture", 300, 175), {}, {230, 200}};
-    Text title_txt{at("title_txt", 300, 304), theme::kHeading.sized(26)};
-    Text reason_txt{at("reason_txt", 300, 348), theme::kBody.sized(14), "", {.width = 290, .wrap = true}};
+    Text title_txt{at("title_txt", 300, 304), theme::kLargeHeading};
+    Text reason_txt{at("reason_txt", 300, 348), theme::kMessage, "", {.width = 290, .wrap = true}};
 };
 
 }  // namespace pomvale::shell

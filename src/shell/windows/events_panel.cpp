@@ -77,7 +77,7 @@ private:
     Picture icon{at("", -118, -14), "menu/invite"_art, {52, 52}};
     Text mine{at("", -80, -46), theme::kBody.left(), "Give your code to a friend:"};
     ui::Panel plate{at("", 32, -12), {224, 40}, theme::kCellCard, theme::kSmallRadius};
-    Text mycode{at("mycode", plate.position()), theme::kHeading.sized(21), "", {.width = 210}};
+    Text mycode{at("mycode", plate.position()), theme::kGreeting, "", {.width = 210}};
     ui::Spinner waiting{at("waiting", plate.position())};
     Text theirs{at("", -144, 42), theme::kBody.left(), "Got a friend's code? Enter it here:"};
     ui::Input yourcode{at("yourcode", -52, 74), {.size = {184, 30}, .hint = "Invite code"}};

@@ -39,7 +39,7 @@ private:
 
     GameRoot& root_;
     ui::Panel board{at("", 0, 0), {316, 158}, theme::kNightPanel};
-    ui::TextArea txt{at("txt", -148, -71), {300, 142}, theme::kChat.sized(12.5)};
+    ui::TextArea txt{at("txt", -148, -71), {300, 142}, theme::kNews};
     ui::Button ok_btn{at("ok_btn", 0, 104), "OK"};
 };
 

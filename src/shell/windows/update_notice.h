@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    ui::TextArea updatedes{at("updatedes", -146, -45), {296, 130}, theme::kBody.sized(14), true};
+    ui::TextArea updatedes{at("updatedes", -146, -45), {296, 130}, theme::kMessage, true};
 };
 
 }  // namespace pomvale::shell

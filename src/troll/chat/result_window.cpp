@@ -20,7 +20,7 @@ void TrollOutcome::show(bool success) {
     success_ = success;
     face.setGrin(success);
     title_txt.setText(success ? "Trolled!" : "Missed!");
-    title_txt.setStyle(theme::kBanner.sized(28).colored(success ? theme::kAction : theme::kSilver));
+    title_txt.setStyle(theme::kResultBanner.colored(success ? theme::kAction : theme::kSilver));
     line_txt.setText(success ? "Your box got them." : "Your box did not get them.");
 }
 

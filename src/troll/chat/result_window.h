@@ -28,7 +28,7 @@ private:
 
 public:
     TrollFace face{at("face", -118, 0), 1.4};
-    Text title_txt{at("title_txt", 14, -10), theme::kBanner.sized(28)};
+    Text title_txt{at("title_txt", 14, -10), theme::kResultBanner};
     Text line_txt{at("line_txt", 14, 20), theme::kBody};
 };
 

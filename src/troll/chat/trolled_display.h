@@ -58,7 +58,7 @@ private:
     catalog::Outfit outfit_;
 
 public:
-    Text title_txt{at("title_txt", 0, -110), theme::kBanner.sized(30), "TROLLED!"};
+    Text title_txt{at("title_txt", 0, -110), theme::kSplashBanner, "TROLLED!"};
     trolledinfo_1572 trolledinfo{at("trolledinfo", 0, -74)};
     TrollFace face{at("face", -118, 2), 1.5};
     figure::Figure troller{at("troller", -40, 6)};

@@ -77,7 +77,7 @@ public:
 
     Node page2{at("")};
     ui::Spinner spinner{page2.at("spinner", 0, -30)};
-    Text connecting_txt{page2.at("connecting_txt", 0, 20), theme::kHeading.sized(14)};
+    Text connecting_txt{page2.at("connecting_txt", 0, 20), theme::kSubheading};
     ui::Button cancel_btn{page2.at("cancel_btn", 0, 80), "Cancel", {.size = {100, 28}, .color = theme::kPaper}};
 };
 

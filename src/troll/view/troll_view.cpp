@@ -5,6 +5,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/display/stage.h"
 #include "shell/game_root.h"
+#include "ui/theme.h"
 
 namespace pomvale::troll {
 namespace {
@@ -17,8 +18,8 @@ constexpr Millis kWaitingSignAfter = 1000ms;
 constexpr Millis kPlacingArmsAfter = 100ms;
 constexpr double kPaleCursor = 0.4;
 constexpr Point kVictimDisplay{116, 44};
-constexpr Color kAreaTint{0x6CC24A, 0.18};
-constexpr Color kAreaEdge{0xFFFFFF, 0.85};
+constexpr Color kAreaTint = theme::kGrass.withAlpha(0.18);
+constexpr Color kAreaEdge = theme::kWhite.withAlpha(0.85);
 
 }  // namespace
 

@@ -82,7 +82,7 @@ private:
 
 public:
     /// The menu beneath takes no clicks while the troll lasts.
-    ui::Cover blocker{at(""), Color(0x000000, 0)};
+    ui::Cover blocker{at(""), Color()};
     run::Backdrop backdrop{at("")};
     Node body{at("body")};
 

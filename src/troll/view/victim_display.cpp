@@ -24,7 +24,7 @@ victim_disp_1561::victim_disp_1561(Place place, shell::GameRoot& root)
     : Panel(std::move(place), kSize, theme::kNightPanel),
       fbpic(at("fbpic", -kSize.width / 2 + 30, 0), root.client.http, kPictureSize),
       name_txt(at("name_txt", -48, -22), theme::kLabel.left()),
-      from_txt(at("from_txt", -48, -7), theme::kChat.sized(10)),
+      from_txt(at("from_txt", -48, -7), theme::kChatSmall),
       time_txt(at("time_txt", -48, 8), theme::kSmallLabel.left()),
       timebar(at("timebar", 26, 23), {148, 8}),
       root_(root) {}

@@ -22,7 +22,7 @@ public:
         tween({{alpha, 1}, {y, 0}}, 700ms, {.done = leave});
     }
 
-    Text e_txt{at("e_txt"), theme::kSmallLabel.sized(12).left()};
+    Text e_txt{at("e_txt"), theme::kNameLabel.left()};
 };
 
 }  // namespace
