@@ -3,15 +3,9 @@
 namespace pomvale::marketplace::deal {
 namespace {
 
-constexpr double kCellSide = 38;
-constexpr double kCellPitch = 42;
 constexpr Size kSideSize{140, 176};
 constexpr double kOpeningScale = 0.88;
 constexpr Millis kOpen = 500ms;
-
-Point cellPlace(int index) {
-    return {kCellPitch * (index % 3 - 1), -34 + kCellPitch * (index / 3)};
-}
 
 }  // namespace
 
@@ -26,20 +20,13 @@ Stacks packed(const protocol::marketplace::Slots& slots) {
 ConsentSide::ConsentSide(Place place, std::string title)
     : Panel(std::move(place), kSideSize, theme::kCard, theme::kSmallRadius),
       caption(at("caption", 0, -74), theme::kSmall, std::move(title)),
-      item1(at("item1", cellPlace(0)), kCellSide),
-      item2(at("item2", cellPlace(1)), kCellSide),
-      item3(at("item3", cellPlace(2)), kCellSide),
-      item4(at("item4", cellPlace(3)), kCellSide),
-      item5(at("item5", cellPlace(4)), kCellSide),
-      item6(at("item6", cellPlace(5)), kCellSide),
-      coins(at("coins", 0, 58)),
-      cells_{&item1, &item2, &item3, &item4, &item5, &item6} {}
+      coins(at("coins", 0, 58)) {}
 
 void ConsentSide::show(const Stacks& stacks, protocol::Integer amount) {
-    for (ItemSlot* cell : cells_) cell->showItem("");
-    for (std::size_t i = 0; i < std::min(stacks.size(), cells_.size()); ++i)
-        cells_[i]->showItem(stacks[i].item, static_cast<int>(std::clamp<protocol::Integer>(
-                                                stacks[i].quantity, 1, protocol::marketplace::kMostQuantity)));
+    for (ItemSlot& cell : items) cell.showItem("");
+    for (std::size_t i = 0; i < std::min(stacks.size(), items.size()); ++i)
+        items[i].showItem(stacks[i].item, static_cast<int>(std::clamp<protocol::Integer>(
+                                              stacks[i].quantity, 1, protocol::marketplace::kMostQuantity)));
     coins_txt.setText(std::to_string(amount));
 }
 

@@ -14,6 +14,14 @@ using Stacks = std::vector<protocol::marketplace::Stack>;
 /// The filled pairs of a side of the consent record, from its first slot on.
 Stacks packed(const protocol::marketplace::Slots& slots);
 
+/// The cells of a consent side: two rows of three, cell 1 at the top left.
+inline constexpr double kConsentCellSide = 38;
+constexpr Point consentCellPlace(int number) {
+    constexpr double pitch = 42;
+    const int index = number - 1;
+    return {pitch * (index % 3 - 1), -34 + pitch * (index / 3)};
+}
+
 /// One side of the final exchange: six cells and the coins.
 struct ConsentSide : ui::Panel {
     ConsentSide(Place place, std::string title);
@@ -21,7 +29,7 @@ struct ConsentSide : ui::Panel {
     void show(const Stacks& stacks, protocol::Integer coins);
 
     Text caption;
-    ItemSlot item1, item2, item3, item4, item5, item6;
+    ItemSlots items{numberedSlots(*this, consentCellPlace, kConsentCellSide)};
     struct Coins : ui::Panel {
         explicit Coins(Place place) : Panel(std::move(place), {112, 24}, theme::kCard, 12) {}
         Picture coin{at("coin", -42, 0), "ui/coin"_art, {16, 16}};
@@ -29,9 +37,6 @@ struct ConsentSide : ui::Panel {
     } coins;
     /// The same text field as `coins.coins_txt`, under the name that the window's users know.
     Text& coins_txt = coins.coins_txt;
-
-private:
-    std::array<ItemSlot*, 6> cells_;
 };
 
 /// The last question before the room carries out a deal, asked of both traders alike: what the player gives on the

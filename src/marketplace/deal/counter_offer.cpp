@@ -9,9 +9,6 @@
 namespace pomvale::marketplace::deal {
 namespace {
 
-constexpr double kSlotSide = 52;
-constexpr double kSlotPitch = 60;
-constexpr Point kFirstSlot{-52, -52};
 constexpr double kRestScale = 0.7, kHoverScale = 0.9, kFilledScale = 0.9;
 constexpr Millis kGrow = 500ms, kShrink = 400ms;
 constexpr Millis kOpen = 600ms;
@@ -19,11 +16,6 @@ constexpr double kOpeningScale = 0.5;
 /// The item picker is set up a moment after the press that opens it.
 constexpr Millis kPickerDelay = 50ms;
 constexpr std::size_t kCoinDigits = 9;
-
-Point slotPlace(int number) {
-    const int index = number - 1;
-    return {kFirstSlot.x + kSlotPitch * (index % 3), kFirstSlot.y + kSlotPitch * (index / 3)};
-}
 
 bool blacklisted(std::string_view id) {
     return std::ranges::find(catalog::tradeBlacklist(), id) != catalog::tradeBlacklist().end();
@@ -47,17 +39,10 @@ SellerCard::SellerCard(Place place) : Panel(std::move(place), {110, 186}, theme:
 
 trade_w::trade_w(Place place, shell::GameRoot& root, CounterOfferHost host)
     : Window(std::move(place), {.title = "Counter-offer", .size = {440, 280}, .closeName = ""}),
-      item1(at("item1", slotPlace(1)), kSlotSide),
-      item2(at("item2", slotPlace(2)), kSlotSide),
-      item3(at("item3", slotPlace(3)), kSlotSide),
-      item4(at("item4", slotPlace(4)), kSlotSide),
-      item5(at("item5", slotPlace(5)), kSlotSide),
-      item6(at("item6", slotPlace(6)), kSlotSide),
       lockov(at("lockov", 56, -9), {280, 178}, {theme::kGoodTint.withAlpha(0.35), theme::kGood, 2.5},
              theme::kSmallRadius),
       root_(root),
-      host_(std::move(host)),
-      slots_{&item1, &item2, &item3, &item4, &item5, &item6} {
+      host_(std::move(host)) {
     blocksPointer = true;
     setScale(kOpeningScale);
     alpha = 0;
@@ -65,7 +50,7 @@ trade_w::trade_w(Place place, shell::GameRoot& root, CounterOfferHost host)
     lockov.visible = coins_selector.visible = itemoptions.visible = false;
     itm.fill("");
     qnt.fill(1);
-    for (ItemSlot* picture : slots_) picture->setScale(kRestScale);
+    for (ItemSlot& picture : items) picture.setScale(kRestScale);
     coins_selector.ok_btn.onRelease([this] { klol(); });
     coins_selector.coins_txt.onEnter([this] { klol(); });
     itemoptions.add_btn.onClick([this] { addCItem(); });

@@ -23,6 +23,15 @@ inline constexpr int kSlotCount = static_cast<int>(protocol::marketplace::kSlots
 inline constexpr int kMaxSlotQuantity = static_cast<int>(protocol::marketplace::kMostQuantity);
 inline constexpr int kMaxCoins = static_cast<int>(protocol::marketplace::kMostCoins);
 
+/// The slots of a counter-offer: two rows of three, slot 1 at the top left.
+inline constexpr double kSlotSide = 52;
+constexpr Point slotPlace(int number) {
+    constexpr double pitch = 60;
+    constexpr Point first{-52, -52};
+    const int index = number - 1;
+    return {first.x + pitch * (index % 3), first.y + pitch * (index / 3)};
+}
+
 /// The offer that a counter-offer answers, as the screen knows it when the seller says yes.
 struct OfferToAnswer {
     int partner_mpid = 0;
@@ -97,13 +106,13 @@ public:
     int slotQuantity(int slot) const { return qnt[index(slot)]; }
     int coins() const { return cns; }
 
-    ItemSlot& slot(int number) { return *slots_[index(number)]; }
+    ItemSlot& slot(int number) { return items[index(number)]; }
 
     SellerCard seller{at("seller", -143, 14)};
     Text get_caption{at("get_caption", 150, -86), theme::kCaption, "You get"};
     ItemSlot item_mc{at("item_mc", 150, -44), 64};
     Text give_caption{at("give_caption", 8, -86), theme::kCaption, "You give"};
-    ItemSlot item1, item2, item3, item4, item5, item6;
+    ItemSlots items{numberedSlots(*this, slotPlace, kSlotSide)};
     ui::Panel coins_bar{at("coins_bar", 48, 60), {240, 36}, theme::kCard, theme::kSmallRadius};
     ui::Button coins_btn{at("coins_btn", -18, 60), "Add coins", {.size = {100, 26}, .icon = "ui/coin"_art}};
     Text coins_txt{at("coins_txt", 100, 60), theme::kBody, "0 Coins", {.width = 120}};
@@ -135,7 +144,6 @@ private:
 
     shell::GameRoot& root_;
     CounterOfferHost host_;
-    std::array<ItemSlot*, kSlotCount> slots_;
     int partner_mpid = 0;
     std::string get_itm;
     std::array<std::string, kSlotCount> itm;

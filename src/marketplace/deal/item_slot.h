@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "figure/item_picture.h"
+#include "protocol/rooms/marketplace.h"
 #include "ui/panel.h"
 
 namespace pomvale::marketplace::deal {
@@ -19,5 +24,19 @@ public:
     ui::Panel tile;
     figure::outfit_disp inner;
 };
+
+/// The cells of a counter-offer, one for each stack.
+inline constexpr std::size_t kStacks = protocol::marketplace::kSlots;
+using ItemSlots = std::array<ItemSlot, kStacks>;
+
+/// Cells named "item1" to "item6" in `parent`, cell n at `placeOf(n)`.
+template <typename PlaceOf>
+ItemSlots numberedSlots(Node& parent, PlaceOf placeOf, double side) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return ItemSlots{
+            ItemSlot{parent.at("item" + std::to_string(Index + 1), placeOf(static_cast<int>(Index) + 1)), side}...};
+    }
+    (std::make_index_sequence<kStacks>{});
+}
 
 }  // namespace pomvale::marketplace::deal
