@@ -2,6 +2,7 @@
 
 #include "marketplace/trading_screen.h"
 #include "platform/text/markup.h"
+#include "protocol/permission.h"
 #include "protocol/rooms/marketplace.h"
 #include "shell/game_root.h"
 
@@ -19,6 +20,13 @@ constexpr Color kPrivateHeading{0xFFD200};
 void TradingScreen::keydwn() {
     // A copy: sending empties the field.
     const std::string typed = chat_input.text();
+    const int role = root.account.stats ? root.account.stats->role : 0;
+    // A staff command goes to the room as it is, unthrottled, and is no line of the chat.
+    if (protocol::permission::isStaff(role) && typed.starts_with('/')) {
+        send(wire::kAdminCommand(typed.substr(1)));
+        chat_input.setText("");
+        return;
+    }
     if (can_send_chatmsg && sendChatMsg(typed)) chat_input.setText("");
 }
 

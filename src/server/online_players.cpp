@@ -37,4 +37,8 @@ void OnlinePlayers::disconnect(AccountId account) {
     if (const auto found = entries_.find(account); found != entries_.end()) found->second.session->end();
 }
 
+void OnlinePlayers::disconnectAfter(AccountId account, Millis delay) {
+    if (const auto found = entries_.find(account); found != entries_.end()) found->second.session->endAfter(delay);
+}
+
 }  // namespace pomvale::server

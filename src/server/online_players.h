@@ -6,6 +6,7 @@
 
 #include "protocol/wire.h"
 #include "server/player.h"
+#include "server/runtime/clock.h"
 
 namespace pomvale::server {
 
@@ -24,6 +25,8 @@ public:
     /// These two do nothing for a player who is not online.
     void sendVault(AccountId account, const protocol::VaultState& vault);
     void disconnect(AccountId account);
+    /// The same a moment later, when the player's game was just told why.
+    void disconnectAfter(AccountId account, Millis delay);
 
 private:
     struct Entry {

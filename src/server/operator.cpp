@@ -8,6 +8,7 @@
 #include "server/store/accounts.h"
 #include "server/store/codes.h"
 #include "server/store/experience.h"
+#include "server/store/item_notices.h"
 #include "server/store/pets.h"
 #include "server/store/records.h"
 #include "server/store/vault.h"
@@ -95,8 +96,12 @@ void Operator::setCoins(const std::string& name, std::int64_t coins) {
 
 void Operator::give(const std::string& name, const std::string& item, int count) {
     if (count < 1) throw std::runtime_error("the count must be at least 1");
-    transact(
-        [&](Transaction& tx) { vault::change(tx, playerNamed(tx, name).id, {.item = item, .count = count}, kReason); });
+    transact([&](Transaction& tx) {
+        const AccountId account = playerNamed(tx, name).id;
+        vault::change(tx, account, {.item = item, .count = count}, kReason);
+        // A server that runs meanwhile tells the player, who may be trading.
+        item_notices::add(tx, account, item);
+    });
 }
 
 void Operator::set(const std::string& name, const std::string& key, const nlohmann::json& value) {

@@ -23,6 +23,7 @@ public:
     /// Makes the account if it is new. The other commands need it to exist.
     void setPassword(const std::string& name, const std::string& password);
     void setCoins(const std::string& name, std::int64_t coins);
+    /// A player who trades in a marketplace meanwhile is shown the item at once.
     void give(const std::string& name, const std::string& item, int count = 1);
     /// Sets one key of the player's record, also those that the player cannot change. "xp" and "prestige" set the
     /// server's own count as well.

@@ -57,6 +57,10 @@ void Session::end() {
     while (!seats_.empty()) backend_.rooms.leave(*seats_.begin()->second);
 }
 
+void Session::endAfter(Millis delay) {
+    if (socket_) ending_ = backend_.clock.after(delay, [this] { end(); });
+}
+
 void Session::holdRequests() {
     if (socket_) socket_->setReading(false);
 }

@@ -6,6 +6,7 @@
 
 #include "protocol/wire.h"
 #include "server/player.h"
+#include "server/runtime/clock.h"
 #include "server/store/store.h"
 #include "server/transport/transport.h"
 
@@ -34,6 +35,8 @@ public:
 
     /// Leaves all rooms, logs out and closes the socket. Transactions that have begun still happen.
     void end();
+    /// Ends the session a moment later, so that what it was just sent has time to arrive.
+    void endAfter(Millis delay);
     bool isOpen() const { return socket_ != nullptr; }
     /// Null once the session has ended.
     Socket* socket() const { return socket_; }
@@ -84,6 +87,7 @@ private:
     std::map<Id, Member*> seats_;
     std::shared_ptr<Backlog> backlog_ = std::make_shared<Backlog>();
     std::optional<Id> waitingSync_;
+    Timer ending_;
 };
 
 }  // namespace pomvale::server

@@ -183,6 +183,29 @@ TEST_F(HostileTrader, BabbleInTheRoomsOwnWordsMovesNothing) {
     EXPECT_TRUE(traded());
 }
 
+TEST_F(HostileTrader, OnlyStaffMaySpeakForTheRoomOrPutOthersOut) {
+    Trader& ann = enter("ann");
+    Trader& eve = enter("eve");
+    forget();
+    for (const char* command : {"say Free coins at eve's!", "kick ann", "ban ann", "help"})
+        eve.send(kAdminCommand(command));
+    eve.send(kWrite("<b>forged</b>"));
+    eve.send(kSuspense());
+    eve.send(kGiveItem("halo"));
+    eve.client.sync();
+    for (Trader* trader : {&ann, &eve}) EXPECT_THAT(trader->take(), testing::IsEmpty());
+    EXPECT_EQ(op.dump("ann")["record"].value("mp_permissions", 0), 0);
+
+    // The same words from a moderator, whose role the room reads from the login's record, reach everybody.
+    player("mod");
+    op.set("mod", "mp_permissions", 2);
+    Trader& mod = enter("mod");
+    forget();
+    mod.send(kAdminCommand("say Be nice"));
+    mod.client.sync();
+    EXPECT_THAT(ann.take(), Contains(kWrite("<font color='#FFCB2E'>Admin MSG: Be nice</font>")));
+}
+
 TEST_F(HostileTrader, AGameKilledAtAnyStepChangesNothingAndLeavesTheOtherAbleToGoOn) {
     enum Step { Engaged, Offered, Locked, Accepted, OneConsent };
     for (const bool killSeller : {false, true}) {

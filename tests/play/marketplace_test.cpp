@@ -2,6 +2,8 @@
 #include "figure/item_picture.h"
 #include "marketplace/trading_screen.h"
 #include "play/meeting_place.h"
+#include "protocol/web/admin.h"
+#include "protocol/web/service.h"
 #include "shell/game_root.h"
 
 namespace pomvale::test {
@@ -166,6 +168,46 @@ TEST_F(MarketplacePlay, ChatKeepsItsLengthsMarkupRuleAndThrottle) {
     EXPECT_TRUE(bob.shows("chat_w.tall_txt"));
     bob.click("chat_w");
     EXPECT_EQ(bob.get("chat_w").currentFrame(), 1);
+}
+
+TEST_F(MarketplacePlay, TheServerSpeaksToTradersForItsStaffAndItsOperator) {
+    backend.set("mod", "mp_permissions", 2);
+    backend.set("boss", "mp_permissions", 1);
+    backend.give("ann", "halo");
+    Seat& mod = inMarketplace("mod");
+    Seat& ann = inMarketplace("ann");
+    Seat& bob = inMarketplace("bob");
+
+    // A moderator's "/say" is a line of the server's own; anybody else's is a chat line like any other.
+    say(mod, "/say Be nice");
+    backend.play(300ms);
+    EXPECT_EQ(mod.text("chat_input"), "");
+    for (Seat* seat : {&mod, &ann, &bob}) EXPECT_THAT(chat(*seat), HasSubstr("Admin MSG: Be nice"));
+    EXPECT_THAT(chat(bob), Not(HasSubstr("mod: ")));
+    say(ann, "/say Free coins");
+    backend.play(300ms);
+    EXPECT_THAT(chat(bob), HasSubstr("ann: /say Free coins"));
+    EXPECT_THAT(chat(bob), Not(HasSubstr("Admin MSG: Free coins")));
+
+    // The operator's give, from outside the server, flashes the item on the receiver's screen only; one from before
+    // the visit is only in the vault.
+    EXPECT_FALSE(ann.find("recieveditem_w"));
+    backend.give("ann", "fez");
+    backend.play(1500ms);
+    ASSERT_TRUE(ann.find("recieveditem_w"));
+    EXPECT_EQ(dynamic_cast<figure::outfit_disp&>(ann.get("recieveditem_w.item_mc")).item_name(), "fez");
+    EXPECT_FALSE(bob.find("recieveditem_w"));
+
+    // An admin suspends a trader, whose game says so and ends.
+    Seat& boss = join("boss");
+    boss.root().client.web.get(
+        boss.root(), protocol::admin::kSuspendPath,
+        {{protocol::admin::kUserIdKey, "simplebob"}, {protocol::web::kAccessTokenKey, boss.root().access_token}});
+    backend.play(1s);
+    EXPECT_EQ(bob.root().frame(), Frame::kSuspended);
+    EXPECT_TRUE(bob.sees("suspended"));
+    EXPECT_EQ(bob.takeAlert(), "");
+    EXPECT_EQ(ann.root().frame(), Frame::kTrading);
 }
 
 TEST_F(MarketplacePlay, TheRoomListKeepsThePassGatesAndThePlusLook) {

@@ -154,6 +154,8 @@ inline constexpr Shape<> kRefuseConsent{"sysmsg", "trade_noconsent"};
 inline constexpr Shape<Text> kSendChat{"pubmsg", "chatMSG"};
 inline constexpr Shape<Integer, Text> kSendPrivateChat{"privmsg", "chatMSG", 1};  ///< addressee, text
 inline constexpr Shape<Integer> kSendTrust{"privmsg", "trust", 1};                ///< the partner who gets the point
+/// A staff member's chat line that begins with "/", without it: the lobby's commands.
+inline constexpr Shape<Text> kAdminCommand{"sysmsg", "adminCMD"};
 // Friend requests travel here too: friends::kSendRequest and friends::kAccept.
 
 // From the room, to everybody: value 0 is the member.

@@ -9,6 +9,7 @@
 #include "server/rooms/chat_gate.h"
 #include "server/rooms/matchmaker.h"
 #include "server/rooms/room.h"
+#include "server/rooms/staff_commands.h"
 
 namespace pomvale::server {
 namespace {
@@ -81,7 +82,8 @@ private:
             mark(player, false);
         });
         kAdminCommand.match(message, [&](const Text& command) {
-            if (protocol::permission::isStaff(player.mp_permissions)) runStaffCommand(sender, command);
+            if (protocol::permission::isStaff(player.mp_permissions))
+                runStaffCommand(sender, command, [](const std::string& text) { return kAlert("Admin MSG: " + text); });
         });
     }
 

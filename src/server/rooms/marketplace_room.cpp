@@ -5,10 +5,13 @@
 
 #include "catalog/items.h"
 #include "catalog/outfit_text.h"
+#include "protocol/permission.h"
 #include "protocol/rooms/lobby.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
 #include "server/rooms/marketplace_items.h"
+#include "server/rooms/room_directory.h"
+#include "server/rooms/staff_commands.h"
 #include "server/store/pets.h"
 #include "server/store/transfers.h"
 #include "server/store/trust_points.h"
@@ -47,13 +50,31 @@ Text outfitOf(const PlayerRecord& stored) {
     return catalog::encodeOutfit(outfit);
 }
 
+/// A staff member's `say`, as a line of the chat.
+Message staffLine(const std::string& text) {
+    return kWrite("<font color='#FFCB2E'>Admin MSG: " + text + "</font>");
+}
+
 bool isChatText(std::string_view text) {
     return isChatLength(text) && std::ranges::none_of(text, [](unsigned char letter) { return letter < ' '; });
 }
 
 }  // namespace
 
-MarketplaceRoom::MarketplaceRoom(const RoomSetup& setup) : Room(setup), plus_(isPlusRoom(setup)) {}
+bool tellTrader(const RoomDirectory& rooms, AccountId account, const Message& message) {
+    bool told = false;
+    rooms.eachOfType(kRoomType, [&](const Room& room) {
+        for (const auto& member : room.members()) {
+            if (member->player().id != account) continue;
+            member->send(message);
+            told = true;
+        }
+    });
+    return told;
+}
+
+MarketplaceRoom::MarketplaceRoom(const RoomSetup& setup, std::shared_ptr<ItemNews> news)
+    : Room(setup), plus_(isPlusRoom(setup)), news_(std::move(news)) {}
 
 Trader* MarketplaceRoom::trader(Integer id) {
     if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
@@ -80,6 +101,7 @@ void MarketplaceRoom::admit(const Applicant& applicant) {
 
 void MarketplaceRoom::onJoin(Member& member, const Applicant& applicant) {
     const PlayerRecord& stored = applicant.record;
+    watchingNews_ = news_->watch(backend());
     // Who the member is comes from the login; what the game put in the join data is not read.
     Trader& joiner = traders_[member.id()] = Trader{
         .record = {.uid = member.player().userId(),
@@ -123,11 +145,15 @@ void MarketplaceRoom::onMessage(Member& sender, const Message& message) {
     kSendChat.match(message, [&](const Text& text) { publicChat(*own, text); });
     kSendPrivateChat.match(message, [&](Integer to, const Text& text) { privateChat(*own, to, text); });
     kSendTrust.match(message, [&](Integer to) { announceTrust(*own, to); });
+    kAdminCommand.match(message, [&](const Text& command) {
+        if (protocol::permission::isStaff(own->record.permissions)) runStaffCommand(sender, command, staffLine);
+    });
 }
 
 void MarketplaceRoom::onLeave(Member& member) {
     leaveTrades(member.id());
     if (traders_.erase(member.id())) broadcast(kUserLeft(member.id()));
+    if (traders_.empty()) watchingNews_.reset();
 }
 
 void MarketplaceRoom::postOffer(Trader& seller, const Text& item) {
@@ -217,9 +243,13 @@ RoomType marketplaceRoomType() {
         return all;
     }();
     std::vector<std::string_view> residentIds(ids.begin(), ids.end());
+    // One for the server's marketplaces together.
+    auto news = std::make_shared<marketplace::ItemNews>();
     // The sectors of the room list stand open all the time, so that it can show how many trade in each.
     return {.name = protocol::marketplace::kRoomType,
-            .make = makeRoom<marketplace::MarketplaceRoom>,
+            .make = [news](const RoomSetup& setup) -> std::unique_ptr<Room> {
+                return std::make_unique<marketplace::MarketplaceRoom>(setup, news);
+            },
             .idPrefixes = {protocol::marketplace::kRoomPrefix, protocol::marketplace::kPlusRoomPrefix},
             .carriesFriendRequests = true,
             .resident = true,

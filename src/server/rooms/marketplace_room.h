@@ -5,14 +5,20 @@
 #include <optional>
 
 #include "protocol/rooms/marketplace.h"
+#include "server/rooms/marketplace_news.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_type.h"
 
 namespace pomvale::server {
 
+class RoomDirectory;
+
 RoomType marketplaceRoomType();
 
 namespace marketplace {
+
+/// Sends the message to the account's seat in a marketplace, and tells whether it has one.
+bool tellTrader(const RoomDirectory& rooms, AccountId account, const protocol::Message& message);
 
 using protocol::marketplace::SellerState;
 
@@ -68,7 +74,7 @@ struct Trade {
 /// exchange in one transaction that checks ownership, coins, the blacklist and the daily limit again.
 class MarketplaceRoom : public Room {
 public:
-    explicit MarketplaceRoom(const RoomSetup& setup);
+    MarketplaceRoom(const RoomSetup& setup, std::shared_ptr<ItemNews> news);
 
 private:
     void admit(const Applicant& applicant) override;
@@ -107,6 +113,9 @@ private:
     void send(int member, const protocol::Message& message) const;
 
     const bool plus_;
+    const std::shared_ptr<ItemNews> news_;
+    /// Held while anybody is in.
+    std::shared_ptr<void> watchingNews_;
     std::map<int, Trader> traders_;
     /// By seller; `buying_` leads from a buyer to its seller.
     std::map<int, std::shared_ptr<Trade>> trades_;

@@ -2,8 +2,8 @@
 
 #include "protocol/permission.h"
 #include "protocol/rooms/lobby.h"
-#include "server/rooms/lobby_room.h"
 #include "server/rooms/room.h"
+#include "server/rooms/staff_commands.h"
 #include "server/store/records.h"
 
 namespace pomvale::server {
@@ -38,12 +38,12 @@ void putOut(Member& staff, std::string_view name, bool ban) {
 
 }  // namespace
 
-void runStaffCommand(Member& staff, std::string_view command) {
+void runStaffCommand(Member& staff, std::string_view command, const StaffSay& say) {
     const std::size_t gap = command.find(' ');
     const std::string_view verb = command.substr(0, gap);
     const std::string_view argument = gap == command.npos ? "" : command.substr(gap + 1);
     if (verb == "say" && !argument.empty()) {
-        staff.room().broadcast(kAlert("Admin MSG: " + std::string(argument)));
+        staff.room().broadcast(say(std::string(argument)));
     } else if (verb == "kick" || verb == "ban") {
         putOut(staff, argument, verb == "ban");
     } else {
