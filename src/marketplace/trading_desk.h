@@ -15,8 +15,8 @@ class GameRoot;
 namespace pomvale::marketplace {
 
 /// The windows of a deal: the buyer's counter-offer, the consent window of both sides, the trust dialog and notice and
-/// the deal animation. The trading screen decides when each opens or closes and asks through these; each is empty
-/// until `fitDealWindows` fills it in, and an empty one does nothing.
+/// the deal animation. The screen's deals (`Dealing`) decide when each opens or closes and asks through these; each is
+/// empty until `fitDealWindows` fills it in, and an empty one does nothing.
 struct DealWindows {
     /// The buyer's counter-offer window opens for the trade that the seller took up.
     std::function<void(const TradeStatus& trade)> openTradeWindow;
@@ -41,8 +41,8 @@ struct DealWindows {
     Action showDealMessage;
 };
 
-/// What the trading screen offers the windows of a deal: a layer to open them on, the room to send on, the members and
-/// the running trade, and the screen's own steps that their buttons take. It lasts as long as the screen, and every
+/// What the screen's deals offer the windows of a deal: a layer to open them on, the room to send on, the members and
+/// the running trade, and the deals' own steps that their buttons take. It lasts as long as the screen, and every
 /// window opened on its layer goes with it, timers and all.
 class TradingDesk {
 public:
@@ -65,7 +65,7 @@ public:
     /// The buyer leaves the trade (the counter-offer window's leave button); the window removes itself.
     virtual void leaveCurrentOffer() = 0;
 
-    /// Every message of the room, after the screen has handled it.
+    /// Every message of the room, after the deals have handled it.
     Signal<const protocol::Message&> messages;
     DealWindows deal;
 

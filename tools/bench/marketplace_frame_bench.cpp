@@ -43,7 +43,7 @@ void MarketplaceOf200OffersFrame(benchmark::State& state) {
     for (int i = 0; i < kJoinFrames; ++i) backend.frames(1);
     auto* screen = game.root.screen<TradingScreen>();
     if (!screen) return state.SkipWithError("the marketplace was not joined");
-    screen->offers_w.displayOffers(offers(), {});
+    screen->dealing.offers_w.displayOffers(offers(), {});
 
     Renderer renderer;
     Point edge = kRightEdge;
@@ -53,8 +53,8 @@ void MarketplaceOf200OffersFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render(game.stage, {}));
     };
     const auto turnAtTheEnd = [&] {
-        const double x = screen->offers_w.cont.x;
-        const bool atEnd = edge == kRightEdge ? x <= 215 - screen->offers_w.offersWidth() : x >= -165;
+        const double x = screen->dealing.offers_w.cont.x;
+        const bool atEnd = edge == kRightEdge ? x <= 215 - screen->dealing.offers_w.offersWidth() : x >= -165;
         if (!atEnd) return;
         edge = edge == kRightEdge ? kLeftEdge : kRightEdge;
         game.stage.feedPointerMove(edge);
@@ -66,7 +66,8 @@ void MarketplaceOf200OffersFrame(benchmark::State& state) {
         turnAtTheEnd();
         times.time(playFrame);
     }
-    if (screen->offers_w.cont.children().size() != kOffers) return state.SkipWithError("the grid lost its offers");
+    if (screen->dealing.offers_w.cont.children().size() != kOffers)
+        return state.SkipWithError("the grid lost its offers");
     times.report(state);
 }
 /// Goal: a 99th percentile of at most 8 ms.

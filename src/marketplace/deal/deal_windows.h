@@ -4,7 +4,7 @@
 
 namespace pomvale::marketplace::deal {
 
-/// Hangs the windows of a deal on a new trading screen: fills in `desk.deal` and listens to `desk.messages`.
+/// Hangs the windows of a deal on the deals of a new trading screen: fills in `desk.deal`.
 void fitDealWindows(TradingDesk& desk);
 
 }  // namespace pomvale::marketplace::deal
