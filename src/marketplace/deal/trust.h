@@ -47,7 +47,7 @@ public:
 
     ui::Panel bg{at("bg", 0, 26), {392, 46}, theme::kPanel, theme::kSmallRadius};
     Picture icon{at("icon", -172, 26), "marketplace/deal/trust"_art, {28, 28}};
-    Text deal_txt{at("deal_txt", -148, 18), theme::kBody.left().sized(12), "", {.width = 196}};
+    Text deal_txt{at("deal_txt", -148, 18), theme::kStatText.left(), "", {.width = 196}};
     Text left_txt{at("left_txt", -148, 36), theme::kCaption.left(), ""};
     TrustButton give_btn{at("give_btn", 106, 26)};
     ui::CloseButton close_btn{at("close_btn", 174, 26)};
