@@ -18,10 +18,12 @@ constexpr int kOwnColour = 4, kHelper = 3;
 }  // namespace
 
 std::string chatLineOf(const protocol::market::PlayerRecord& sender, std::string_view text) {
-    // The logs are dark: a dark name colour is paled to be read there.
-    const Color nameColour =
-        shell::paledForNight(Color::parse(catalog::nameColourOrRed(sender.skin)).value_or(kPlainText));
-    const auto plainName = [&] { return coloredMarkup(sender.fbname + ": ", nameColour); };
+    // The skin's colour as it is; on the dark logs a dark one stands on a light plate to be read.
+    const Color nameColour = Color::parse(catalog::nameColourOrRed(sender.skin)).value_or(kPlainText);
+    const auto plainName = [&] {
+        return coloredMarkup(sender.fbname + ":", nameColour, shell::plateForNight(nameColour)) +
+               coloredMarkup(" ", nameColour);
+    };
     std::string name;
     Color textColour = kPlainText;
     if (sender.mp_permissions == kOwnColour) {

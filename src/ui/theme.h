@@ -11,6 +11,8 @@ inline constexpr Color kNight{0x2E3157};
 inline constexpr Color kNightDeep{0x1E2040};
 inline constexpr Color kPaper{0xFFF8EA};
 inline constexpr Color kPaperShade{0xE9DDC1};
+/// Behind a name whose colour is too dark for the night colour.
+inline constexpr Color kNamePlate{0xF4EEDF};
 inline constexpr Color kWhite{0xFFFFFF};
 inline constexpr Color kAction{0xFF9A00};
 inline constexpr Color kSecond{0x1FB5A8};

@@ -51,16 +51,20 @@ TEST(ChatLines, ColourNamesByRoleAndRampAndShowTextsAsTyped) {
     EXPECT_THAT(chatLineOf(sender, "x"), HasSubstr("#FFFF56"));
 }
 
-TEST(ChatLines, ANameInADarkColourIsPaledToBeReadOnTheDarkLogs) {
-    const auto nameColour = [](std::string skin) {
-        return parseMarkup(chatLineOf({.fbname = "ann", .skin = std::move(skin)}, "hi"))
-            .front()
-            .color.value_or(Color{});
+TEST(ChatLines, ANameKeepsItsSkinColourAndADarkOneStandsOnALightPlate) {
+    const auto name = [](std::string skin) {
+        return parseMarkup(chatLineOf({.fbname = "ann", .skin = std::move(skin)}, "hi")).front();
     };
-    EXPECT_EQ(nameColour("gold"), Color{0xFFFF00}) << "light enough as it is";
-    for (const char* dark : {"red", "blue", "blackskin"}) {
-        const Color colour = nameColour(dark);
-        EXPECT_GE(0.3 * colour.red() + 0.59 * colour.green() + 0.11 * colour.blue(), 144) << dark;
+    const struct {
+        const char* skin;
+        Color colour;
+        bool plate;
+    } skins[] = {{"gold", Color{0xFFFF00}, false}, {"blue", Color{0x0057B8}, true}, {"red", Color{0xD90000}, true}};
+    for (const auto& skin : skins) {
+        const TextRun run = name(skin.skin);
+        EXPECT_THAT(run.text, testing::StartsWith("ann:")) << skin.skin;
+        EXPECT_EQ(run.color, skin.colour) << skin.skin;
+        EXPECT_EQ(run.backing.has_value(), skin.plate) << skin.skin;
     }
 }
 

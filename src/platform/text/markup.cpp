@@ -22,6 +22,8 @@ std::optional<TextRun> withAttributes(TextRun look, std::string_view attributes)
         if (fields.size() != 2) return std::nullopt;
         if (const auto color = Color::parse(fields[1]); color && fields[0] == "color") {
             look.color = color;
+        } else if (const auto backing = Color::parse(fields[1]); backing && fields[0] == "back") {
+            look.backing = backing;
         } else if (const auto size = parseNumber(fields[1]); size && fields[0] == "size") {
             look.size = std::clamp(*size, kSmallestText, kLargestMarkupText);
         } else {
@@ -68,7 +70,9 @@ private:
 
     void write(char byte) {
         const TextRun& look = looks_.back();
-        if (runs_.empty() || runs_.back().color != look.color || runs_.back().size != look.size) runs_.push_back(look);
+        if (runs_.empty() || runs_.back().color != look.color || runs_.back().size != look.size ||
+            runs_.back().backing != look.backing)
+            runs_.push_back(look);
         runs_.back().text += byte;
     }
 
@@ -86,8 +90,9 @@ std::string escapeMarkup(std::string_view text) {
     return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
-std::string coloredMarkup(std::string_view text, Color color) {
-    return "<font color='" + color.text() + "'>" + escapeMarkup(text) + "</font>";
+std::string coloredMarkup(std::string_view text, Color color, std::optional<Color> backing) {
+    const std::string back = backing ? " back='" + backing->text() + "'" : "";
+    return "<font color='" + color.text() + "'" + back + ">" + escapeMarkup(text) + "</font>";
 }
 
 }  // namespace pomvale

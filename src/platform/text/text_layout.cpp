@@ -50,15 +50,34 @@ struct Lettering {
     Color color;
 };
 
+/// A plate behind some letters of a line, in the line's own units.
+struct Plate {
+    QRectF box;
+    Color color;
+};
+
+/// How far a plate reaches past its letters, and how round its corners are, in the text's units.
+constexpr double kPlateMargin = 1.5, kPlateRadius = 3;
+
 /// One line, painted from the outlines of its glyphs so that it looks the same at every scale.
 class LineGraphic final : public Graphic {
 public:
-    LineGraphic(Rect bounds, std::vector<Lettering> letters, Point offset, const TextStyle& style)
-        : Graphic(bounds, false), letters_(std::move(letters)), offset_(offset), style_(style) {}
+    LineGraphic(Rect bounds, std::vector<Lettering> letters, std::vector<Plate> plates, Point offset,
+                const TextStyle& style)
+        : Graphic(bounds, false),
+          letters_(std::move(letters)),
+          plates_(std::move(plates)),
+          offset_(offset),
+          style_(style) {}
 
     void paint(QPainter& painter) const override {
         painter.translate(toQt(offset_));
         painter.scale(1 / kFine, 1 / kFine);
+        painter.setPen(Qt::NoPen);
+        for (const Plate& plate : plates_) {
+            painter.setBrush(toQt(plate.color));
+            painter.drawRoundedRect(plate.box, kPlateRadius * kFine, kPlateRadius * kFine);
+        }
         std::vector<QPainterPath> outlines;
         for (const Lettering& lettering : letters_) outlines.push_back(outlineOf(lettering.glyphs));
         if (style_.outlineWidth > 0) {
@@ -81,6 +100,7 @@ private:
     }
 
     std::vector<Lettering> letters_;
+    std::vector<Plate> plates_;
     Point offset_;
     TextStyle style_;
 };
@@ -99,6 +119,7 @@ struct Span {
     int end;
     Color color;
     double size;
+    std::optional<Color> backing;
 };
 
 class Typesetter {
@@ -111,7 +132,8 @@ public:
             const int start = static_cast<int>(text.size());
             text += QString::fromStdString(run.text);
             const double size = run.size.value_or(style.size) * options.scale;
-            spans_.push_back({start, static_cast<int>(text.size()), run.color.value_or(style.color), size});
+            spans_.push_back(
+                {start, static_cast<int>(text.size()), run.color.value_or(style.color), size, run.backing});
             QTextCharFormat format;
             if (run.size) format.setFont(fontOf(style, size));
             // Differing formats keep a ligature from joining letters of two colours.
@@ -145,6 +167,7 @@ private:
         const int start = line.textStart();
         const int end = start + line.textLength();
         std::vector<Lettering> letters;
+        std::vector<Plate> plates;
         double size = 0;
         for (const Span& span : spans_) {
             const int from = std::max(start, span.start);
@@ -152,6 +175,12 @@ private:
             if (from >= to) continue;
             size = std::max(size, span.size);
             for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from)) letters.push_back({glyphs, span.color});
+            if (span.backing) {
+                const double margin = kPlateMargin * kFine;
+                const double left = line.cursorToX(from), right = line.cursorToX(to);
+                plates.push_back(
+                    {QRectF(left - margin, line.y(), right - left + 2 * margin, line.height()), *span.backing});
+            }
         }
         if (size == 0) size = style_.size * options_.scale;
 
@@ -161,8 +190,8 @@ private:
         const Point offset{left, box.y + size * kBaseline - (line.y() + line.ascent()) / kFine};
         Art art;
         if (!letters.empty()) {
-            const Rect inked = box.grown(style_.outlineWidth + size / 10);
-            art = Art(std::make_shared<LineGraphic>(inked, std::move(letters), offset, style_));
+            const Rect inked = box.grown(style_.outlineWidth + size / 10 + (plates.empty() ? 0 : kPlateMargin));
+            art = Art(std::make_shared<LineGraphic>(inked, std::move(letters), std::move(plates), offset, style_));
         }
         if (options_.withStops) addStops(line, left);
         result_.lines.push_back({std::move(art), box});
