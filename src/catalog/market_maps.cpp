@@ -89,7 +89,7 @@ MarketMap bankAffiliate() {
                        {300, 560}, {750, 520}, {500, 560}, {150, 500}, {800, 580}};
     map.props = {
         {kSectorSign, {110, 282}},
-        {kRichestBoard, {610, 331}},
+        {kRichestBoard, {685, 331}},
         {"market/decor/vipmachine", {560, 152}, true},
         {"market/decor/aquarium", {85, 396}, false, true},
     };
@@ -134,7 +134,7 @@ MarketMap biddingRoom() {
     map.cameraMarks = {{kBidView, {450, 330}}};
     map.props = {
         {kSectorSign, {770, 236}},
-        {kTopBiddersBoard, {130, 258}},
+        {kTopBiddersBoard, {130, 300}},
         {kScreen1, {250, 150}, true, true},
         {kScreen2, {650, 150}, true, true},
         {"market/decor/wreath", {366, 302}},

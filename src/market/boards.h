@@ -26,15 +26,13 @@ public:
     /// What the board reads, a line a place: "1.ann : 12.5".
     std::string text() const;
 
-    /// The lines of the ranking, each a name at the left and its figure at the right.
+    /// The lines of the ranking, one text each, from the top.
     Node ranking_txt{at("ranking_txt")};
+    /// Shown when the store has no one to rank yet.
+    Text empty_txt;
 
 private:
-    struct Line {
-        Text* name;
-        Text* figure;
-    };
-    std::vector<Line> lines_;
+    std::vector<Text*> lines_;
 };
 
 /// A big screen of the room, whose picture the room server chooses by number. Until it has one it shows only its

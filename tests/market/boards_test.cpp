@@ -17,8 +17,10 @@ TEST_F(BoardsTest, ARankingWritesOnePlaceARecordInTheStoresOrderAndSkipsOnesItCa
     board.top10loaded({record(R"({"name":"ann","balance":12.5})"), record(R"({"balance":3})"),
                        record(R"({"name":"bob","balance":0.29})"), record(R"({"name":"cat","balance":7})")});
     EXPECT_EQ(board.text(), "1.ann : 12.5\n2.bob : 0.29\n3.cat : 7");
+    EXPECT_FALSE(board.empty_txt.visible);
     board.top10loaded({});
     EXPECT_EQ(board.text(), "");
+    EXPECT_TRUE(board.empty_txt.visible);
 }
 
 }  // namespace
