@@ -10,6 +10,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The server's threads under ThreadSanitizer, which cannot share a build with the address sanitizer.
+# Asio's fences, which it does not understand, only add to the locks that order its handlers.
+set(CMAKE_CXX_FLAGS_THREADS "-O1 -g1 -fsanitize=thread -D_GLIBCXX_ASSERTIONS -DBOOST_ASIO_DISABLE_FENCED_BLOCK")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 # Runs must come out the same on every machine, so products and sums are never fused.

@@ -26,6 +26,7 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     settings.read("challenge_run_coins_per_minute", ceilings.challengeRunPerMinute);
     settings.read("challenge_sent_coins_per_minute", ceilings.challengeSentPerMinute);
     constexpr std::int64_t kMostLevels = 1'000'000;
+    constexpr std::int64_t kMostIoThreads = 64;
     for (const auto& [key, target] : {std::pair{"levels_per_day", &options.levelsPerDay},
                                       std::pair{"levels_per_account", &options.levelsPerAccount}}) {
         if (const auto count = settings.take<std::int64_t>(key)) {
@@ -37,6 +38,9 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     }
     if (const auto count = settings.take<std::int64_t>("max_connections_per_address")) {
         options.maxConnectionsPerAddress = static_cast<std::size_t>(std::max<std::int64_t>(*count, 1));
+    }
+    if (const auto count = settings.take<std::int64_t>("io_threads")) {
+        options.ioThreads = static_cast<std::size_t>(std::clamp<std::int64_t>(*count, 0, kMostIoThreads));
     }
     settings.read("broadcast", options.broadcast);
     settings.read("game_id", options.gameId);

@@ -77,6 +77,45 @@ TEST_F(RoomsTest, JoinedComesFirstAndValuesAndOrderAreKept) {
     EXPECT_EQ(ann.take(anns), sent);
 }
 
+TEST_F(RoomsTest, MembersOnSeveralIoThreadsHearTheRoomInTheOrderItSpoke) {
+    options.ioThreads = 4;
+    restart();
+    constexpr int kMembers = 14, kSenders = 2;
+    constexpr Integer kEach = 300;
+    std::vector<Client> members;
+    std::vector<Channel> rooms;
+    for (int i = 0; i < kMembers; ++i) {
+        members.push_back(player("member" + std::to_string(i)));
+        rooms.push_back(enter(members.back()));
+    }
+    // Two senders at once, so that the room interleaves what two threads read.
+    for (Integer i = 0; i < kEach; ++i) {
+        for (int sender = 0; sender < kSenders; ++sender) {
+            members[sender].socket.send(encode(Request{rooms[sender], Message{"move", {Integer{sender}, i}}}));
+        }
+    }
+    for (int sender = 0; sender < kSenders; ++sender) members[sender].sync();
+
+    const auto moves = [&](int member) {
+        Messages heard = members[member].take(rooms[member]);
+        std::erase_if(heard, [](const Message& message) { return message.type != "move"; });
+        return heard;
+    };
+    const Messages first = moves(kSenders);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(kSenders * kEach));
+    std::vector<Integer> nextFrom(kSenders, 0);
+    for (const Message& message : first) {
+        const auto sender = std::get<Integer>(message.values[0]);
+        EXPECT_EQ(std::get<Integer>(message.values[1]), nextFrom[sender]++) << "from " << sender;
+    }
+    for (int member = kSenders + 1; member < kMembers; ++member) EXPECT_EQ(moves(member), first) << member;
+    for (int sender = 0; sender < kSenders; ++sender) {
+        Messages others = first;
+        std::erase_if(others, [&](const Message& message) { return message.values[0] == Value{Integer{sender}}; });
+        EXPECT_EQ(moves(sender), others) << "sender " << sender;
+    }
+}
+
 TEST_F(RoomsTest, ListsVisibleRoomsOfATypeWhileTheyHaveMembers) {
     Client ann = player("ann"), bob = player("bob");
     ann.joinCoreRoom();

@@ -1,5 +1,6 @@
 // pomvale-bench: Google Benchmark's own options, `--clients=N`, which sets how many clients the server's benchmarks
-// start (each has a count of its own without it), and `--rooms=N`, the number of market rooms that run their games.
+// start (each has a count of its own without it), `--rooms=N`, the number of market rooms that run their games, and
+// `--io-threads=N`, the I/O threads of the measured server (4 without it), which then runs on N + 1 cores.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,14 @@
 #include <string_view>
 
 namespace pomvale::server::test {
-void registerServerBenchmarks(std::optional<int> clients, std::optional<int> rooms);
+void registerServerBenchmarks(std::optional<int> clients, std::optional<int> rooms, std::optional<int> ioThreads);
 }
 
 namespace {
 
 constexpr std::string_view kClientsOption = "--clients=";
 constexpr std::string_view kRoomsOption = "--rooms=";
+constexpr std::string_view kIoThreadsOption = "--io-threads=";
 
 /// Takes `--clients=N` or another option of a positive count out of the arguments.
 std::optional<int> takeCount(int& argc, char** argv, std::string_view option) {
@@ -47,7 +49,8 @@ std::optional<int> takeCount(int& argc, char** argv, std::string_view option) {
 int main(int argc, char** argv) {
     try {
         const std::optional<int> clients = takeCount(argc, argv, kClientsOption);
-        pomvale::server::test::registerServerBenchmarks(clients, takeCount(argc, argv, kRoomsOption));
+        const std::optional<int> rooms = takeCount(argc, argv, kRoomsOption);
+        pomvale::server::test::registerServerBenchmarks(clients, rooms, takeCount(argc, argv, kIoThreadsOption));
     } catch (const std::invalid_argument& wrong) {
         std::cerr << wrong.what() << "\n";
         return 2;

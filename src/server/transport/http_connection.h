@@ -48,14 +48,16 @@ private:
     void readBody() {
         // Beast sets aside the announced length at once, so many slow uploads could hold a great deal together.
         const std::size_t announced = parser_->chunked() ? kMaxBodyBytes : parser_->content_length().value_or(0);
-        if (announced > site_.maxBufferedBodyBytes - site_.bufferedBodyBytes) {
+        if (!site_.limits->reserveBody(announced)) {
             return write({"The server is busy. Please try again in a moment.", 503}, false);
         }
-        site_.bufferedBodyBytes += reservedBody_ = announced;
+        reservedBody_ = announced;
         http::async_read(stream_, buffer_, *parser_, Step{shared_from_this(), &HttpConnection::dispatch});
     }
 
-    void releaseBody() { site_.bufferedBodyBytes -= std::exchange(reservedBody_, 0); }
+    void releaseBody() {
+        if (reservedBody_ > 0) site_.limits->releaseBody(std::exchange(reservedBody_, 0));
+    }
 
     void dispatch() {
         releaseBody();

@@ -2,6 +2,7 @@
 
 // For transport.cpp only: Boost compiles slowly.
 
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,7 +16,29 @@ namespace pomvale::server::transport {
 
 class SocketConnection;
 
-/// What the connections of one transport share.
+/// What peers can make the server hold, all connections together, whichever thread serves them.
+struct Limits {
+    std::mutex mutex;
+    std::size_t maxBufferedBodyBytes = 0;
+    std::size_t maxConnectionsPerAddress = 0;
+    /// The bodies of the requests that are being read, as their headers announced them.
+    std::size_t bufferedBodyBytes = 0;
+    std::unordered_map<std::string, std::size_t> connectionsFrom;
+
+    /// Sets aside room for a body of `bytes`, unless that would pass the bound.
+    bool reserveBody(std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        if (bytes > maxBufferedBodyBytes - bufferedBodyBytes) return false;
+        bufferedBodyBytes += bytes;
+        return true;
+    }
+    void releaseBody(std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        bufferedBodyBytes -= bytes;
+    }
+};
+
+/// What the connections of one thread share: the game thread's, or one I/O thread's.
 struct Site {
     Transport::Handlers handlers;
     /// Whether a WebSocket that answers no pings is dropped. On a manual clock a game may rest for any length of time.
@@ -36,24 +59,22 @@ struct Site {
     /// Shared, since such a write is done before the next connection's begins.
     std::vector<char> gathered;
 
-    // What peers can make the server hold.
-    std::size_t maxBufferedBodyBytes = 0;
-    std::size_t maxConnectionsPerAddress = 0;
-    /// The bodies of the requests that are being read, as their headers announced them.
-    std::size_t bufferedBodyBytes = 0;
-    std::unordered_map<std::string, std::size_t> connectionsFrom;
+    /// Shared by the sites of all I/O threads.
+    Limits* limits = nullptr;
 };
 
 /// Counts a connection from its address for as long as it lives, whether as HTTP or as a WebSocket. Null if that
 /// address has as many as it may.
 using AddressSlot = std::shared_ptr<void>;
 
-inline AddressSlot takeAddressSlot(Site& site, const std::string& address) {
-    std::size_t& count = site.connectionsFrom[address];
-    if (count >= site.maxConnectionsPerAddress) return nullptr;
+inline AddressSlot takeAddressSlot(Limits& limits, const std::string& address) {
+    const std::lock_guard lock(limits.mutex);
+    std::size_t& count = limits.connectionsFrom[address];
+    if (count >= limits.maxConnectionsPerAddress) return nullptr;
     ++count;
-    return {&count, [&site, address](void*) {
-                if (--site.connectionsFrom[address] == 0) site.connectionsFrom.erase(address);
+    return {&count, [&limits, address](void*) {
+                const std::lock_guard lock(limits.mutex);
+                if (--limits.connectionsFrom[address] == 0) limits.connectionsFrom.erase(address);
             }};
 }
 

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <thread>
 #include "server/runtime/log.h"
-#include "server/transport/http_connection.h"
+
+#include "server/transport/io_threads.h"
 
 namespace pomvale::server {
 
@@ -14,6 +16,13 @@ namespace {
 
 /// The pause after a failed accept, which as a rule means that the process is out of file descriptors.
 constexpr std::chrono::milliseconds kAcceptRetry{100};
+/// The I/O threads that a server takes unless it is told.
+constexpr std::size_t kMostUsualIoThreads = 4;
+
+std::size_t ioThreadCount(const Options& options) {
+    if (options.ioThreads > 0) return options.ioThreads;
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostUsualIoThreads);
+}
 
 std::optional<asio::ssl::context> tlsContext(const Options& options) {
     if (options.tlsCertificate.empty() && options.tlsKey.empty()) return std::nullopt;
@@ -32,9 +41,16 @@ std::optional<asio::ssl::context> tlsContext(const Options& options) {
 struct Transport::State {
     explicit State(const Options& options) : tls(tlsContext(options)) {
         site.dropsSilentPeers = !options.manualClock;
-        site.maxBufferedBodyBytes = options.maxBufferedRequestBytes;
-        site.maxConnectionsPerAddress = options.maxConnectionsPerAddress;
+        limits.maxBufferedBodyBytes = options.maxBufferedRequestBytes;
+        limits.maxConnectionsPerAddress = options.maxConnectionsPerAddress;
+        site.limits = &limits;
         site.writeTimer = &writeTimer;
+        // With one, the game thread serves the connections itself.
+        if (const std::size_t count = ioThreadCount(options); count > 1) {
+            for (std::size_t i = 0; i < count; ++i) {
+                ioThreads.push_back(std::make_unique<IoThread>(game, limits, site.dropsSilentPeers));
+            }
+        }
         try {
             listen(options);
         } catch (const boost::system::system_error& error) {
@@ -46,6 +62,7 @@ struct Transport::State {
     State(const State&) = delete;
     /// The connections waiting to be written die while the context that their sockets belong to still lives.
     ~State() {
+        for (const auto& thread : ioThreads) thread->stop();
         site.toWrite.clear();
         site.writing.clear();
     }
@@ -67,18 +84,26 @@ struct Transport::State {
                           acceptor.local_endpoint().port());
     }
 
+    /// Takes the next connection onto the next thread in turn, where it stays.
     void accept() {
-        acceptor.async_accept(context.get_executor(), [this](ErrorCode error, TcpSocket socket) {
+        IoThread* const thread = ioThreads.empty() ? nullptr : ioThreads[nextThread++ % ioThreads.size()].get();
+        acceptor.async_accept(thread ? thread->context : context, [this, thread](ErrorCode error, TcpSocket socket) {
             if (error) {
                 acceptRetry.expires_after(kAcceptRetry);
                 return acceptRetry.async_wait([this](const ErrorCode&) { accept(); });
             }
             accept();
-            AddressSlot slot = takeAddressSlot(site, socket.remote_endpoint(error).address().to_string());
+            AddressSlot slot = takeAddressSlot(limits, socket.remote_endpoint(error).address().to_string());
             if (!slot) return;  // The socket closes as it goes.
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(Stream(std::move(socket), tls ? &*tls : nullptr), site, std::move(slot))
-                ->start();
+            Site& served = thread ? thread->site : site;
+            auto start = [this, &served, slot = std::move(slot), socket = std::move(socket)]() mutable {
+                std::make_shared<HttpConnection>(Stream(std::move(socket), tls ? &*tls : nullptr), served,
+                                                 std::move(slot))
+                    ->start();
+            };
+            if (!thread) return start();
+            asio::post(thread->context, std::move(start));
         });
     }
 
@@ -92,10 +117,15 @@ struct Transport::State {
         });
     }
 
-    // Declared ahead of the context, whose unfinished operations own connections that refer to them.
+    // Declared ahead of the contexts, whose unfinished operations own connections that refer to them. The game
+    // thread's context goes first: what waits in it may hold connections of the I/O threads.
+    Limits limits;
     Site site;
     std::optional<asio::ssl::context> tls;
+    std::vector<std::unique_ptr<IoThread>> ioThreads;
+    std::size_t nextThread = 0;
     asio::io_context context{/*concurrency_hint=*/1};
+    GameSide game{context};
     tcp::acceptor acceptor{context};
     asio::steady_timer acceptRetry{context};
     asio::steady_timer alarm{context};
@@ -115,15 +145,20 @@ const std::string& Transport::url() const {
 }
 
 void Transport::run(Handlers handlers) {
+    state_->game.handlers = handlers;
     state_->site.handlers = std::move(handlers);
+    for (const auto& thread : state_->ioThreads) thread->start();
     state_->accept();
-    if (state_->site.dropsSilentPeers) state_->checkSilence();
+    if (state_->site.dropsSilentPeers && state_->ioThreads.empty()) state_->checkSilence();
     // Whatever is ready runs first; what was queued for sockets meanwhile goes out before the loop waits.
     Site& site = state_->site;
+    GameSide& game = state_->game;
     while (!state_->context.stopped()) {
         try {
             state_->context.poll();
-            if (!site.toWrite.empty()) {
+            if (!game.withCommands.empty()) {
+                game.handOver();
+            } else if (!site.toWrite.empty()) {
                 SocketConnection::writeQueued(site);
             } else {
                 state_->context.run_one();
@@ -138,6 +173,8 @@ void Transport::stop() {
     post([this] {
         state_->context.stop();
         while (!state_->site.sockets.empty()) (*state_->site.sockets.begin())->finish();
+        while (!state_->game.sockets.empty()) (*state_->game.sockets.begin())->closed();
+        for (const auto& thread : state_->ioThreads) thread->stop();
     });
 }
 

@@ -22,6 +22,7 @@ class MessageHead {
 public:
     static constexpr std::size_t kMaxSize = 8;
 
+    MessageHead() = default;
     template <std::size_t N>
     requires(N <= kMaxSize) MessageHead(const std::array<char, N>& bytes)
         : size_(N) {  // NOLINT(google-explicit-constructor)
@@ -32,7 +33,7 @@ public:
 
 private:
     std::array<char, kMaxSize> bytes_{};
-    std::uint8_t size_;
+    std::uint8_t size_ = 0;
 };
 
 /// One game's WebSocket, as its handler sees it. None of these calls back into the handler before it has returned.

@@ -1,13 +1,16 @@
-// The server that the server's benchmarks measure: the real one, held to the core it is given, with a booking desk, a
-// room type "relay", which passes every message on to all its members, market rooms under any id ("benchmarket"), the
-// same with a race table and an auction stand that play fast ("benchmarketgames"), and the exchange room for transfers.
+// The server that the server's benchmarks measure: the real one with the I/O threads it is told, held to the cores it
+// is given, with a booking desk, a room type "relay", which passes every message on to all its members, market rooms
+// under any id ("benchmarket"), the same with a race table and an auction stand that play fast ("benchmarketgames"),
+// and the exchange room for transfers.
 // It ends when the benchmark kills it.
 
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "catalog/market_map.h"
 #include "fast_games.h"
@@ -59,15 +62,21 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bench_relay_server DATA_DIR CORE\n";
+    if (argc != 4) {
+        std::cerr << "usage: bench_relay_server DATA_DIR CORE[,CORE...] IO_THREADS\n";
         return 1;
     }
-    cpu_set_t oneCore;
-    CPU_ZERO(&oneCore);
-    CPU_SET(std::atoi(argv[2]), &oneCore);
-    if (sched_setaffinity(0, sizeof oneCore, &oneCore) != 0) {
-        std::cerr << "cannot run on core " << argv[2] << "\n";
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (std::istringstream list(argv[2]); !list.eof();) {
+        int core = 0;
+        char comma = 0;
+        list >> core;
+        CPU_SET(core, &cores);
+        list >> comma;
+    }
+    if (sched_setaffinity(0, sizeof cores, &cores) != 0) {
+        std::cerr << "cannot run on cores " << argv[2] << "\n";
         return 1;
     }
 
@@ -75,6 +84,7 @@ int main(int argc, char** argv) {
     // Its thousands of players all come from this machine.
     const Server server({.dataDir = argv[1],
                          .maxConnectionsPerAddress = 1'000'000,
+                         .ioThreads = static_cast<std::size_t>(std::max(1, std::atoi(argv[3]))),
                          .cheapPasswordHashing = true,
                          .extraRoomTypes = {{"relay", makeRoom<Relay>},
                                             {"benchmarket", makeRoom<BenchMarketRoom>},

@@ -39,18 +39,27 @@ std::vector<double> idleTicks() {
     return idle;
 }
 
-/// The core that has been idle the longest in a short look, so that the server shares its core with as little else as
-/// this machine allows.
-int quietestCore(const cpu_set_t& cores) {
+/// The `count` cores that have been idle the longest in a short look, so that the server shares its cores with as
+/// little else as this machine allows.
+std::vector<int> quietestCores(const cpu_set_t& cores, int count) {
     const std::vector<double> before = idleTicks();
     std::this_thread::sleep_for(500ms);
     const std::vector<double> after = idleTicks();
-    int quietest = -1;
+    std::vector<std::pair<double, int>> idle;
     for (int core = 0; core < std::ssize(after) && core < std::ssize(before); ++core) {
-        if (!CPU_ISSET(core, &cores)) continue;
-        if (quietest < 0 || after[core] - before[core] > after[quietest] - before[quietest]) quietest = core;
+        if (CPU_ISSET(core, &cores)) idle.emplace_back(after[core] - before[core], core);
     }
-    return std::max(quietest, 0);
+    std::ranges::sort(idle, std::greater{});
+    std::vector<int> quietest;
+    for (int i = 0; i < count && i < std::ssize(idle); ++i) quietest.push_back(idle[i].second);
+    if (quietest.empty()) quietest.push_back(0);
+    return quietest;
+}
+
+std::string listOf(const std::vector<int>& cores) {
+    std::string list;
+    for (const int core : cores) list += (list.empty() ? "" : ",") + std::to_string(core);
+    return list;
 }
 
 /// The CPU time that a process or thread has used, from its `stat` file.
@@ -72,11 +81,11 @@ double cpuSecondsIn(const std::filesystem::path& statFile) {
 
 MeasuredServer::MeasuredServer()
     : allCores_(allowedCores()),
-      serverCore_(quietestCore(allCores_)),
+      serverCores_(quietestCores(allCores_, ioThreads == 1 ? 1 : ioThreads + 1)),
       clientCores_(allCores_),
-      process_(RELAY_SERVER_PROGRAM, {folder_.path(), std::to_string(serverCore_)}),
+      process_(RELAY_SERVER_PROGRAM, {folder_.path(), listOf(serverCores_), std::to_string(ioThreads)}),
       url_(process_.awaitUrl()) {
-    CPU_CLR(serverCore_, &clientCores_);
+    for (const int core : serverCores_) CPU_CLR(core, &clientCores_);
     if (CPU_COUNT(&clientCores_) == 0) clientCores_ = allowedCores();
     pthread_setaffinity_np(pthread_self(), sizeof clientCores_, &clientCores_);
 }
@@ -159,6 +168,10 @@ void playAndReport(benchmark::State& state, const MeasuredServer& server, std::s
         state.counters["delivered"] = delays.deliveredShare;
         state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
         state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+        // How near the server runs to what the system allows: compare with a small write's cost.
+        state.counters["deliveries_per_core_s"] =
+            static_cast<double>(delays.deliveries) / std::max(cpuAfter - cpuBefore, 1e-9);
+        state.counters["io_threads"] = MeasuredServer::ioThreads;
         if (delays.deliveredShare < 1) {
             // The counters are not shown beside an error, so it tells the main ones itself.
             state.SkipWithError(

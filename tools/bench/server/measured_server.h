@@ -1,4 +1,5 @@
-// The server under load, as a process of its own held to one core, with the clients on the other cores. Its database
+// The server under load, as a process of its own held to one core for each of its threads that serve (the game thread
+// and the I/O threads), with the clients on the other cores. Its database
 // lies in the temporary folder: point TMPDIR at a real disk if that is in memory. `--clients=N` sets the number of
 // clients of each of the server's benchmarks; a run that delivers less than every message in time fails.
 #pragma once
@@ -30,6 +31,9 @@ inline constexpr int kSetupThreads = 4;
 /// The server's process on a core of its own. While it lives, this process keeps off that core.
 class MeasuredServer {
 public:
+    /// The server's I/O threads. With one, the game thread serves the connections and the server has one core.
+    static inline int ioThreads = 4;
+
     MeasuredServer();
     MeasuredServer(const MeasuredServer&) = delete;
     ~MeasuredServer();
@@ -71,7 +75,7 @@ public:
 
 private:
     cpu_set_t allCores_;
-    int serverCore_;
+    std::vector<int> serverCores_;
     cpu_set_t clientCores_;
     TempFolder folder_;
     ChildProcess process_;

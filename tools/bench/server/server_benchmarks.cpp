@@ -9,7 +9,8 @@ constexpr int kUsualGameRooms = 100, kUsualGameRoomSize = 8;
 
 }  // namespace
 
-void registerServerBenchmarks(std::optional<int> clients, std::optional<int> rooms) {
+void registerServerBenchmarks(std::optional<int> clients, std::optional<int> rooms, std::optional<int> ioThreads) {
+    if (ioThreads) MeasuredServer::ioThreads = *ioThreads;
     const auto add = [&](const char* name, void (*run)(benchmark::State&), int usualClients) {
         benchmark::RegisterBenchmark(name, run)
             ->Arg(clients.value_or(usualClients))
@@ -17,6 +18,7 @@ void registerServerBenchmarks(std::optional<int> clients, std::optional<int> roo
             ->UseRealTime()
             ->Unit(benchmark::kSecond);
     };
+    benchmark::RegisterBenchmark("serverSmallWrite", serverSmallWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
     add("serverRoomTraffic", serverRoomTraffic, 2000);
     add("serverMatches", serverMatches, 2000);
     add("serverMixed", serverMixed, 19000);

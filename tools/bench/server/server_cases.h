@@ -5,6 +5,9 @@
 
 namespace pomvale::server::test {
 
+/// What one small write to a socket on this machine costs, the receiving side with it, which bounds the deliveries
+/// that a core can make.
+void serverSmallWrite(benchmark::State& state);
 void serverRoomTraffic(benchmark::State& state);
 void serverMatches(benchmark::State& state);
 void serverMixed(benchmark::State& state);
