@@ -109,9 +109,11 @@ void MarketplaceChat::privateChat(std::int64_t sender, const std::string& text, 
     if (fromPartner || toPartner) addChatLine(sender, text);
 }
 
-void MarketplaceChat::writeChat(const std::string& markup) {
+void MarketplaceChat::writeChat(std::string markup) {
     if (screen_.dealing.isTrading()) return;
-    chat_w.addLine(markup);
+    // The box ends its lines itself.
+    if (markup.ends_with('\n')) markup.pop_back();
+    chat_w.addLine(std::move(markup));
 }
 
 void MarketplaceChat::startPrivateChatWith(std::int64_t mpid) {

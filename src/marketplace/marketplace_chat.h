@@ -43,7 +43,7 @@ private:
     void addChatLine(std::int64_t sender, const std::string& text);
     void publicChat(std::int64_t sender, const std::string& text);
     void privateChat(std::int64_t sender, const std::string& text, std::int64_t addressee);
-    void writeChat(const std::string& markup);
+    void writeChat(std::string markup);
     Color getTraderColorById(std::size_t index) const;
 
     TradingScreen& screen_;

@@ -184,6 +184,10 @@ TEST_F(MarketplacePlay, TheServerSpeaksToTradersForItsStaffAndItsOperator) {
     EXPECT_EQ(mod.text("chat_input"), "");
     for (Seat* seat : {&mod, &ann, &bob}) EXPECT_THAT(chat(*seat), HasSubstr("Admin MSG: Be nice"));
     EXPECT_THAT(chat(bob), Not(HasSubstr("mod: ")));
+    say(mod, "/kick nobody");
+    backend.play(300ms);
+    EXPECT_EQ(screen(mod).chat.chat_w.lines().back(), "<font color='#FFCB2E'>Nobody of that name is here.</font>")
+        << "the answer to the command, as one line";
     say(ann, "/say Free coins");
     backend.play(300ms);
     EXPECT_THAT(chat(bob), HasSubstr("ann: /say Free coins"));
