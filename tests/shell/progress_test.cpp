@@ -36,13 +36,15 @@ TEST_F(ProgressTest, OneGainRaisesUpToFourLevels) {
 
 TEST_F(ProgressTest, ASalePaysAndResetsOnlyWhenTheCoinsCanBeSent) {
     game.logIn();
-    stats().xp = 30;
+    // The server pays by its own count, which the operator sets here as play would have raised it.
+    backend.set("ann", "xp", 6010);
+    backend.set("ann", "prestige", 5);
+    stats().xp = 6010;
     stats().prestige = 5;
     stats().level = 30;
-    game.player.account.save();  // the server pays by the stored record
-    EXPECT_EQ(progress.sellXP(), 2);
+    EXPECT_EQ(progress.sellXP(), 301);
     backend.settle();
-    EXPECT_EQ(game.player.wallet.coins(), 2);
+    EXPECT_EQ(game.player.wallet.coins(), 301);
     EXPECT_EQ(stats().xp, 0);
     EXPECT_EQ(stats().prestige, 5);
     EXPECT_TRUE(progress.gotAchievement("sold"));
