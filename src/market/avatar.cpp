@@ -51,8 +51,7 @@ void SpeechBubble::setText(const std::string& text, Color textColor, Color backg
 }
 
 AvatarLabels::AvatarLabels(Place place, const std::string& name)
-    : Node(std::move(place)),
-      name_txt(at("name_txt", 0, kNameRest), theme::kSmallLabel.sized(8.5), name, {.width = 90}) {
+    : Node(std::move(place)), name_txt(at("name_txt", 0, kNameRest), theme::kFigureName, name, {.width = 90}) {
     pointerEnabled = false;
 }
 

@@ -78,7 +78,7 @@ struct PrivateChatPanel : ui::Panel {
     explicit PrivateChatPanel(Place place)
         : Panel(std::move(place), {300, 150}, {theme::kNight.withAlpha(0.92), theme::kInk, 2}, theme::kSmallRadius) {}
 
-    Text title_txt{at("title_txt", -140, -60), theme::kLabel.left().sized(13)};
+    Text title_txt{at("title_txt", -140, -60), theme::kTagLabel.left()};
     ui::ChatLog chat_txt{at("chat_txt", -142, -44), {284, 112}};
     ui::Button leave_btn{at("leave_btn", 110, -60), "Leave", {.size = {64, 22}, .color = theme::kDanger}};
 };
@@ -100,7 +100,7 @@ struct Tooltip : Node {
     void setText(const std::string& text);
 
     Shape bg{at("bg")};
-    Text txt{at("txt", 0, -18), theme::kSmall.sized(11)};
+    Text txt{at("txt", 0, -18), theme::kTooltip};
     Picture inuse_disp{at("inuse_disp", 0, -36), "market/ui/in_use"_art};
 };
 

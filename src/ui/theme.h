@@ -137,5 +137,9 @@ inline constexpr TextStyle kScoreBanner = kBanner.sized(42).colored(kAction);
 inline constexpr TextStyle kChatSmall = kChat.sized(10);
 inline constexpr TextStyle kChatCompact = kChat.sized(10.5);
 inline constexpr TextStyle kNews = kChat.sized(12.5);
+/// What the pointer rests on in the market room.
+inline constexpr TextStyle kTooltip = kSmall.sized(11);
+/// The name under each figure in the market room.
+inline constexpr TextStyle kFigureName = kSmallLabel.sized(8.5);
 
 }  // namespace pomvale::theme

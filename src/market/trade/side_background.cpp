@@ -7,8 +7,6 @@ namespace {
 
 /// The clip runs at half the stage's rate: each of its frames shows for two of the stage's.
 constexpr int kTicksAFrame = 2;
-constexpr Color kLockedBlue{0xDDEFF8};
-constexpr Color kGold{0xFFCB2E};
 constexpr double kFlashStrength = 0.6;
 /// How far above its resting place the padlock starts its drop and ends its lift, and how far the open shackle
 /// stands up out of the body.
@@ -24,15 +22,16 @@ double progress(int frame, int from, int to) {
 tradewnbg_640::tradewnbg_640(Place place, Size size, std::function<void(SoundName)> play)
     : Node(std::move(place)),
       face(at("face"), size, theme::kPanel, theme::kRadius),
-      tint(at("tint"), size, {kLockedBlue, theme::kInk, 2.5}, theme::kRadius),
+      tint(at("tint"), size, {theme::kCell, theme::kInk, 2.5}, theme::kRadius),
       flash(at("flash"), size, {theme::kWhite, theme::kWhite, 0}, theme::kRadius),
       play_(std::move(play)) {
     hitArea = Rect::centred(size);
     for (Node* part : std::initializer_list<Node*>{&face, &tint, &flash, &padlock}) part->pointerEnabled = false;
     padlock.y = -size.height / 2 - 2;
-    shackle.drawing = Drawing().arc({0, -4}, 6, 180, 180, theme::kInk, 3.2).arc({0, -4}, 6, 180, 180, kGold, 1.4);
+    shackle.drawing =
+        Drawing().arc({0, -4}, 6, 180, 180, theme::kInk, 3.2).arc({0, -4}, 6, 180, 180, theme::kCoin, 1.4);
     body.drawing = Drawing()
-                       .roundRect({-9, -5, 18, 15}, 3.5, {kGold, theme::kInk, 1.6})
+                       .roundRect({-9, -5, 18, 15}, 3.5, {theme::kCoin, theme::kInk, 1.6})
                        .circle({0, 1}, 2, {theme::kInk, {}, 0})
                        .rect({-0.8, 1, 1.6, 4.5}, {theme::kInk, {}, 0});
     show();

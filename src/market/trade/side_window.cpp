@@ -29,7 +29,7 @@ tradeside_w_639::tradeside_w_639(Place place, SideWindowHost host)
          [this](SoundName sound) {
              if (host_.play) host_.play(sound);
          }),
-      title_txt(at("title_txt", 0, 18), theme::kBody.sized(12)),
+      title_txt(at("title_txt", 0, 18), theme::kStatText),
       nothing(at("nothing", 0, kWindowHeight / 2 - 20), theme::kCaption, "Nothing offered yet"),
       host_(std::move(host)) {
     blocksPointer = true;
