@@ -29,6 +29,8 @@ private:
     void verify(const AttemptPtr& attempt);
     void enrol(const AttemptPtr& attempt);
     void succeed(const AttemptPtr& attempt);
+    /// The seconds for which a login makes its address known to its account.
+    std::int64_t knownFor() const;
     /// Runs `work` on a hashing thread and then `next` on the network thread, or refuses the login if too many wait.
     void hash(const AttemptPtr& attempt, Task work, Task next);
 

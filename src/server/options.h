@@ -33,6 +33,9 @@ struct CoinCeilings {
 
 /// How a server is set up. The defaults suit the server inside the game; settings_file.h reads the operator's choices.
 struct Options {
+    /// More new accounts a day than any test makes from one address.
+    static constexpr int kManyAccounts = 1'000'000;
+
     /// The folder of the database; made if missing.
     std::filesystem::path dataDir;
 
@@ -56,6 +59,11 @@ struct Options {
     std::string broadcast;
     /// The wait imposed after five wrong passwords in a row. It doubles with each further one.
     std::chrono::milliseconds wrongPasswordDelay{2000};
+    /// The accounts that first logins from one address may make within 24 hours. The operator's `password` makes any.
+    int newAccountsPerAddress = 5;
+    /// For how long an address from which a name has logged in is spared the lock that wrong passwords from anywhere
+    /// put on that name. There it meets only the wait of its own wrong passwords.
+    std::chrono::days knownAddressFor{28};
     CoinCeilings coinCeilings;
     /// The levels that one account may publish in a day, and in all.
     int levelsPerDay = 10;
@@ -82,13 +90,18 @@ struct Options {
     /// Time stands still at `manualClockStart` (Unix time) until `Server::advance` moves it.
     bool manualClock = false;
     std::chrono::seconds manualClockStart{1'700'000'000};
+    /// Plays the market rooms' races and auctions at `market::kQuickGames`, so that a test on the wall clock need not
+    /// sit through the game's countdowns.
+    bool quickMarketGames = false;
     /// Offered beside the game's own.
     std::vector<RoomType> extraRoomTypes;
     std::vector<JobKind> extraJobKinds;
 
-    /// Quick and repeatable: seeded, on the manual clock, with cheap hashing and no waiting for the disk.
+    /// Quick and repeatable: seeded, on the manual clock, with cheap hashing and no waiting for the disk. All of a
+    /// suite's players come from loopback, so it makes as many accounts there as it likes.
     static Options forTests(std::filesystem::path dataDir) {
         return {.dataDir = std::move(dataDir),
+                .newAccountsPerAddress = kManyAccounts,
                 .seed = 1,
                 .cheapPasswordHashing = true,
                 .waitForDisk = false,

@@ -20,6 +20,14 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     if (const auto delay = settings.take<std::int64_t>("wrong_password_delay_ms")) {
         options.wrongPasswordDelay = std::chrono::milliseconds(std::clamp<std::int64_t>(*delay, 0, kLongestDelayMs));
     }
+    constexpr std::int64_t kMostDays = 3650;
+    if (const auto count = settings.take<std::int64_t>("new_accounts_per_address")) {
+        options.newAccountsPerAddress = static_cast<int>(std::clamp<std::int64_t>(*count, 0, Options::kManyAccounts));
+    }
+    if (const auto days = settings.take<std::int64_t>("known_address_days")) {
+        options.knownAddressFor = std::chrono::days(std::clamp<std::int64_t>(*days, 0, kMostDays));
+    }
+    settings.read("quick_market_games", options.quickMarketGames);
     CoinCeilings& ceilings = options.coinCeilings;
     settings.read("run_coins_per_minute", ceilings.runPerMinute);
     settings.read("super_slots_coins_per_minute", ceilings.superSlotsPerMinute);

@@ -174,6 +174,64 @@ TEST_F(HostileClient, GuessesSpreadOverManyAddressesAreSlowedToo) {
     EXPECT_EQ(logInFrom(loopback(1), "ann", "guess"), "Wrong password") << "the count starts afresh";
 }
 
+TEST_F(HostileClient, GuessesFromElsewhereNeverKeepTheOwnerOut) {
+    constexpr std::uint32_t kHers = 1, kStrangers = 50;
+    ASSERT_EQ(logInFrom(loopback(kHers), "ann", "right"), "") << "her first login makes the account";
+    // For a minute the strangers send a wrong password for her name every tenth of a second, each address in turn,
+    // while she logs in every five seconds.
+    std::vector<Client> strangers;
+    for (std::uint32_t n = 0; n < kStrangers; ++n) strangers.emplace_back(server->url(), loopback(kHers + 1 + n));
+    int checked = 0, hers = 0;
+    for (int tenth = 1; tenth <= 600; ++tenth) {
+        checked +=
+            strangers[tenth % kStrangers].errorOf(Login{options.gameId, "ann", "guess"}).type == "Wrong password";
+        if (tenth % 50 == 0) hers += logInFrom(loopback(kHers), "ann", "right") == "";
+        server->advance(100ms);
+    }
+    EXPECT_EQ(hers, 12) << "every login of hers on its first try";
+    EXPECT_LE(checked, 25) << "the lock on her name holds as it did: 20 free tries and a doubling wait";
+    EXPECT_THAT(logInFrom(loopback(kHers + kStrangers + 1), "ann", "right"), HasSubstr("Too many wrong passwords"))
+        << "an address she never used meets the lock";
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(logInFrom(loopback(kHers), "ann", "guess"), "Wrong password");
+    EXPECT_THAT(logInFrom(loopback(kHers), "ann", "right"), HasSubstr("wait 2 s")) << "her own guesses still wait";
+
+    // Once she has not used it for longer than the setting, her address is a stranger's again.
+    server->advance(options.knownAddressFor + 2s);
+    for (int guess = 0; guess < 20; ++guess) logInFrom(loopback(kHers + 1 + guess % kStrangers), "ann", "guess");
+    EXPECT_THAT(logInFrom(loopback(kHers), "ann", "right"), HasSubstr("Too many wrong passwords"));
+}
+
+TEST_F(HostileClient, AnAddressMakesOnlyAFewAccountsADay) {
+    options.newAccountsPerAddress = Options{}.newAccountsPerAddress;
+    restart();
+    constexpr std::uint32_t kBots = 3;
+    constexpr auto kRefused = "Too many new accounts from this address today";
+    // Eight first logins at once from one address make the five accounts that it may, and no more.
+    std::vector<Client> bots;
+    std::vector<std::uint32_t> asked;
+    for (int bot = 0; bot < 8; ++bot) {
+        asked.push_back(bots.emplace_back(server->url(), loopback(kBots))
+                            .post(Login{options.gameId, fmt::format("bot{}", bot), "pw"}));
+    }
+    int made = 0;
+    for (std::size_t bot = 0; bot < bots.size(); ++bot) {
+        const auto answer = bots[bot].await(asked[bot]);
+        made += std::holds_alternative<LoggedIn>(answer);
+        if (const auto* error = std::get_if<Error>(&answer)) {
+            EXPECT_EQ(error->type, kRefused);
+        }
+    }
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(logInFrom(loopback(kBots + 1), "bot8", "pw"), "") << "another address makes one";
+
+    restart();
+    EXPECT_EQ(logInFrom(loopback(kBots), "bot9", "pw"), kRefused) << "a restart forgets none";
+    op.setPassword("bot9", "pw");
+    EXPECT_EQ(logInFrom(loopback(kBots), "bot9", "pw"), "") << "the operator makes any, and they log in anywhere";
+    server->advance(24h + 1s);
+    EXPECT_EQ(logInFrom(loopback(kBots), "bot10", "pw"), "") << "a day later";
+}
+
 TEST_F(HostileClient, NewAccountsBringNoFreshCodeGuesses) {
     int refused = 0;
     for (int account = 0; account < 4; ++account) {

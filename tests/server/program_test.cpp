@@ -1,6 +1,7 @@
 // pomvale-server as an operator runs it.
 
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -71,6 +72,22 @@ TEST_F(ProgramTest, CommandsWorkWhileTheServerRuns) {
     const auto [exitCode, output] = server.awaitEnd();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(output, "");
+}
+
+TEST_F(ProgramTest, PasswordCommandsAtOnceOnANewFolderAllMakeTheirAccounts) {
+    // The first to open a new folder sets it up; the others wait for it. A few rounds, as the race is narrow.
+    for (int round = 0; round < 3; ++round) {
+        const std::string data = folder.path() / std::to_string(round);
+        std::deque<ChildProcess> commands;
+        for (int n = 0; n < 12; ++n)
+            commands.emplace_back(kServerProgram, Arguments{"--data", data, "password", "p" + std::to_string(n)},
+                                  "pw\n");
+        for (ChildProcess& command : commands) {
+            const auto [exitCode, output] = command.awaitEnd();
+            EXPECT_EQ(exitCode, 0) << output;
+        }
+        EXPECT_EQ(Database(data, false).integer("SELECT count(*) FROM accounts"), 12) << round;
+    }
 }
 
 TEST_F(ProgramTest, BadInputEndsWithOneLine) {

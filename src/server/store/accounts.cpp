@@ -57,11 +57,11 @@ std::optional<Player> findByInviteCode(Transaction& tx, std::string_view code) {
     return playerIn(tx.db.query("SELECT id, name FROM accounts WHERE invite_code = ?", normalisedCode(code)));
 }
 
-Player create(Transaction& tx, std::string_view name, std::string_view passwordHash) {
+Player create(Transaction& tx, std::string_view name, std::string_view passwordHash, std::string_view madeFrom) {
     std::string code = randomCode(kInviteCodeLength);
     while (findByInviteCode(tx, code)) code = randomCode(kInviteCodeLength);
-    tx.db.execute("INSERT INTO accounts (name, password_hash, invite_code, created) VALUES (?, ?, ?, ?)", name,
-                  passwordHash, code, tx.now);
+    tx.db.execute("INSERT INTO accounts (name, password_hash, invite_code, created, made_from) VALUES (?, ?, ?, ?, ?)",
+                  name, passwordHash, code, tx.now, madeFrom);
     return {tx.db.lastInsertedId(), std::string(name)};
 }
 

@@ -20,7 +20,8 @@ std::optional<Player> findByUserId(Transaction& tx, std::string_view userId);
 std::optional<Player> findForLogin(Transaction& tx, std::string_view name);
 std::optional<Player> findByInviteCode(Transaction& tx, std::string_view code);
 
-Player create(Transaction& tx, std::string_view name, std::string_view passwordHash);
+/// `madeFrom` is the address of the login that makes it; empty when the operator does.
+Player create(Transaction& tx, std::string_view name, std::string_view passwordHash, std::string_view madeFrom = {});
 
 std::string passwordHash(Transaction& tx, AccountId account);
 void setPasswordHash(Transaction& tx, AccountId account, std::string_view passwordHash);

@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "server/store/migrations.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* kFileName = "server.sqlite";
 /// How long to wait while another process, such as an operator's command, writes.
 constexpr int kBusyTimeoutMs = 10'000;
+constexpr std::chrono::milliseconds kBusyRetryEvery{5};
 
 /// The file holds password hashes, so only its owner may read it. SQLite gives its side files the same rights.
 void createPrivately(const std::filesystem::path& file) {
@@ -97,7 +100,8 @@ Database::Database(const std::filesystem::path& dataDir, bool waitForDisk) {
         check(sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
         sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
         runScript(waitForDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-        runScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+        switchToWal();
+        runScript("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         transact([this] { migrate(); });
     } catch (const std::exception& error) {
         close();
@@ -125,6 +129,17 @@ void Database::migrate() {
         execute("INSERT INTO schema_version VALUES (?)", migration.name);
     }
     if (!applied.empty()) throw std::runtime_error("it was written by a newer version of Pomvale");
+}
+
+// A new file becomes a WAL file once, which needs it to itself: SQLite turns that down at once, without the busy
+// wait that it gives a write, while another process opens it too.
+void Database::switchToWal() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    for (;;) {
+        const int result = sqlite3_exec(handle_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if ((result & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) return check(result);
+        std::this_thread::sleep_for(kBusyRetryEvery);
+    }
 }
 
 void Database::runScript(const char* script) {

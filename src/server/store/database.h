@@ -114,6 +114,7 @@ private:
 
     void close();
     void migrate();
+    void switchToWal();
     void runScript(const char* script);
     void rollBack() noexcept;
     int changedRows() const;
