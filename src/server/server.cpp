@@ -46,12 +46,21 @@ const std::string& Server::url() const {
 }
 
 bool Server::advance(std::chrono::milliseconds time) {
+    return moveClock(time, /*leap=*/false);
+}
+
+bool Server::leap(std::chrono::milliseconds time) {
+    return moveClock(time, /*leap=*/true);
+}
+
+bool Server::moveClock(std::chrono::milliseconds time, bool leap) {
     if (!parts_->options.manualClock) throw std::logic_error("only a manual clock can be advanced");
     const auto done = std::make_shared<std::promise<bool>>();
     std::future<bool> finished = done->get_future();
     parts_->transport.post([=, this] {
         Clock& clock = parts_->backend.clock;
-        clock.advance(time, [done, due = clock.anyDueWithin(time)] { done->set_value(due); });
+        Task told = [done, due = clock.anyDueWithin(time)] { done->set_value(due); };
+        leap ? clock.leap(time, std::move(told)) : clock.advance(time, std::move(told));
     });
     return finished.get();
 }

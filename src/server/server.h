@@ -23,8 +23,13 @@ public:
     /// Moves the manual clock. On return every timer that fell due has run, in order, with all the work that it
     /// caused, and what they sent stands ahead of the answer to any later `Sync`. Tells whether any fell due.
     bool advance(std::chrono::milliseconds time);
+    /// The same in one step, for days: each timer that fell due runs once, at the new time, as on a wall clock that
+    /// jumped. A beat that repeats runs once instead of at every step of the way.
+    bool leap(std::chrono::milliseconds time);
 
 private:
+    bool moveClock(std::chrono::milliseconds time, bool leap);
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -196,7 +196,7 @@ TEST_F(HostileClient, GuessesFromElsewhereNeverKeepTheOwnerOut) {
     EXPECT_THAT(logInFrom(loopback(kHers), "ann", "right"), HasSubstr("wait 2 s")) << "her own guesses still wait";
 
     // Once she has not used it for longer than the setting, her address is a stranger's again.
-    server->advance(options.knownAddressFor + 2s);
+    server->leap(options.knownAddressFor + 2s);
     for (int guess = 0; guess < 20; ++guess) logInFrom(loopback(kHers + 1 + guess % kStrangers), "ann", "guess");
     EXPECT_THAT(logInFrom(loopback(kHers), "ann", "right"), HasSubstr("Too many wrong passwords"));
 }
@@ -228,7 +228,7 @@ TEST_F(HostileClient, AnAddressMakesOnlyAFewAccountsADay) {
     EXPECT_EQ(logInFrom(loopback(kBots), "bot9", "pw"), kRefused) << "a restart forgets none";
     op.setPassword("bot9", "pw");
     EXPECT_EQ(logInFrom(loopback(kBots), "bot9", "pw"), "") << "the operator makes any, and they log in anywhere";
-    server->advance(24h + 1s);
+    server->leap(24h + 1s);
     EXPECT_EQ(logInFrom(loopback(kBots), "bot10", "pw"), "") << "a day later";
 }
 

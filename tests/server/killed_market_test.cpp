@@ -5,6 +5,7 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "protocol/rooms/market_trade.h"
 #include "server/harness/child_process.h"
 #include "server/operator.h"
+#include "server/rooms/market_room.h"
 #include "server/store/accounts.h"
 #include "server/store/bank.h"
 #include "server/store/database.h"
@@ -82,9 +84,10 @@ struct Visitor {
 
 class KilledMarket : public testing::Test {
 protected:
-    /// The program on the test's data, listening on a free port.
+    /// The program on the test's data, listening on a free port, with the market's games at their quick pace.
     void start() {
-        server.emplace(kServerProgram, std::vector<std::string>{"--data", folder.path(), "--listen", "127.0.0.1:0"});
+        server.emplace(kServerProgram, std::vector<std::string>{"--data", folder.path(), "--config", settings,
+                                                                "--listen", "127.0.0.1:0"});
         url = server->awaitUrl();
     }
     void kill() {
@@ -157,6 +160,11 @@ protected:
     }
 
     TempFolder folder;
+    const std::string settings = [this] {
+        const std::filesystem::path file = folder.path() / "quick.toml";
+        std::ofstream(file) << "quick_market_games = true\n";
+        return file.string();
+    }();
     Operator op{Options::forTests(folder.path())};
     std::optional<ChildProcess> server;
     std::string url;
@@ -248,7 +256,7 @@ TEST_F(KilledMarket, ARaceKilledWhileBettingOrRunningPaysItsPotOnce) {
     // drawn race was kept.
     start();
     Visitor onlooker(url, "ann", "MarketRoom_a");
-    ASSERT_TRUE(onlooker.hears(kRaceRun.type, std::chrono::seconds(kRaceCountdownSeconds + 10)));
+    ASSERT_TRUE(onlooker.hears(kRaceRun.type, std::chrono::seconds(market::kQuickGames.race.countdownSeconds + 10)));
     kill();
     const Json kept = Json::parse(Database(folder.path(), false)
                                       .text("SELECT state FROM room_states WHERE room = 'MarketRoom_a'")

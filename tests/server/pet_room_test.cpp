@@ -74,7 +74,7 @@ TEST_F(PetRoomTest, ANewDogIsNamedBornAndLetOutOnce) {
 
 TEST_F(PetRoomTest, NeedsRunOnWhileNobodyLooks) {
     ann().leave(freeRex());
-    server->advance(std::chrono::seconds(25 * kHour + 1799));
+    server->leap(std::chrono::seconds(25 * kHour + 1799));
     Channel room = enter();
     EXPECT_EQ(statsNext(ann(), room), (Needs{.name = "Rex",
                                              .ageSeconds = 25 * kHour + 1799,
@@ -87,7 +87,7 @@ TEST_F(PetRoomTest, NeedsRunOnWhileNobodyLooks) {
     server->advance(1s);
     EXPECT_EQ(ask(room, kHappy(10)).hunger, 56) << "a step already begun is not lost to a change";
 
-    server->advance(std::chrono::seconds(400 * 24 * kHour));
+    server->leap(std::chrono::seconds(400 * 24 * kHour));
     const Needs old = ask(room, kHappy(1));
     EXPECT_EQ(std::pair(old.mood, old.hunger), std::pair(Integer{1}, Integer{100}));
     EXPECT_EQ(old.absenceSeconds, 25 * kHour + 1799) << "as the visit began";
@@ -116,7 +116,7 @@ TEST_F(PetRoomTest, PackingPutsTheSameDogBackInItsCage) {
     EXPECT_EQ(itemsOf("ann"), (json{{"dogcage", 1}}));
 
     ann().leave(room);
-    server->advance(std::chrono::seconds(48 * kHour));
+    server->leap(std::chrono::seconds(48 * kHour));
     const Channel again = enter();
     EXPECT_EQ(statsNext(ann(), again).absenceSeconds, 0) << "a caged dog misses nobody";
     EXPECT_EQ(ann().next(again), kNotNew());

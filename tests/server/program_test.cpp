@@ -1,5 +1,6 @@
 // pomvale-server as an operator runs it.
 
+#include <array>
 #include <csignal>
 #include <deque>
 #include <fstream>
@@ -173,23 +174,25 @@ TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
     }
 }
 
-TEST_F(ProgramTest, ATransferIsWholeOrNothingWheneverTheServerIsKilled) {
-    constexpr int kKills = 200, kSwapsEach = 40, kFez = 20, kCoins = 1000;
+/// Kills an exchange server on `data` again and again amid swaps between ann and bob, checking the books after each
+/// kill. Tells how many swaps were answered.
+std::size_t killAmidSwaps(const std::string& data, int kills, std::uint32_t seed) {
+    constexpr int kSwapsEach = 40, kFez = 20, kCoins = 1000;
     {
         // Their first logins make the accounts, with the server's cheap hashing.
-        ChildProcess server(kExchangeServerProgram, {folder.path()});
+        ChildProcess server(kExchangeServerProgram, {data});
         const std::string url = server.awaitUrl();
         for (const char* name : {"ann", "bob"}) Client(url).logIn(name);
     }
-    run({"give", "ann", "fez", std::to_string(kFez)});
-    run({"coins", "bob", std::to_string(kCoins)});
+    ChildProcess(kServerProgram, {"--data", data, "give", "ann", "fez", std::to_string(kFez)}).awaitEnd();
+    ChildProcess(kServerProgram, {"--data", data, "coins", "bob", std::to_string(kCoins)}).awaitEnd();
 
     // Each swap sends a fez one way and coins the other, turn about, so neither side runs dry.
     const std::string swaps[] = {"ann>bob:fez:1,bob>ann:coins:7", "bob>ann:fez:1,ann>bob:coins:7"};
-    std::mt19937 random(12);
+    std::mt19937 random(seed);
     std::size_t answeredOk = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        ChildProcess server(kExchangeServerProgram, {folder.path()});
+    for (int kill = 0; kill < kills; ++kill) {
+        ChildProcess server(kExchangeServerProgram, {data});
         Client ann(server.awaitUrl());
         ann.logIn("ann");
         const Channel room = ann.join({"desk", Text(kExchangeRoomType)});
@@ -202,27 +205,51 @@ TEST_F(ProgramTest, ATransferIsWholeOrNothingWheneverTheServerIsKilled) {
         server.awaitEnd();
 
         // Both vaults add up to their ledgers, nothing was made or lost, and every deal has all four rows or none.
-        Database db(folder.path(), false);
-        ASSERT_EQ(db.integer("SELECT count(*) FROM accounts WHERE coins != "
-                             "(SELECT coalesce(sum(coins), 0) FROM ledger WHERE account = accounts.id)"),
-                  0)
-            << kill;
-        ASSERT_EQ(db.integer("SELECT count(*) FROM accounts WHERE coalesce((SELECT count FROM items WHERE account = "
-                             "accounts.id AND item = 'fez'), 0) != (SELECT coalesce(sum(count), 0) FROM ledger "
-                             "WHERE account = accounts.id AND item = 'fez')"),
-                  0)
-            << kill;
-        ASSERT_EQ(db.integer("SELECT sum(coins) FROM accounts"), kCoins) << kill;
-        ASSERT_EQ(db.integer("SELECT sum(count) FROM items WHERE item = 'fez'"), kFez) << kill;
-        ASSERT_EQ(db.integer("SELECT count(*) FROM (SELECT deal FROM ledger WHERE deal IS NOT NULL GROUP BY deal "
-                             "HAVING count(*) != 4)"),
-                  0)
-            << kill;
+        Database db(data, false);
+        const auto expectZero = [&](Sql query, const char* what) {
+            EXPECT_EQ(db.integer(query), 0) << what << " at kill " << kill;
+        };
+        expectZero(
+            "SELECT count(*) FROM accounts WHERE coins != "
+            "(SELECT coalesce(sum(coins), 0) FROM ledger WHERE account = accounts.id)",
+            "coins off their ledger");
+        expectZero(
+            "SELECT count(*) FROM accounts WHERE coalesce((SELECT count FROM items WHERE account = "
+            "accounts.id AND item = 'fez'), 0) != (SELECT coalesce(sum(count), 0) FROM ledger "
+            "WHERE account = accounts.id AND item = 'fez')",
+            "items off their ledger");
+        expectZero(
+            "SELECT count(*) FROM (SELECT deal FROM ledger WHERE deal IS NOT NULL GROUP BY deal "
+            "HAVING count(*) != 4)",
+            "a deal in part");
+        EXPECT_EQ(db.integer("SELECT sum(coins) FROM accounts"), kCoins) << kill;
+        EXPECT_EQ(db.integer("SELECT sum(count) FROM items WHERE item = 'fez'"), kFez) << kill;
         const auto deals = db.integer("SELECT count(DISTINCT deal) FROM ledger").value();
-        ASSERT_GE(deals, static_cast<std::int64_t>(answeredOk)) << "an answered swap was lost at kill " << kill;
+        EXPECT_GE(deals, static_cast<std::int64_t>(answeredOk)) << "an answered swap was lost at kill " << kill;
+        if (testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(answeredOk, std::size_t{kKills}) << "too few swaps got through for the kills to mean much";
-    const Json ledger = dump("bob")["ledger"];
+    return answeredOk;
+}
+
+TEST_F(ProgramTest, ATransferIsWholeOrNothingWheneverTheServerIsKilled) {
+    // Eight servers on data of their own are killed side by side, 25 times each.
+    constexpr int kFolders = 8, kKillsEach = 25;
+    std::array<std::size_t, kFolders> answered{};
+    {
+        std::vector<std::jthread> killers;
+        for (int n = 0; n < kFolders; ++n) {
+            killers.emplace_back([&, n] {
+                const std::string data = folder.path() / std::to_string(n);
+                answered[n] = killAmidSwaps(data, kKillsEach, 12 + n);
+            });
+        }
+    }
+    for (const std::size_t answeredOk : answered) {
+        EXPECT_GT(answeredOk, std::size_t{kKillsEach}) << "too few swaps got through for the kills to mean much";
+    }
+    const std::string first = folder.path() / "0";
+    const Json ledger =
+        Json::parse(ChildProcess(kServerProgram, {"--data", first, "dump", "bob"}).awaitEnd().output)["ledger"];
     EXPECT_EQ(ledger.back()["reason"], "swap");
     EXPECT_TRUE(ledger.back()["deal"].is_number());
 }

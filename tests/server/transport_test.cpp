@@ -1,8 +1,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
-#include <thread>
-
+#include "protocol/rooms/lobby.h"
 #include "server/server_fixture.h"
 
 namespace pomvale::server::test {
@@ -127,14 +126,19 @@ TEST_F(TransportTest, AFaultOrACloseIsAnsweredWithACloseFrameAndItsCode) {
 }
 
 TEST_F(TransportTest, AReaderThatFallsFarBehindIsDropped) {
-    Client ann = player("ann");
+    Client ann = player("ann"), bob = player("bob");
     ann.expect(SaveOwnRecord{R"({"note":")" + std::string(60'000, 'n') + R"("})"});
+    // Bob shares a room with her, so that he hears when she is gone while she reads nothing.
+    const JoinRoom lobby{.roomId = "lobby_?", .type = "lobby", .visible = true};
+    ann.join(lobby);
+    const Channel room = bob.join(lobby);
+    bob.take(room);
     // Some 14 MB in all, of which the system buffers a few while nobody reads.
     const LoadRecords bigAnswer{std::string(kPlayerObjects), std::vector<std::string>(30, "simpleann")};
     for (std::uint32_t id = 100; id < 108; ++id) ann.socket.send(encode(Request{id, bigAnswer}));
-    std::this_thread::sleep_for(1s);  // Reading nothing, while the answers are made.
+    EXPECT_EQ(bob.next(room), lobby::kPlayerLeft(1));
     EXPECT_TRUE(ann.isDisconnected());
-    EXPECT_FALSE(player("bob").isDisconnected());
+    EXPECT_FALSE(bob.isDisconnected());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void TestBackend::leap(Millis time) {
     settle();
     elapsed_ += time;
     frames_ = elapsed_.count() * kFramesPerSecond / 1000;
-    if (parts_->server) settle(parts_->server->advance(time));
+    if (parts_->server) settle(parts_->server->leap(time));
 }
 
 void TestBackend::stop() {

@@ -30,7 +30,11 @@ std::uint32_t attackAddress(int socket) {
 
 class AttackedServer {
 public:
-    AttackedServer() = default;
+    /// `settings` are lines of the settings file, beside those shipped.
+    explicit AttackedServer(const std::string& settings = {}) {
+        std::ofstream(settingsFile_) << settings;
+        url_ = process_.awaitUrl();
+    }
 
     const std::string& url() const { return url_; }
 
@@ -45,8 +49,10 @@ public:
 
 private:
     TempFolder folder_;
-    ChildProcess process_{kServerProgram, {"--data", folder_.path().string(), "--listen", "127.0.0.1:0"}};
-    std::string url_ = process_.awaitUrl();
+    std::string settingsFile_ = folder_.path() / "server.toml";
+    ChildProcess process_{kServerProgram,
+                          {"--data", folder_.path().string(), "--config", settingsFile_, "--listen", "127.0.0.1:0"}};
+    std::string url_;
 };
 
 double millisSince(Clock::time_point start) {
@@ -54,9 +60,11 @@ double millisSince(Clock::time_point start) {
 }
 
 /// Goal: an honest login from another address within 2 s while 250 sockets send logins as fast as they are answered.
+/// Each of them makes a new account, which costs a hash: the server allows them as many as a botnet of many addresses
+/// would have.
 void serverLoginDuringFlood(benchmark::State& state) {
     allowManySockets();
-    const AttackedServer server;
+    const AttackedServer server("new_accounts_per_address = 1000000\n");
     const int sockets = static_cast<int>(state.range(0));
     std::atomic<int> floodLogins = 0;
     std::vector<std::jthread> flood;
@@ -89,6 +97,39 @@ void serverLoginDuringFlood(benchmark::State& state) {
     flood.clear();
 }
 BENCHMARK(serverLoginDuringFlood)->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Goal: the owner logs in every second on the first try while 50 other addresses send wrong passwords for her name,
+/// one every tenth of a second; and one address makes no more than its accounts a day, however fast it asks.
+void serverOwnerLoginDuringGuessing(benchmark::State& state) {
+    const AttackedServer server;
+    constexpr std::uint32_t kOwner = TcpStream::kLoopback + 100;
+    Client(server.url(), kOwner).logIn("owner");
+    int ownerLogins = 0, ownerRefused = 0, checkedGuesses = 0;
+    for (auto _ : state) {
+        std::vector<Client> strangers;
+        for (int n = 0; n < 50; ++n) strangers.emplace_back(server.url(), TcpStream::kLoopback + 1 + n);
+        const auto start = Clock::now();
+        for (int tenth = 0; Clock::now() - start < std::chrono::seconds(state.range(0)); ++tenth) {
+            const auto guess = strangers[tenth % strangers.size()].errorOf(Login{"pomvale", "owner", "guess"});
+            checkedGuesses += guess.type == "Wrong password";
+            if (tenth % 10 == 0) {
+                ++ownerLogins;
+                ownerRefused += !Client(server.url(), kOwner).errorOf(Login{"pomvale", "owner", "secret"}).type.empty();
+            }
+            std::this_thread::sleep_until(start + tenth * 100ms + 100ms);
+        }
+    }
+    int accountsMade = 0;
+    for (int n = 0; n < 20; ++n) {
+        accountsMade +=
+            Client(server.url(), kOwner + 1).errorOf(Login{"pomvale", "new" + std::to_string(n), "pw"}).type.empty();
+    }
+    state.counters["owner_logins"] = ownerLogins;
+    state.counters["owner_refused"] = ownerRefused;
+    state.counters["checked_guesses"] = checkedGuesses;
+    state.counters["accounts_of_20"] = accountsMade;
+}
+BENCHMARK(serverOwnerLoginDuringGuessing)->Arg(60)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Goal: under 100 MiB with 200 uploads of 4 MB that send all but their last byte and then stall.
 void serverMemoryWithStalledUploads(benchmark::State& state) {

@@ -100,7 +100,8 @@ Millis MarketRoom::screenPictureEvery() const {
     return std::chrono::duration_cast<Millis>(backend().options.screenPictureEvery);
 }
 
-MarketRoom::MarketRoom(const RoomSetup& setup) : MarketRoom(setup, mapOf(setup)) {}
+MarketRoom::MarketRoom(const RoomSetup& setup)
+    : MarketRoom(setup, mapOf(setup), setup.backend.options.quickMarketGames ? kQuickGames : GameTimings{}) {}
 
 void MarketRoom::keepState() const {
     nlohmann::json games = nlohmann::json::object();

@@ -49,6 +49,13 @@ struct GameTimings {
     AuctionTimings auction;
 };
 
+/// A pace at which a minute on the wall clock sees several races and auctions, for tests and benchmarks
+/// (`Options::quickMarketGames`). What the room does between these waits is the game's.
+inline constexpr GameTimings kQuickGames{
+    .race = {.countdownSeconds = 1},
+    .auction = {.betweenAuctions = Millis{5'000}, .soldAfterLastBid = Millis{1'000}, .unsoldAfter = Millis{10'000}},
+};
+
 class MarketRoom;
 
 /// The handling of one message type from a member of the room.

@@ -44,6 +44,18 @@ void Clock::advanceTo(Millis target, Task done) {
     loop_.run(std::move(backlog), takeFirst());
 }
 
+void Clock::leap(Millis time, Task done) {
+    manualNow_ += time;
+    runDueInTurn(std::move(done));
+}
+
+void Clock::runDueInTurn(Task done) {
+    if (timers_.empty() || timers_.begin()->first.first > manualNow_) return done();
+    auto backlog = std::make_shared<Backlog>();
+    backlog->onCleared = [=, this] { loop_.defer([=, this] { runDueInTurn(done); }); };
+    loop_.run(std::move(backlog), takeFirst());
+}
+
 void Clock::runDueTimers() {
     const Millis due = now();
     while (!timers_.empty() && timers_.begin()->first.first <= due) loop_.run(nullptr, takeFirst());

@@ -32,6 +32,9 @@ public:
 
     /// Moves the manual clock from timer to timer, letting the work of each come to rest, and then calls `done`.
     void advance(Millis time, Task done);
+    /// Moves the manual clock on at once, as the wall clock moves for a server that could not run meanwhile: each timer
+    /// that fell due runs once, in order, at the new time, and its work comes to rest before the next. Then `done`.
+    void leap(Millis time, Task done);
     bool anyDueWithin(Millis time) const { return !timers_.empty() && timers_.begin()->first.first <= now() + time; }
 
 private:
@@ -40,6 +43,7 @@ private:
     using Key = std::pair<Millis, std::uint64_t>;
 
     void advanceTo(Millis target, Task done);
+    void runDueInTurn(Task done);
     void runDueTimers();
     void setAlarm();
     Task takeFirst();
