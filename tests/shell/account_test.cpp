@@ -48,6 +48,17 @@ TEST_F(AccountTest, RefusedLoginsMayBeRetriedAndOnlyOneChainRuns) {
     EXPECT_EQ(wallet.coins(), 40);
 }
 
+TEST(AccountLimit, ANewNameBeyondTheAddresssAccountsShowsWhy) {
+    test::TestBackend backend([](server::Options& options) { options.newAccountsPerAddress = 0; });
+    Headless game{backend};
+    game.player.login.login_holl("ann", test::kPassword);
+    backend.settle();
+    EXPECT_THAT(
+        game.alerts,
+        ElementsAre("Can't connect to Database(Too many new accounts from this address today).\nPlease retry."));
+    EXPECT_FALSE(game.player.core.core_loaded());
+}
+
 TEST_F(AccountTest, ADamagedRecordIsRepairedAndUnknownKeysSurvive) {
     for (const auto& [key, value] : JSONParse(R"({"fbname":"ann","level":0,"xp":[],"outfit":7,"news":["a",{}],
             "deals_today":4,"last_played":5,"progress_stats":[0,5,7],"mp_permissions":3,"future":{"a":1}})")
