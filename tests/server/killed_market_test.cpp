@@ -252,8 +252,8 @@ TEST_F(KilledMarket, ARaceKilledWhileBettingOrRunningPaysItsPotOnce) {
     EXPECT_EQ(held(), 4 * 10'00) << "the stakes stand";
     EXPECT_EQ(tradeCash(), before);
 
-    // The countdown starts again with the room; the server dies as the horses are sent off, two seconds after the
-    // drawn race was kept.
+    // The countdown starts again with the room; the server dies as the horses are sent off, a moment after the drawn
+    // race was kept.
     start();
     Visitor onlooker(url, "ann", "MarketRoom_a");
     ASSERT_TRUE(onlooker.hears(kRaceRun.type, std::chrono::seconds(market::kQuickGames.race.countdownSeconds + 10)));

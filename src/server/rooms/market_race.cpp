@@ -28,7 +28,6 @@ constexpr std::string_view kWinReason = "Horse race win";
 /// The results wait for the last step to have played on the slowest screen.
 constexpr Millis kSecond{1000};
 constexpr Millis kResultsSlack{100};
-constexpr Millis kPreparing{2000};
 constexpr Millis kResetAfter{5000};
 
 /// One bettor's stake as its hold keeps it.
@@ -244,7 +243,7 @@ void RaceTable::prepare() {
     steps_ = std::move(race.steps);
     room_.keepState();
     room_.toAll(kRacePreparing());
-    timer_ = room_.later(kPreparing, [this] { run(); });
+    timer_ = room_.later(timings_.preparing, [this] { run(); });
 }
 
 void RaceTable::run() {

@@ -21,6 +21,8 @@ struct Visitor;
 struct RaceTimings {
     /// The seconds of the countdown that the fourth bet starts.
     int countdownSeconds = protocol::market::kRaceCountdownSeconds;
+    /// From the drawn race to the start.
+    Millis preparing{2000};
 };
 
 /// The horse-race table of a market room. Bettors stake TC on one of four horses; at four bettors a countdown starts,

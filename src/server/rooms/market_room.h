@@ -52,7 +52,7 @@ struct GameTimings {
 /// A pace at which a minute on the wall clock sees several races and auctions, for tests and benchmarks
 /// (`Options::quickMarketGames`). What the room does between these waits is the game's.
 inline constexpr GameTimings kQuickGames{
-    .race = {.countdownSeconds = 1},
+    .race = {.countdownSeconds = 1, .preparing = Millis{500}},
     .auction = {.betweenAuctions = Millis{5'000}, .soldAfterLastBid = Millis{1'000}, .unsoldAfter = Millis{10'000}},
 };
 

@@ -50,7 +50,7 @@ constexpr auto kAuctionWait = kFastGames.auction.betweenAuctions;
 constexpr auto kSoldAfterLastBid = kFastGames.auction.soldAfterLastBid;
 constexpr auto kUnsoldAfter = kFastGames.auction.unsoldAfter;
 constexpr auto kAuctioneerArrives = 3s, kAuctioneerLeaves = 3s;
-constexpr auto kPreparingTime = 2s;
+constexpr auto kPreparingTime = kFastGames.race.preparing;
 constexpr auto kRaceRunning = std::chrono::milliseconds(kRaceStarterMillis + kRaceStepMillis * kRaceSteps + 100);
 /// The rooms place their first bets one after another over this time, as rooms that opened at different times would:
 /// a race and its countdown take the same time in every room, so rooms that started together would stay in step.
