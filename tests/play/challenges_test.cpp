@@ -236,8 +236,8 @@ TEST_F(Challenges, ARejectedRowLeavesTheInboxAndTheRestCloseUp) {
                                    {wire::kNotifyKey, "0"},
                                    {wire::kTypeKey, "0"},
                                    {wire::kSignatureKey, signature}});
+        backend.settle();  // one at a time, so that the rows stand in this order
     }
-    backend.settle();
 
     Seat& receiver = join("bob");
     EXPECT_TRUE(receiver.sees("You have 3 new challenges!"));
