@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     raiseOpenFileLimit();
     // Its thousands of players all come from this machine.
     const Server server({.dataDir = argv[1],
+                         .newAccountsPerAddress = Options::kManyAccounts,
                          .maxConnectionsPerAddress = 1'000'000,
                          .ioThreads = static_cast<std::size_t>(std::max(1, std::atoi(argv[3]))),
                          .cheapPasswordHashing = true,
