@@ -20,9 +20,6 @@ struct CoinCeilings {
     // and a score point is 10 units run: at a top speed of 100 units a pass (ten times the start, well past where any
     // runner has stayed alive) that is 18,000 points, or 36 coins, a minute. 1,836 rounds up to 1,900.
     std::int64_t runPerMinute = 1'900;
-    // The super slots: the top prize is 200 times the largest bet of 25, 5,000 coins. The reels stop after 2.7 s and
-    // the verdict after 0.6 s more, so a spin takes at least 3.3 s: 18.2 spins, 90,910 coins a minute at most.
-    std::int64_t superSlotsPerMinute = 91'000;
     // A coin challenge's run: the largest stake is 500, and a challenge run takes its countdown and some running, no
     // less than 6 s: 10 wins, 5,000 coins a minute.
     std::int64_t challengeRunPerMinute = 5'000;

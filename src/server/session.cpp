@@ -9,6 +9,7 @@
 #include "server/store/marketplace_deals.h"
 #include "server/store/object_store.h"
 #include "server/store/records.h"
+#include "server/store/super_slots.h"
 #include "server/store/vault.h"
 #include "server/store/wagers.h"
 
@@ -169,6 +170,12 @@ void Session::handle(Id id, Debit& request) {
     if (stake && request.amount == stake->bet) {
         return answerFromStore(id, [match = stake->match](Transaction& tx, const Player& player) {
             wagers::placeBet(tx, match, player.id);
+        });
+    }
+    // A lost spin of the super slots gives up the bet that its ticket holds.
+    if (request.reason == super_slots::kLossReason) {
+        return answerFromStore(id, [bet = std::int64_t{request.amount}](Transaction& tx, const Player& player) {
+            super_slots::settleLoss(tx, player.id, bet);
         });
     }
     answerFromStore(id, [request](Transaction& tx, const Player& player) {

@@ -30,7 +30,6 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     settings.read("quick_market_games", options.quickMarketGames);
     CoinCeilings& ceilings = options.coinCeilings;
     settings.read("run_coins_per_minute", ceilings.runPerMinute);
-    settings.read("super_slots_coins_per_minute", ceilings.superSlotsPerMinute);
     settings.read("challenge_run_coins_per_minute", ceilings.challengeRunPerMinute);
     settings.read("challenge_sent_coins_per_minute", ceilings.challengeSentPerMinute);
     constexpr std::int64_t kMostLevels = 1'000'000;

@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "catalog/items.h"
+#include "catalog/super_slots.h"
 #include "protocol/rooms/core.h"
 #include "protocol/rooms/items.h"
 #include "server/server_fixture.h"
+#include "server/store/super_slots.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -108,11 +112,79 @@ TEST_F(HostileClient, XpSellsForTheServersOwnCountFromLevelThirty) {
     EXPECT_EQ(ledgerCoins(), 601);
 }
 
+/// The super slots pay by the draw of the server's own ticket, once per ticket, and never faster than a spin.
+TEST_F(HostileClient, ASpinPaysByItsTicketsDrawOnce) {
+    namespace rules = catalog::super_slots;
+    const std::int64_t start = 100'000;
+    op.setCoins("eve", start);
+    const auto spin = [this](Integer bet) -> std::optional<rules::Spin> {
+        eve.send(home, kSuperSlotsSpin(bet));
+        const Messages answer = eve.take(home);
+        if (answer.size() != 1 || !kSuperSlotsTicket.read(answer[0])) return std::nullopt;
+        return rules::reelsOf(static_cast<std::uint64_t>(std::get<0>(*kSuperSlotsTicket.read(answer[0]))));
+    };
+    const auto lossTaken = [this](Integer bet) {
+        return eve.errorOf(Debit{static_cast<std::uint32_t>(bet), "SS fail"}).type.empty();
+    };
+
+    // Nothing was drawn: no verdict pays or takes.
+    EXPECT_FALSE(addCoins(5000, "SS win"));
+    EXPECT_FALSE(lossTaken(5));
+    EXPECT_FALSE(spin(7)) << "no such bet";
+
+    std::int64_t expected = start;
+    std::map<int, int> seen;  // by how many reels agree
+    for (int spins = 0; spins < 2000 && (seen[3] < 3 || seen[1] < 3); ++spins) {
+        server->advance(3300ms);
+        const Integer bet = rules::kBets[static_cast<std::size_t>(spins) % rules::kBets.size()];
+        const auto reels = spin(bet);
+        ASSERT_TRUE(reels);
+        EXPECT_FALSE(spin(bet)) << "a spin takes 3.3 s";
+        const int alike = rules::alike(*reels), nth = ++seen[alike];
+        if (alike == 1) {
+            EXPECT_FALSE(addCoins(bet * 200, "SS win"));
+            EXPECT_FALSE(lossTaken(bet + 1)) << "another bet";
+            if (nth == 2) {
+                server->advance(super_slots::kTicketLife + 1s);  // never reported: taken when it runs out
+            } else {
+                EXPECT_TRUE(lossTaken(bet));
+            }
+            EXPECT_FALSE(lossTaken(bet)) << "settled once";
+            expected -= bet;
+        } else if (alike == 2) {
+            EXPECT_FALSE(lossTaken(bet));
+            EXPECT_FALSE(addCoins(bet, "SS win")) << "a pair only frees the bet";
+        } else {
+            const std::int64_t worth = rules::payout(*reels, static_cast<int>(bet));
+            EXPECT_FALSE(lossTaken(bet));
+            if (nth == 2) {
+                server->advance(super_slots::kTicketLife + 1s);  // paid by its draw when it runs out
+            } else {
+                EXPECT_TRUE(addCoins(kMaxCoinsAdded, "SS win")) << "paid, but only what the draw is worth";
+            }
+            EXPECT_FALSE(addCoins(worth, "SS win")) << "settled once";
+            expected += worth;
+        }
+        ASSERT_EQ(ledgerCoins(), expected) << spins;
+    }
+    EXPECT_GE(seen[3], 3);
+    EXPECT_TRUE(op.dump("eve")["holds"].dump().find("\"held\"") == std::string::npos) << "every bet settled";
+
+    // A ticket outlives the server, and is settled once by its draw after the restart.
+    server->advance(3300ms);
+    const auto reels = spin(25);
+    ASSERT_TRUE(reels);
+    options.manualClockStart += std::chrono::hours(24);  // long after the ticket ran out
+    restart();
+    server->advance(1s);
+    expected += rules::alike(*reels) == 1 ? -25 : rules::alike(*reels) == 3 ? rules::payout(*reels, 25) : 0;
+    EXPECT_EQ(ledgerCoins(), expected);
+}
+
 TEST_F(HostileClient, CoinsThatTheServerCannotCheckStayUnderTheirHourlyCeiling) {
     const CoinCeilings ceilings;
     const std::pair<const char*, std::int64_t> reasons[] = {
         {"SPR", ceilings.runPerMinute},
-        {"SS win", ceilings.superSlotsPerMinute},
         {"CH win", ceilings.challengeRunPerMinute},
         {"CH won", ceilings.challengeSentPerMinute},
     };

@@ -103,8 +103,8 @@ TEST_F(TransfersTest, WhatIsHeldCannotBeSpentElsewhereAndIsSettledOrReleasedOnce
                           kHold("auction", "coins", 60), kHold("auction", "coins", 41)}),
                 ElementsAre("hold 1", "You don't own that item.", "You don't own that item.", "hold 2",
                             "You don't have enough coins!"));
-    EXPECT_EQ(ann.errorOf(Debit{41, "SS fail"}).type, "Not enough coins");
-    ann.expect(Debit{40, "SS fail"});
+    EXPECT_EQ(ann.errorOf(Debit{41, "Change Pin Fee"}).type, "Not enough coins");
+    ann.expect(Debit{40, "Change Pin Fee"});
     EXPECT_EQ(ann.vault.coins, 0) << "the game sees what it can spend";
     EXPECT_THAT(ann.vault.items, IsEmpty());
 
@@ -120,7 +120,7 @@ TEST_F(TransfersTest, WhatIsHeldCannotBeSpentElsewhereAndIsSettledOrReleasedOnce
         ElementsAre("ok", "That has been settled already.", "That has been settled already.", "ok",
                     "That has been settled already.", "That has been settled already."));
     EXPECT_EQ(vaultOf("ann") + ", " + vaultOf("bob"), "60 0, 0 1");
-    back.expect(Debit{60, "SS fail"});
+    back.expect(Debit{60, "Change Pin Fee"});
     const Json ended = op.dump("ann")["holds"];
     EXPECT_EQ(ended[0]["state"], "settled");
     EXPECT_EQ(ended[1]["state"], "released");

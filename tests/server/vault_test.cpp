@@ -18,13 +18,14 @@ TEST_F(VaultTest, EveryChangeArrivesAheadOfItsAnswerAndIsInTheLedger) {
 
     for (const char* item : {"girlshair", "fez", "girlshair"}) ann.expect(Buy{item});
     EXPECT_EQ(ann.vault.items, (std::vector<ItemStack>{{"girlshair", 2}, {"fez", 1}}));
-    ann.expect(Debit{10, "SS fail"});
+    ann.expect(Debit{10, "Change Pin Fee"});
     EXPECT_EQ(ann.vault.coins, 0);
 
     const nlohmann::json ledger = op.dump("ann")["ledger"];
     std::vector<std::string> rows;
     for (const auto& row : ledger) rows.push_back(row["coins"].dump() + " " + row["reason"].get<std::string>());
-    EXPECT_THAT(rows, ElementsAre("160 SPR", "-50 buy girlshair", "-50 buy fez", "-50 buy girlshair", "-10 SS fail"));
+    EXPECT_THAT(rows,
+                ElementsAre("160 SPR", "-50 buy girlshair", "-50 buy fez", "-50 buy girlshair", "-10 Change Pin Fee"));
 }
 
 TEST_F(VaultTest, ARefusedChangeLeavesNoTrace) {
@@ -53,10 +54,14 @@ TEST_F(VaultTest, RequestsSentTogetherCannotSpendACoinTwice) {
 TEST_F(VaultTest, AddCoinsTakesZeroToAMillionAndNeverOverflows) {
     Client ann = player("ann");
     const Channel room = ann.joinCoreRoom();
+    op.set("ann", "xp", 19'999'700);  // with the 300 of "luck", sells for a million
     const std::pair<Message, bool> cases[] = {
-        {core::kAddCoins(0, "Ach:luck"), true},        {core::kAddCoins(1'000'000, "SS win"), true},
-        {core::kAddCoins(1'000'001, "SS win"), false}, {core::kAddCoins(-1, "SS win"), false},
-        {{"addcoins", {"5", "SPR"}}, false},           {{"addcoins", {}}, false},
+        {core::kAddCoins(0, "Ach:luck"), true},
+        {core::kAddCoins(1'000'001, "sellXP"), false},
+        {core::kAddCoins(-1, "sellXP"), false},
+        {{"addcoins", {"5", "SPR"}}, false},
+        {{"addcoins", {}}, false},
+        {core::kAddCoins(1'000'000, "sellXP"), true},
     };
     for (const auto& [request, accepted] : cases) {
         ann.send(room, request);
@@ -65,8 +70,8 @@ TEST_F(VaultTest, AddCoinsTakesZeroToAMillionAndNeverOverflows) {
     EXPECT_EQ(ann.vault.coins, 1'000'000);
 
     op.setCoins("ann", 2'147'483'646);
-    ann.send(room, core::kAddCoins(2, "SS win"));
-    ann.send(room, core::kAddCoins(1, "SS win"));
+    ann.send(room, core::kAddCoins(2, "Ach:little_run"));
+    ann.send(room, core::kAddCoins(1, "Ach:noob"));
     EXPECT_THAT(ann.take(room), ElementsAre(core::kCoinsAdded(false), core::kCoinsAdded(true)));
     EXPECT_EQ(ann.vault.coins, 2'147'483'647);
 }

@@ -1,6 +1,7 @@
 #include "items/slots/super_slots.h"
 
 #include "items/common/flourish.h"
+#include "protocol/rooms/core.h"
 #include "shell/game_root.h"
 
 namespace pomvale::items {
@@ -26,6 +27,8 @@ superslots::superslots(Place place, shell::GameRoot& root)
     for (BetChip* chip : {&c5, &c10, &c25}) chip->onPress([this, chip] { chooseBet(*chip); });
     chooseBet(c5);
     spin_btn.onPress([this] { spin(); });
+    root.core.on(*this, protocol::core::kSuperSlotsTicket, [this](protocol::Integer seed) { ticketCame(seed); });
+    root.core.on(*this, protocol::core::kSuperSlotsRefused, [this](const std::string& why) { refused(why); });
     close.onPress([this, &root] {
         root.account.changed.emit();
         remove();
@@ -46,16 +49,32 @@ void superslots::setSpinning(bool spinning) {
 
 void superslots::spin() {
     if (root.wallet.coins() < cbet) return root.alert("not enough coins!");
+    // The server holds the bet and draws the seed that the reels stop on.
+    if (!root.core.send(protocol::core::kSuperSlotsSpin(cbet))) return;
+    awaitingTicket_ = true;
     setSpinning(true);
     hint.visible = spin_result.inner.visible = false;
     payTable.highlight(0);
     win_lights.gotoAndStop(1);
     root.sounds.play("spin_s"_sound);
-    for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
-        reels_[reel]->turn(1 + static_cast<int>(root.random.below(spin_slot_1511::kTurnFrames)));
-        after(kReelStops[reel], [this, reel] { stop_reel(reel); });
-    }
+    for (spin_slot_1511* reel : reels_)
+        reel->turn(1 + static_cast<int>(root.random.below(spin_slot_1511::kTurnFrames)));
     subtractCoinDisp(cbet);
+}
+
+void superslots::ticketCame(protocol::Integer seed) {
+    if (!std::exchange(awaitingTicket_, false)) return;
+    slots = catalog::super_slots::reelsOf(static_cast<std::uint64_t>(seed));
+    for (std::size_t reel = 0; reel < reels_.size(); ++reel) after(kReelStops[reel], [this, reel] { stop_reel(reel); });
+}
+
+void superslots::refused(const std::string& why) {
+    if (!std::exchange(awaitingTicket_, false)) return;
+    subloop_.cancel();
+    for (std::size_t reel = 0; reel < reels_.size(); ++reel) reels_[reel]->stopOn(slots[reel]);
+    setSpinning(false);
+    coins_txt.setNumber(root.wallet.coins());
+    root.alert(why);
 }
 
 void superslots::subtractCoinDisp(int amount) {
@@ -66,7 +85,6 @@ void superslots::subtractCoinDisp(int amount) {
 }
 
 void superslots::stop_reel(std::size_t reel) {
-    slots[reel] = 1 + static_cast<int>(root.random.below(kSymbols));
     root.sounds.play("stop_s"_sound);
     reels_[reel]->stopOn(slots[reel]);
     if (reel + 1 == reels_.size()) after(kVerdictDelay, [this] { finished(); });

@@ -2,6 +2,7 @@
 
 #include "items/slots/machine_parts.h"
 #include "items/slots/pay_table.h"
+#include "protocol/message.h"
 #include "ui/window.h"
 
 namespace pomvale::shell {
@@ -10,8 +11,8 @@ class GameRoot;
 
 namespace pomvale::items {
 
-/// The coin slot machine. The game draws the symbols itself, and coins move only once a spin has ended; until then the
-/// display merely counts the bet down.
+/// The coin slot machine. Each spin asks the server for a ticket, which holds the bet and gives the seed that the reels
+/// stop on; coins move only once a spin has ended, and until then the display merely counts the bet down.
 class superslots : public ui::Window {
 public:
     superslots(Place place, shell::GameRoot& root);
@@ -35,6 +36,8 @@ private:
 
     void chooseBet(const BetChip& chip);
     void spin();
+    void ticketCame(protocol::Integer seed);
+    void refused(const std::string& why);
     void setSpinning(bool spinning);
     void subtractCoinDisp(int amount);
     void stop_reel(std::size_t reel);
@@ -43,8 +46,10 @@ private:
 
     shell::GameRoot& root;
     int cbet = 0;
-    Spin slots{};
+    /// As the reels were built.
+    Spin slots{2, 1, 3};
     bool is_spinning = false;
+    bool awaitingTicket_ = false;
     Timer subloop_;
 
     ui::Panel purse{at("", 138, barY()), {100, 26}, {theme::kPaper, theme::kInk}, 13};

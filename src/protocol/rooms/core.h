@@ -17,6 +17,8 @@ inline constexpr Shape<> kGetMyInviteCode{"getmyinvitecode"};
 inline constexpr Shape<Text> kUseInviteCode{"useinvitecode"};  ///< another player's code
 inline constexpr Shape<Text> kGetPlayerInfo{"getpinfo"};       ///< user id
 inline constexpr Shape<Text> kGettingTroll{"gettingtroll"};    ///< the visitor's name; all that a visitor may send
+/// A spin of the super slots for a bet, which the server holds. Its verdict goes as "SS fail" or "SS win".
+inline constexpr Shape<Integer> kSuperSlotsSpin{"ssspin"};
 
 // From the room.
 inline constexpr Shape<Text> kVersion{"ver"};             ///< the current version of the game
@@ -28,5 +30,9 @@ inline constexpr Shape<Text, Text, Text, Text> kSetPlayerInfo{"setpinfo"};
 inline constexpr Shape<Text, Text> kTrolled{"trolled"};        ///< the troller's name and user id
 inline constexpr Shape<Text, Text> kUpdateSend{"updatesend"};  ///< the two lines of the update notice
 inline constexpr Shape<Text> kAlert{"alert"};
+/// The spin's ticket: the seed whose draw the reels stop on (catalog/super_slots.h).
+inline constexpr Shape<Integer> kSuperSlotsTicket{"ssticket"};
+/// The spin is refused, with the text to show.
+inline constexpr Shape<Text> kSuperSlotsRefused{"ssrefused"};
 
 }  // namespace pomvale::protocol::core

@@ -42,7 +42,8 @@ bool handleAddCoins(Member& owner, const Message& message) {
 }
 
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
-    handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems, handleLottery, handlePlayerInfo,
+    handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems,
+    handleLottery,  handlePlayerInfo,       handleSuperSlots,
 };
 
 /// Serves its owner, whom the room's id names. Anybody else is a visitor, who can only announce a troll.

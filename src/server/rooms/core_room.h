@@ -26,6 +26,7 @@ bool handleInviteCodes(Member& owner, const protocol::Message& message);
 bool handleItems(Member& owner, const protocol::Message& message);
 bool handlePlayerInfo(Member& owner, const protocol::Message& message);
 bool handleLottery(Member& owner, const protocol::Message& message);
+bool handleSuperSlots(Member& owner, const protocol::Message& message);
 
 /// Runs the lottery's draws that are due, and tells the owner of each win that they have not heard of.
 void tellLotteryWins(Member& owner);

@@ -42,6 +42,13 @@ bool verifyPassword(const std::string& hash, std::string_view password) {
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+std::uint64_t randomBits() {
+    needSodium();
+    std::uint64_t bits = 0;
+    randombytes_buf(&bits, sizeof bits);
+    return bits;
+}
+
 std::string randomToken() {
     return randomText("0123456789abcdef", kTokenDigits);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace pomvale::server {
 std::string hashPassword(std::string_view password, bool cheap);
 bool verifyPassword(const std::string& hash, std::string_view password);
 
+/// 64 random bits, which nobody can foretell from those drawn before (a seed of the house's dice).
+std::uint64_t randomBits();
 /// 256 random bits as hex digits.
 std::string randomToken();
 /// Random capitals and digits for a player to read and type, without those that look alike.

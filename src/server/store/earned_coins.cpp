@@ -6,6 +6,7 @@
 #include "server/refusal.h"
 #include "server/store/experience.h"
 #include "server/store/match_winnings.h"
+#include "server/store/super_slots.h"
 #include "server/store/vault.h"
 #include "server/store/wagers.h"
 
@@ -42,7 +43,6 @@ bool isLossNote(std::string_view reason, std::int64_t amount) {
 
 std::optional<std::int64_t> ceilingPerMinute(std::string_view reason, const CoinCeilings& ceilings) {
     if (reason == "SPR") return ceilings.runPerMinute;
-    if (reason == "SS win") return ceilings.superSlotsPerMinute;
     if (reason == "CH win") return ceilings.challengeRunPerMinute;
     if (reason == "CH won") return ceilings.challengeSentPerMinute;
     return std::nullopt;
@@ -54,6 +54,8 @@ void add(Transaction& tx, const Player& player, std::int64_t amount, std::string
     if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
     if (reason == wagers::kRefundReason) return wagers::refund(tx, player.id, amount);
     if (reason == "MP win") return match_winnings::claim(tx, player.id, amount);
+    // A spin pays by its ticket's draw, whatever the game says it was worth.
+    if (reason == super_slots::kWinReason) return super_slots::settleWin(tx, player.id);
     if (reason.starts_with(kAwardPrefix)) {
         payAward(tx, player, amount, reason);
     } else if (reason == kXpSale) {
