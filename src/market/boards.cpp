@@ -11,7 +11,7 @@ constexpr double kPaperMargin = 3;
 constexpr Size kScreenGlass{120, 68};
 constexpr std::size_t kPlaces = 10;
 /// The smallest lettering there is, so that ten places fit the paper.
-constexpr TextStyle kBoardLine = theme::kSmall.left().sized(kSmallestText);
+constexpr TextStyle kBoardLine = theme::kTinyCaption.left();
 constexpr TextStyle kBoardEmpty = theme::kSmall.colored(theme::kMuted);
 
 }  // namespace

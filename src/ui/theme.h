@@ -61,6 +61,12 @@ inline constexpr Color kBestStanding{0x830000};
 inline constexpr Color kBestBeaten{0x00E200};
 /// The runner's glow while nothing can hurt it.
 inline constexpr Color kInvincible{0x00FFFF};
+/// Behind a bet or a bid that cannot be made.
+inline constexpr Color kRefusedTint{0xF9D3CF};
+/// A losing reel that is not lit.
+inline constexpr Color kDimDanger{0x8E2A25};
+/// The screen of a bank machine.
+inline constexpr Color kBankScreen{0x0E3B4A};
 
 inline constexpr double kOutline = 2;
 inline constexpr double kThinOutline = 1.5;
@@ -109,7 +115,8 @@ inline constexpr TextStyle kStatText = kBody.sized(12);
 inline constexpr TextStyle kPriceText = kBody.sized(13.5);
 /// A message that a window exists to say.
 inline constexpr TextStyle kMessage = kBody.sized(14);
-inline constexpr TextStyle kTinyCaption = kSmall.sized(9);
+/// The smallest lettering there is.
+inline constexpr TextStyle kTinyCaption = kSmall.sized(kSmallestText);
 inline constexpr TextStyle kSmallCaption = kSmall.sized(9.5);
 inline constexpr TextStyle kFinePrint = kCaption.sized(9);
 inline constexpr TextStyle kSectionCaption = kCaption.sized(11);
@@ -141,5 +148,16 @@ inline constexpr TextStyle kNews = kChat.sized(12.5);
 inline constexpr TextStyle kTooltip = kSmall.sized(11);
 /// The name under each figure in the market room.
 inline constexpr TextStyle kFigureName = kSmallLabel.sized(8.5);
+// The market room's machines and boards.
+inline constexpr TextStyle kTinyPrint = kSmall.sized(8);
+inline constexpr TextStyle kNumberLabel = kLabel.sized(11);
+/// What a machine's screen says.
+inline constexpr TextStyle kScreenSmallLabel = kLabel.sized(12);
+inline constexpr TextStyle kMachineText = kBody.sized(13);
+inline constexpr TextStyle kScreenLabel = kLabel.sized(14);
+inline constexpr TextStyle kMachineHeading = kLabel.sized(15);
+inline constexpr TextStyle kMachineTitle = kTitle.sized(18);
+inline constexpr TextStyle kAmountTitle = kTitle.sized(22);
+inline constexpr TextStyle kPinDigits = kTitle.sized(30);
 
 }  // namespace pomvale::theme

@@ -38,8 +38,8 @@ public:
     figure::Figure biddude{at("biddude")};
     Node bidscreen{at("bidscreen", -12, -104)};
     Shape screen_bg{bidscreen.at("screen_bg")};
-    Text value_txt{bidscreen.at("value_txt", 0, -4), theme::kLabel.sized(13).colored(theme::kCoin), ""};
-    Text bidder_txt{bidscreen.at("bidder_txt", 0, 10), theme::kSmall.sized(8).colored(theme::kWhite), "",
+    Text value_txt{bidscreen.at("value_txt", 0, -4), theme::kTagLabel.colored(theme::kCoin), ""};
+    Text bidder_txt{bidscreen.at("bidder_txt", 0, 10), theme::kTinyPrint.colored(theme::kWhite), "",
                     TextBox{.width = 84}};
     figure::outfit_disp item_disp{at("item_disp", 35, -55), 28};
     SpeechBubble bubble{at("bubble", -44, -60)};

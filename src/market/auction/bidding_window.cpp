@@ -13,7 +13,7 @@ Color lookColor(BidLook look) {
     switch (look) {
         case BidLook::Editing: return theme::kCell;
         case BidLook::Valid: return theme::kGoodTint;
-        case BidLook::Invalid: return Color{0xF9D3CF};
+        case BidLook::Invalid: return theme::kRefusedTint;
         default: return theme::kWhite;
     }
 }

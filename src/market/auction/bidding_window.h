@@ -33,9 +33,9 @@ public:
     bool frozen() const { return freezed; }
     BidLook bidLook() const { return look_; }
 
-    Text title_txt{at("title_txt", -278, -26), theme::kLabel.left().sized(15), "Auction"};
+    Text title_txt{at("title_txt", -278, -26), theme::kMachineHeading.left(), "Auction"};
     Text hint_txt{at("hint_txt", -278, 4), theme::kSmall.left().colored(theme::kMuted), "Your bid in TC"};
-    Text tc_txt{at("tc_txt", 278, -26), theme::kLabel.right().sized(13), "?"};
+    Text tc_txt{at("tc_txt", 278, -26), theme::kTagLabel.right(), "?"};
     ui::Panel bidbg{at("bidbg", -40, 0), {132, 32}, {theme::kWhite, theme::kInk, 2}, theme::kSmallRadius};
     ui::Input bid_txt{
         at("bid_txt", -40, 0), {.size = {124, 26}, .hint = "Bid"}, {.maxCharacters = 9, .allowed = "0123456789"}};

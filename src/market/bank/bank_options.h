@@ -34,14 +34,14 @@ public:
     void handle(const protocol::Message& message);
     BankOptionsPage page() const { return page_; }
 
-    Text title_txt{at("title_txt", 0, -100), theme::kTitle.sized(18), "Bank"};
-    Text body_txt{at("body_txt", 0, -40), theme::kBody.sized(13), "", TextBox{.width = 300, .wrap = true}};
+    Text title_txt{at("title_txt", 0, -100), theme::kMachineTitle, "Bank"};
+    Text body_txt{at("body_txt", 0, -40), theme::kMachineText, "", TextBox{.width = 300, .wrap = true}};
     ui::Button help_btn{at("help_btn", -80, 60), "Help", {.size = {120, 30}, .color = theme::kSecond}};
     ui::Button openacc_btn{at("openacc_btn", 80, 60), "Open account", {.size = {140, 30}}};
     ui::Input pin_txt{at("pin_txt", 0, -12),
                       {.size = {120, 30}, .hint = "PIN"},
                       {.maxCharacters = 4, .allowed = "0123456789", .masked = true}};
-    Text feenum{at("feenum", 0, 20), theme::kBody.sized(13)};
+    Text feenum{at("feenum", 0, 20), theme::kMachineText};
     ui::Button buy_btn{at("buy_btn", -70, 60), "Pay fee", {.size = {120, 30}, .color = theme::kCoin}};
     ui::Button continue_btn{at("continue_btn", 70, 60), "Continue", {.size = {120, 30}, .color = theme::kGood}};
     ui::Button changepin_btn{at("changepin_btn", 0, 20), "Change PIN", {.size = {140, 30}}};

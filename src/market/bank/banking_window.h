@@ -46,18 +46,19 @@ public:
     void start() { show(BankPage::Pin); }
     BankPage page() const { return page_; }
 
-    ui::Panel screen_bg{at("screen_bg", -70, -20), {380, 300}, {0x0E3B4A, theme::kInk, 3}, theme::kSmallRadius};
-    Text headline_txt{at("headline_txt", -70, -150), theme::kLabel.sized(14), "POMVALE BANK"};
-    Text pinfield{at("pinfield", -70, -40), theme::kTitle.sized(30)};
-    Text prompt_txt{at("prompt_txt", -70, -90), theme::kLabel.sized(14)};
-    Text error_txt{at("error_txt", -70, -40), theme::kLabel.sized(14).colored(theme::kDanger), "",
+    ui::Panel screen_bg{
+        at("screen_bg", -70, -20), {380, 300}, {theme::kBankScreen, theme::kInk, 3}, theme::kSmallRadius};
+    Text headline_txt{at("headline_txt", -70, -150), theme::kScreenLabel, "POMVALE BANK"};
+    Text pinfield{at("pinfield", -70, -40), theme::kPinDigits};
+    Text prompt_txt{at("prompt_txt", -70, -90), theme::kScreenLabel};
+    Text error_txt{at("error_txt", -70, -40), theme::kScreenLabel.colored(theme::kDanger), "",
                    TextBox{.width = 340, .wrap = true}};
-    Text state_txt{at("state_txt", -70, -40), theme::kLabel.sized(14).colored(theme::kGrass)};
-    Text welcome_txt{at("welcome_txt", -70, -120), theme::kLabel.sized(16)};
-    Text balance_txt{at("balance_txt", -70, -92), theme::kLabel.sized(14)};
-    Text interest_txt{at("interest_txt", -70, -70), theme::kLabel.sized(12)};
-    Text itemall_txt{at("itemall_txt", -70, -50), theme::kLabel.sized(12)};
-    Text amount_txt{at("amount_txt", -70, -40), theme::kTitle.sized(22)};
+    Text state_txt{at("state_txt", -70, -40), theme::kScreenLabel.colored(theme::kGrass)};
+    Text welcome_txt{at("welcome_txt", -70, -120), theme::kShowcaseLabel};
+    Text balance_txt{at("balance_txt", -70, -92), theme::kScreenLabel};
+    Text interest_txt{at("interest_txt", -70, -70), theme::kScreenSmallLabel};
+    Text itemall_txt{at("itemall_txt", -70, -50), theme::kScreenSmallLabel};
+    Text amount_txt{at("amount_txt", -70, -40), theme::kAmountTitle};
     ui::Button wdbtn{at("wdbtn", -160, 10), "Withdraw", {.size = {150, 30}}};
     ui::Button dpbtn{at("dpbtn", 20, 10), "Deposit", {.size = {150, 30}}};
     ui::Button checkitemdpbtn{

@@ -41,7 +41,7 @@ void MachineReels::blink() {
     const bool win = winFrames_ > 0;
     if (win) --winFrames_;
     const bool lit = (frame_ / (win ? kWinBlinkFrames : kBlinkFrames)) % 2 == 0;
-    const Color color = win ? (lit ? theme::kCoin : theme::kWhite) : (lit ? theme::kDanger : Color{0x8E2A25});
+    const Color color = win ? (lit ? theme::kCoin : theme::kWhite) : (lit ? theme::kDanger : theme::kDimDanger);
     animlabel.drawing = Drawing{}.circle({0, 0}, kLightRadius, {color, theme::kInk, 1});
 }
 

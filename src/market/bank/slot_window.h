@@ -37,14 +37,14 @@ public:
     void reactivate();
     const std::optional<double>& balance() const { return cbal_; }
 
-    Text title_txt{at("title_txt", 0, -62), theme::kLabel.sized(14), "Slot machine"};
+    Text title_txt{at("title_txt", 0, -62), theme::kScreenLabel, "Slot machine"};
     ui::Panel reels_bg{at("reels_bg", 0, -14), {186, 64}, {theme::kNightDeep, theme::kInk, 2}, theme::kSmallRadius};
     std::array<figure::outfit_disp*, 3> reels{};
     figure::outfit_disp slt1{at("slt1", -60, -14), 52};
     figure::outfit_disp slt2{at("slt2", 0, -14), 52};
     figure::outfit_disp slt3{at("slt3", 60, -14), 52};
-    Text win_txt{at("win_txt", 0, 30), theme::kLabel.sized(16).colored(theme::kCoin), "WIN!"};
-    Text tc_txt{at("tc_txt", -70, 52), theme::kLabel.left().sized(13), "?"};
+    Text win_txt{at("win_txt", 0, 30), theme::kShowcaseLabel.colored(theme::kCoin), "WIN!"};
+    Text tc_txt{at("tc_txt", -70, 52), theme::kTagLabel.left(), "?"};
     ui::Button spin_btn{at("spin_btn", 26, 52), "Spin", {.size = {64, 26}}};
     ui::Button leave_btn{at("leave_btn", 88, 52), "Leave", {.size = {52, 26}, .color = theme::kSecond}};
 

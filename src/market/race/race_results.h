@@ -21,12 +21,12 @@ public:
               double payout);
     RaceFinal final() const { return final_; }
 
-    Text title_txt{at("title_txt", 0, -80), theme::kTitle.sized(18), "Race results"};
+    Text title_txt{at("title_txt", 0, -80), theme::kMachineTitle, "Race results"};
     std::array<Picture*, 4> rank{};
     std::array<PlaceBadge*, 4> r{};
     std::array<Text*, 4> pot{};
     Shape horsepointer{at("horsepointer")};
-    Text racefinal{at("racefinal", 0, 46), theme::kLabel.sized(16)};
+    Text racefinal{at("racefinal", 0, 46), theme::kShowcaseLabel};
     Text txt{at("txt", 0, 66), theme::kBody};
     ui::Button close_btn{at("close_btn", 0, 92), "Close", {.size = {100, 28}, .color = theme::kSecond}};
 

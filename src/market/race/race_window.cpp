@@ -22,7 +22,7 @@ Color lookColor(BetLook look) {
         case BetLook::Neutral: return theme::kWhite;
         case BetLook::Editing: return theme::kCell;
         case BetLook::Valid: return theme::kGoodTint;
-        case BetLook::TooMuch: return Color{0xF9D3CF};
+        case BetLook::TooMuch: return theme::kRefusedTint;
     }
     return theme::kWhite;
 }
@@ -59,8 +59,7 @@ RaceTableWindow::RaceTableWindow(Place place)
         picture.setScale(kHorseIconScale);
         picture.pointerEnabled = false;
         horsePictures[static_cast<std::size_t>(h)] = &picture;
-        button.add<Text>("number", Point{-19, -13}, theme::kSmall.sized(9), std::to_string(h + 1)).pointerEnabled =
-            false;
+        button.add<Text>("number", Point{-19, -13}, theme::kTinyCaption, std::to_string(h + 1)).pointerEnabled = false;
         auto& badge = add<PlaceBadge>(fmt::format("racerank{}", h + 1), Point{button.x + 20, button.y - 18}, 1);
         badge.pointerEnabled = false;
         badge.visible = false;

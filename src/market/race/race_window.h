@@ -20,7 +20,7 @@ public:
     int place() const { return rank_; }
 
     Shape disc{at("disc")};
-    Text num{at("num"), theme::kLabel.sized(11), "1"};
+    Text num{at("num"), theme::kNumberLabel, "1"};
 
 private:
     int rank_ = 1;
@@ -60,9 +60,9 @@ public:
     /// What the status line and the small info panel read.
     std::function<void(const std::string&)> onStatus;
 
-    Text title_txt{at("title_txt", -278, -44), theme::kLabel.left().sized(15), "Horse race"};
-    Text status_txt{at("status_txt", 40, -44), theme::kBody.sized(13), "", TextBox{.width = 260}};
-    Text tc_txt{at("tc_txt", 278, -44), theme::kLabel.right().sized(13), "?"};
+    Text title_txt{at("title_txt", -278, -44), theme::kMachineHeading.left(), "Horse race"};
+    Text status_txt{at("status_txt", 40, -44), theme::kMachineText, "", TextBox{.width = 260}};
+    Text tc_txt{at("tc_txt", 278, -44), theme::kTagLabel.right(), "?"};
     std::array<ui::Button*, 4> horseButtons{};
     ui::Button horse1{at("horse1", -248, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
     ui::Button horse2{at("horse2", -190, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
