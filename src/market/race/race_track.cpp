@@ -15,12 +15,14 @@ namespace {
 namespace wire = protocol::market;
 using namespace std::chrono_literals;
 
+/// The table's art is its plain drawing stretched this much, so that the horses can be followed at the race view.
+constexpr double kTableWide = 1.3, kTableDeep = 1.6;
 /// The lanes are ellipses about the middle of the table's top, the first horse's the innermost.
-constexpr Point kTrackCentre{0, -15};
-constexpr double kInnerHalfWidth = 30, kLaneWidth = 6.5;
-constexpr double kInnerHalfHeight = 5.2, kLaneHeight = 1.8;
+constexpr Point kTrackCentre{0, -15 * kTableDeep};
+constexpr double kInnerHalfWidth = 30 * kTableWide, kLaneWidth = 6.5 * kTableWide;
+constexpr double kInnerHalfHeight = 5.2 * kTableDeep, kLaneHeight = 2.6;
 /// The horses' pictures are drawn larger than the table needs them.
-constexpr double kHorseScale = 0.55;
+constexpr double kHorseScale = 0.85;
 /// How far a galloping horse bobs, and how fast over the lap.
 constexpr double kBob = 0.6, kBobPace = 300;
 /// A horse past this share of the lap has crossed the line.
@@ -28,7 +30,7 @@ constexpr double kLine = wire::kRaceLine / static_cast<double>(wire::kRaceLap);
 constexpr double kTickVolume = 0.6;
 constexpr int kRunLoops = 99;
 /// Where the starting lights stand on the table, and where their three lamps are in their picture.
-constexpr Point kStarterAt{-57, -4};
+constexpr Point kStarterAt{-57 * kTableWide, -4 * kTableDeep};
 constexpr std::array<Point, 3> kLamps{{{0, -27}, {0, -22}, {0, -17}}};
 constexpr double kLampRadius = 1.8;
 constexpr Millis kGreenFor = 1000ms;
@@ -115,6 +117,7 @@ RaceTrack::RaceTrack(Place place, Point tablePosition)
       table_(tablePosition) {
     pointerEnabled = false;
     ovtrees.pointerEnabled = false;
+    ovtrees.setScale(kTableWide);
     for (int h = 0; h < wire::kHorses; ++h) {
         routes_.emplace_back(lanePoints(h));
         horses[static_cast<std::size_t>(h)] = &add<RaceHorse>(fmt::format("horse{}", h + 1), Point{}, h);

@@ -16,6 +16,8 @@ constexpr Millis kButtonFade = 300ms, kBadgeShrink = 240ms;
 constexpr double kBadgeGrow = 1.6;
 constexpr double kHorseIconScale = 1.5;
 constexpr double kPointerBelow = 26;
+/// Low enough that the whole track shows above it at the race view.
+constexpr double kHeight = 98;
 
 Color lookColor(BetLook look) {
     switch (look) {
@@ -48,7 +50,7 @@ Art horseSide(int horse) {
 }
 
 RaceTableWindow::RaceTableWindow(Place place)
-    : Panel(std::move(place), {580, 124}, theme::kPanel, theme::kSmallRadius) {
+    : Panel(std::move(place), {580, kHeight}, theme::kPanel, theme::kSmallRadius) {
     blocksPointer = true;
     // The window stands still over a room that scrolls with the race: it is copied from a picture of how it looks.
     repeatsLooks = true;

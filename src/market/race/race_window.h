@@ -60,27 +60,29 @@ public:
     /// What the status line and the small info panel read.
     std::function<void(const std::string&)> onStatus;
 
-    Text title_txt{at("title_txt", -278, -44), theme::kMachineHeading.left(), "Horse race"};
-    Text status_txt{at("status_txt", 40, -44), theme::kMachineText, "", TextBox{.width = 260}};
-    Text tc_txt{at("tc_txt", 278, -44), theme::kTagLabel.right(), "?"};
+    Text title_txt{at("title_txt", -278, -34), theme::kMachineHeading.left(), "Horse race"};
+    Text status_txt{at("status_txt", 40, -34), theme::kMachineText, "", TextBox{.width = 260}};
+    Text tc_txt{at("tc_txt", 278, -34), theme::kTagLabel.right(), "?"};
     std::array<ui::Button*, 4> horseButtons{};
-    ui::Button horse1{at("horse1", -248, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
-    ui::Button horse2{at("horse2", -190, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
-    ui::Button horse3{at("horse3", -132, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
-    ui::Button horse4{at("horse4", -74, 0), "", {.size = {52, 40}, .color = theme::kPaper}};
+    ui::Button horse1{at("horse1", -248, 6), "", {.size = {52, 40}, .color = theme::kPaper}};
+    ui::Button horse2{at("horse2", -190, 6), "", {.size = {52, 40}, .color = theme::kPaper}};
+    ui::Button horse3{at("horse3", -132, 6), "", {.size = {52, 40}, .color = theme::kPaper}};
+    ui::Button horse4{at("horse4", -74, 6), "", {.size = {52, 40}, .color = theme::kPaper}};
     std::array<Picture*, 4> horsePictures{};
     Shape horsepointer{at("horsepointer")};
     std::array<PlaceBadge*, 4> racerank{};
-    Text competitors_txt{at("competitors_txt", -32, -10), theme::kSmall.left(), "Competitors: 0"};
-    Text pot_txt{at("pot_txt", -32, 10), theme::kSmall.left(), "Total in Pot: 0"};
-    ui::Panel betbg{at("betbg", 140, 0), {112, 32}, {theme::kWhite, theme::kInk, 2}, theme::kSmallRadius};
+    Text competitors_txt{at("competitors_txt", -32, -4), theme::kSmall.left(), "Competitors: 0"};
+    Text pot_txt{at("pot_txt", -32, 16), theme::kSmall.left(), "Total in Pot: 0"};
+    /// Says what the field takes: the number alone does not.
+    Text bet_label{at("bet_label", 140, -18), theme::kSmall.colored(theme::kMuted), "Your bet in TC"};
+    ui::Panel betbg{at("betbg", 140, 6), {112, 32}, {theme::kWhite, theme::kInk, 2}, theme::kSmallRadius};
     ui::Input bet_txt{
-        at("bet_txt", 140, 0), {.size = {104, 26}, .hint = "Bet"}, {.maxCharacters = 9, .allowed = "0123456789"}};
+        at("bet_txt", 140, 6), {.size = {104, 26}, .hint = "Bet"}, {.maxCharacters = 9, .allowed = "0123456789"}};
     ui::Button bet_btn{at("bet_btn", 240, 0), "Bet", {.size = {64, 30}}};
     /// A tick on a green disc, which pops up when the room has taken the bet.
     Node checkanim{at("checkanim", 240, 0)};
-    ui::Button leave_btn{at("leave_btn", 240, 40), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
-    Text dontleave{at("dontleave", 50, 42), theme::kSmall.colored(theme::kMuted),
+    ui::Button leave_btn{at("leave_btn", 240, 34), "Leave", {.size = {64, 26}, .color = theme::kSecond}};
+    Text dontleave{at("dontleave", 40, 38), theme::kSmall.colored(theme::kMuted),
                    "Stay in the room until the race is over."};
 
 private:
