@@ -16,6 +16,8 @@ namespace pomvale::run {
 class RunScreen : public shell::Screen {
 public:
     void leave() override;
+    /// The run's score, which no popup may hide, with room for the digits to come.
+    std::vector<Rect> keptClear() const override { return {hud_.score_txt.stageBounds().grown(kScoreRoom)}; }
 
     /// The engine, for a mode that follows the run from outside: another player who watches it.
     body_832& engine() { return body; }
@@ -25,6 +27,8 @@ public:
     Signal<> leaving;
 
 protected:
+    static constexpr double kScoreRoom = 16;
+
     /// `setup` comes from `run_setup.h`.
     RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup);
 

@@ -290,5 +290,18 @@ TEST_F(MarketRoomPlay, TheScreensShowThePictureThatTheRoomNamesUntilItNamesTheNe
     EXPECT_EQ(glass("screen2"), glass("screen1"));
 }
 
+TEST_F(MarketRoomPlay, AnAwardComesInAlongTheTopCoveringNoControlInUse) {
+    Seat& ann = inMarket("ann");
+    say(ann, "hello");
+    ann.root().progress.addAchievement("ninjapro");
+    backend.play(600ms);
+    ASSERT_TRUE(ann.shows("a_mc"));
+    EXPECT_EQ(ann.get("a_mc").y, 22.5);
+    const Rect award = ann.get("a_mc").stageBounds();
+    for (const char* control : {"chatlog", "leaveroom_btn", "uibar"}) {
+        EXPECT_TRUE(award.intersected(ann.get(control).stageBounds()).empty()) << control;
+    }
+}
+
 }  // namespace
 }  // namespace pomvale::test

@@ -73,7 +73,7 @@ TEST_F(ShellWindows, AnAwardSlidesInAndItsXpIsPaidOnceBackOnTheMenu) {
     ann.root().showMenu();
     ann.root().progress.addAchievement("ninjapro");
     backend.play(500ms);
-    EXPECT_EQ(ann.get("a_mc").y, 128) << "clear of the logo and the switches along the top";
+    EXPECT_EQ(ann.get("a_mc").y, 22.5) << "along the top, clear of the switches";
     EXPECT_EQ(ann.text("a_mc.name_txt"), "Ninja Pro");
     EXPECT_EQ(ann.text("a_mc.xp_txt"), "+800");
     // A window opened meanwhile goes under it.

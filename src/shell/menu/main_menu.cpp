@@ -52,8 +52,8 @@ MainMenu::MainMenu(Place place, GameRoot& root)
 }
 
 std::vector<Rect> MainMenu::keptClear() const {
-    return {logo.stageBounds(),         enlarge_btn.stageBounds(), f_btn.stageBounds(),           q_btn.stageBounds(),
-            music_switch.stageBounds(), settings.stageBounds(),    singleplayer_btn.stageBounds()};
+    return {enlarge_btn.stageBounds(),  f_btn.stageBounds(),    q_btn.stageBounds(),
+            music_switch.stageBounds(), settings.stageBounds(), singleplayer_btn.stageBounds()};
 }
 
 void MainMenu::enter() {

@@ -25,8 +25,7 @@ AwardPopup::AwardPopup(Place place) : Panel(std::move(place), kSize, {theme::kPa
 }
 
 void AwardPopup::showNewAchievement(const Achievement& award, Point spot) {
-    hiddenY_ = spot.y <= kStageCentre.y ? kHiddenY : kStageRect.bottom() - kHiddenY;
-    moveTo({spot.x, hiddenY_});
+    moveTo({spot.x, kHiddenY});
     visible = true;
     toFront();
     inner.art = awardArt(award);
@@ -42,7 +41,7 @@ void AwardPopup::showNewAchievement(const Achievement& award, Point spot) {
 }
 
 void AwardPopup::hideNA_box() {
-    tween({{y, hiddenY_}}, Progress::kAwardLeaves, {.done = [this] { visible = false; }});
+    tween({{y, kHiddenY}}, Progress::kAwardLeaves, {.done = [this] { visible = false; }});
 }
 
 }  // namespace pomvale::shell

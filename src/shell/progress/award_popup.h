@@ -22,14 +22,14 @@ private:
     Text xp_txt{at("xp_txt", 65, 0), theme::kSmall.left()};
 };
 
-/// Slides in from the nearer edge of any screen to announce an award. It never takes the pointer.
+/// Slides in from the top of any screen to announce an award. It never takes the pointer.
 class AwardPopup : public ui::Panel {
 public:
     static constexpr Size kSize{220, 42};
 
     explicit AwardPopup(Place place);
 
-    /// Comes to rest centred on `spot`, on the stage.
+    /// Comes to rest centred on `spot`, on the stage, coming down from above it.
     void showNewAchievement(const Achievement& award, Point spot);
     void hideNA_box();
 
@@ -39,8 +39,6 @@ private:
     Picture inner{thumb.at("inner"), {}, {35, 35}};
     Text name_txt{at("name_txt", -58, -9), theme::kSubheading.left(), "", {.width = 160}};
     AwardPay pay{at("", -58, 10)};
-    /// Just past the edge that it came in from.
-    double hiddenY_ = -kSize.height;
 };
 
 }  // namespace pomvale::shell

@@ -1,5 +1,6 @@
 #include "shell/windows/notices.h"
 
+#include "platform/text/text_field.h"
 #include "protocol/rooms/core.h"
 #include "shell/common/alert_box.h"
 #include "shell/game_root.h"
@@ -7,7 +8,9 @@
 #include "shell/progress/level_up_popup.h"
 #include "shell/windows/update_notice.h"
 #include "shell/windows/window_bars.h"
+#include "ui/button.h"
 #include "ui/panel.h"
+#include "ui/scroll_view.h"
 
 namespace pomvale::shell {
 namespace {
@@ -15,17 +18,16 @@ namespace {
 constexpr Millis kAwardShows = 4000ms;
 /// How near the pointer a popup may come.
 constexpr double kPointerRoom = 30;
-constexpr double kEdgeRow = 22.5;
+/// Where an award rests: along the top of every screen, at some place along it.
+constexpr double kAwardY = 22.5;
 /// Beside a run's score.
-constexpr Point kAside{114, kEdgeRow};
-/// Where an award may rest, best first: along the top, under the menu's logo, then along the bottom.
-constexpr Point kSpots[] = {{kStageCentre.x, kEdgeRow},
-                            {125, kEdgeRow},
-                            {475, kEdgeRow},
-                            {150, 128},
-                            {kStageCentre.x, kStageRect.bottom() - kEdgeRow},
-                            {125, kStageRect.bottom() - kEdgeRow},
-                            {475, kStageRect.bottom() - kEdgeRow}};
+constexpr double kAsideX = 114;
+/// How far apart the places along the top that are tried lie.
+constexpr double kSpotStep = 10;
+/// The least gap between an award and what it keeps clear of.
+constexpr double kAwardGap = 4;
+/// A panel this much of the stage or more is a backdrop, not a control: what lies on it counts instead.
+constexpr double kBackdropShare = 0.5;
 
 bool overlaps(const Rect& one, const Rect& other) {
     return !one.intersected(other).empty();
@@ -38,6 +40,24 @@ bool coversStage(const Node& layer, const Screen* screen) {
     return std::ranges::any_of(layer.children(), [](const Node* child) {
         return child->visible && dynamic_cast<const ui::Cover*>(child) != nullptr;
     });
+}
+
+/// What a player may be using, on the stage: every button, field, list and panel that can be seen, and every other
+/// notice, each whole; beneath a backdrop, what lies on it. The award's own popup is left out.
+void controlsInUse(const Node& node, const Node& popup, std::vector<Rect>& kept) {
+    if (&node == &popup || !node.visible || node.alpha <= 0) return;
+    const bool control = dynamic_cast<const ui::Pressable*>(&node) || dynamic_cast<const TextField*>(&node) ||
+                         dynamic_cast<const ui::ScrollView*>(&node) || dynamic_cast<const ui::Panel*>(&node) ||
+                         dynamic_cast<const ui::Window*>(&node);
+    if (control) {
+        const Rect box = node.stageBounds();
+        const Rect seen = box.intersected(kStageRect);
+        if (seen.width * seen.height < kBackdropShare * kStageRect.width * kStageRect.height) {
+            if (!seen.empty()) kept.push_back(box);
+            return;
+        }
+    }
+    for (const Node* child : node.children()) controlsInUse(*child, popup, kept);
 }
 
 }  // namespace
@@ -125,15 +145,22 @@ std::optional<Point> Notices::freeSpot() const {
     std::vector<Rect> kept;
     if (const Screen* screen = root_.screen()) kept = screen->keptClear();
     std::ranges::copy(windowBars(root_), std::back_inserter(kept));
+    controlsInUse(root_, *a_mc_, kept);
     const Point pointer = root_.stage().pointerPosition();
     kept.push_back(Rect::centred({2 * kPointerRoom, 2 * kPointerRoom}, pointer));
 
-    const bool aside = root_.progress.ingame && root_.frame() == Frame::kRun;
-    std::vector<Point> spots(std::begin(kSpots), std::end(kSpots));
-    if (aside) spots.insert(spots.begin(), kAside);
-    for (const Point spot : spots) {
-        const Rect box = Rect::centred(AwardPopup::kSize, spot);
-        if (std::ranges::none_of(kept, [&box](const Rect& rect) { return overlaps(box, rect); })) return spot;
+    // From the middle of the top outwards, or beside the score during a run.
+    std::vector<double> spots;
+    if (root_.progress.ingame && root_.frame() == Frame::kRun) spots.push_back(kAsideX);
+    const double half = AwardPopup::kSize.width / 2;
+    for (double shift = 0; kStageCentre.x - shift >= half; shift += kSpotStep) {
+        spots.push_back(kStageCentre.x - shift);
+        if (shift > 0) spots.push_back(kStageCentre.x + shift);
+    }
+    for (const double x : spots) {
+        const Rect box = Rect::centred(AwardPopup::kSize, {x, kAwardY}).grown(kAwardGap);
+        if (std::ranges::none_of(kept, [&box](const Rect& rect) { return overlaps(box, rect); }))
+            return Point{x, kAwardY};
     }
     return std::nullopt;
 }

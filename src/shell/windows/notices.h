@@ -13,8 +13,9 @@ class GameRoot;
 class AwardPopup;
 
 /// What may pop up over any screen: an award, a new level, and the server's update notice. Awards and levels queue
-/// and come one at a time. An award finds a place clear of the open windows' title bars, of the pointer and of what
-/// the screen keeps clear; a new level waits while another window is open, and hides again when one opens over it.
+/// and come one at a time. An award comes in along the top, at a place that covers no control in use, no other notice,
+/// no window's title bar and not the pointer, and waits until there is one; a new level waits while another window is
+/// open, and hides again when one opens over it.
 class Notices {
 public:
     explicit Notices(GameRoot& root) : root_(root) {}
