@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/io/encoding.h"
 #include "platform/text/markup.h"
@@ -16,6 +17,8 @@ using namespace protocol::challenges;
 
 constexpr std::size_t kReceivedFields = 6;
 constexpr std::size_t kSentFields = 8;
+/// The server's figure of what a finished challenge moved, after the eight fields of a sent entry.
+constexpr std::size_t kPaidField = 8;
 
 std::int64_t integerOf(std::string_view text) {
     return static_cast<std::int64_t>(parseLeadingInteger(text).value_or(0));
@@ -61,15 +64,21 @@ std::vector<Settlement> settle(std::string_view sentPart, int balance) {
         // The name reaches the news as text, never as markup.
         const std::string name = escapeMarkup(base64Decode(fields[7]).value_or(""));
         const std::int64_t state = integerOf(fields[6]);
+        // The server has moved the coins already where it says how many; the game then only shows that figure.
+        const std::optional<int> paid =
+            fields.size() > kPaidField
+                ? std::optional(std::clamp(toInt(static_cast<double>(integerOf(fields[kPaidField]))), 0, stake))
+                : std::nullopt;
         if (state == static_cast<std::int64_t>(ChallengeState::Won)) {
-            settlement.taken = std::clamp(stake, 0, std::max(balance, 0));
+            settlement.taken = paid.value_or(std::clamp(stake, 0, std::max(balance, 0)));
             balance -= settlement.taken;
             settlement.news =
                 fmt::format("{} won the {} coins challenge!<br>(-{} Coins)", name, stake, settlement.taken);
         } else if (state == static_cast<std::int64_t>(ChallengeState::Lost)) {
-            settlement.won = stake;
-            balance += stake;
-            settlement.news = fmt::format("{} lost the {} coins challenge!<br>(+{} Coins)", name, stake, stake);
+            settlement.won = paid.value_or(stake);
+            balance += settlement.won;
+            settlement.news =
+                fmt::format("{} lost the {} coins challenge!<br>(+{} Coins)", name, stake, settlement.won);
         }
         settled.push_back(std::move(settlement));
     }

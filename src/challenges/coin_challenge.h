@@ -47,7 +47,7 @@ struct Settlement {
 };
 
 /// Settles the sent part of a list for a player who holds `balance` coins. A loss takes no more than is left after
-/// the entries before it.
+/// the entries before it, and where an entry carries the coins that the server moved, it settles that figure.
 std::vector<Settlement> settle(std::string_view sentPart, int balance);
 
 }  // namespace pomvale::challenges

@@ -20,12 +20,6 @@ struct CoinCeilings {
     // and a score point is 10 units run: at a top speed of 100 units a pass (ten times the start, well past where any
     // runner has stayed alive) that is 18,000 points, or 36 coins, a minute. 1,836 rounds up to 1,900.
     std::int64_t runPerMinute = 1'900;
-    // A coin challenge's run: the largest stake is 500, and a challenge run takes its countdown and some running, no
-    // less than 6 s: 10 wins, 5,000 coins a minute.
-    std::int64_t challengeRunPerMinute = 5'000;
-    // The challenges one sent and won: at most 30 can be sent an hour, each for at most 500: 15,000 an hour, 250 a
-    // minute.
-    std::int64_t challengeSentPerMinute = 250;
 };
 
 /// How a server is set up. The defaults suit the server inside the game; settings_file.h reads the operator's choices.

@@ -6,6 +6,7 @@
 #include "server/backend.h"
 #include "server/rooms/room.h"
 #include "server/rooms/troll_room.h"
+#include "server/store/coin_challenges.h"
 #include "server/store/marketplace_deals.h"
 #include "server/store/object_store.h"
 #include "server/store/records.h"
@@ -172,6 +173,9 @@ void Session::handle(Id id, Debit& request) {
             wagers::placeBet(tx, match, player.id);
         });
     }
+    // A challenge's result moved its coins between the two players already.
+    if (coin_challenges::isSettledReason(request.reason))
+        return answerFromStore(id, [](Transaction&, const Player&) {});
     // A lost spin of the super slots gives up the bet that its ticket holds.
     if (request.reason == super_slots::kLossReason) {
         return answerFromStore(id, [bet = std::int64_t{request.amount}](Transaction& tx, const Player& player) {

@@ -30,8 +30,6 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
     settings.read("quick_market_games", options.quickMarketGames);
     CoinCeilings& ceilings = options.coinCeilings;
     settings.read("run_coins_per_minute", ceilings.runPerMinute);
-    settings.read("challenge_run_coins_per_minute", ceilings.challengeRunPerMinute);
-    settings.read("challenge_sent_coins_per_minute", ceilings.challengeSentPerMinute);
     constexpr std::int64_t kMostLevels = 1'000'000;
     constexpr std::int64_t kMostIoThreads = 64;
     for (const auto& [key, target] : {std::pair{"levels_per_day", &options.levelsPerDay},

@@ -38,6 +38,14 @@ TEST(ChallengeList, LossesTakeAtMostWhatIsLeftAndNamesStayText) {
     EXPECT_EQ(std::tuple(settled[3].id, settled[3].taken, settled[3].won, settled[3].news),
               std::tuple(4, 0, 0, std::string()))
         << "an open challenge settles nothing";
+
+    // Where the server says what it moved, that figure is settled and told, whatever the balance.
+    const std::vector<Settlement> paid =
+        settle("5;x;100;500;0;0;1;" + bob + ";30|6;x;100;50;0;0;2;" + bob + ";0|", 999);
+    EXPECT_EQ(paid[0].taken, 30);
+    EXPECT_EQ(paid[0].news, "bob won the 500 coins challenge!<br>(-30 Coins)");
+    EXPECT_EQ(paid[1].won, 0);
+    EXPECT_EQ(paid[1].news, "bob lost the 50 coins challenge!<br>(+0 Coins)");
 }
 
 TEST(ChallengeBar, FramesStayOnTheClipWhateverTheTarget) {

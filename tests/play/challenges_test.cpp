@@ -99,9 +99,9 @@ TEST_F(Challenges, BobBeatsAnnsScoreAndAnnPaysOnceAtHerNextLogin) {
     EXPECT_TRUE(bob.shows("winfail"));
     EXPECT_EQ(bob.text("winfail.txt"), "+50 Coins");
     backend.settle();
-    EXPECT_EQ(booked("bob", "CH win"), 50);
+    // Ann had only 30 coins left: that much moves to bob at once, and her logins take nothing more; the news says so.
+    EXPECT_EQ(booked("bob", "CH win"), 30);
 
-    // Ann had only 30 coins left: that much is taken, once, and the news says so.
     for (int login = 0; login < 2; ++login) {
         Seat& again = join("ann");
         backend.play(1s);

@@ -84,7 +84,7 @@ TEST_F(HostileChallenges, OnlyTheReceiverEndsAnOpenChallengeAndOnlyOnce) {
     ASSERT_EQ(finish(bob, id, "1"), "ok");
     EXPECT_EQ(finish(bob, id, "2"), "refused") << "a replay";
     EXPECT_EQ(ask(bob, kDeletePath, {{"access_token", "null"}, {kIdKey, id}}), "refused");
-    EXPECT_THAT(list(ann), testing::EndsWith(";1;" + base64Encode("bob") + "|"));
+    EXPECT_THAT(list(ann), testing::EndsWith(";1;" + base64Encode("bob") + ";0|")) << "ann had nothing to pay";
     EXPECT_EQ(list(ann), "<:>") << "a result is handed out once";
 }
 
@@ -103,7 +103,31 @@ TEST_F(HostileChallenges, AGameKilledDuringTheChallengeMovesNoCoinsAndLeavesItOp
 
     Seat& again = join("bob");
     EXPECT_TRUE(again.sees("You have 1 new challenge!")) << "it is still open";
-    EXPECT_THAT(list(ann), testing::EndsWith(";0;0;" + base64Encode("bob") + "|")) << "and settles nothing";
+    EXPECT_THAT(list(ann), testing::EndsWith(";0;0;" + base64Encode("bob") + ";0|")) << "and settles nothing";
+}
+
+TEST_F(HostileChallenges, ChallengeCoinsComeOnlyFromTheLoserAndTheGamesOwnClaimsMoveNothing) {
+    backend.setCoins("eve", 100);
+    Seat& eve = join("eve");
+    Seat& ann = join("ann");
+    const auto coinsOf = [this](const std::string& name) { return backend.dump(name)["coins"].integer(); };
+    // With no challenge sent or played, the games' own credits and debits of one pay and take nothing.
+    eve.root().wallet.addCoins(500, "CH win");
+    eve.root().wallet.addCoins(500, "CH won");
+    eve.root().wallet.takeCoins(50, "CH lose");
+    eve.root().wallet.takeCoins(50, "CH lost");
+    backend.play(1s);
+    EXPECT_EQ(coinsOf("eve"), 100);
+
+    // Eve wins a challenge from ann, who holds nothing: eve receives nothing, whatever her game claims after.
+    ASSERT_EQ(send(ann, protocol::userIdOf("eve"), "500"), "ok");
+    ASSERT_EQ(finish(eve, list(eve).substr(0, list(eve).find(';')), "1"), "ok");
+    eve.root().wallet.addCoins(500, "CH win");
+    backend.play(1s);
+    EXPECT_EQ(coinsOf("eve"), 100);
+    EXPECT_EQ(coinsOf("ann"), 0);
+    while (!eve.takeAlert().empty()) {
+    }
 }
 
 TEST_F(HostileChallenges, ADailyRewardIsPaidOnceAndOnlyForToday) {

@@ -185,8 +185,6 @@ TEST_F(HostileClient, CoinsThatTheServerCannotCheckStayUnderTheirHourlyCeiling) 
     const CoinCeilings ceilings;
     const std::pair<const char*, std::int64_t> reasons[] = {
         {"SPR", ceilings.runPerMinute},
-        {"CH win", ceilings.challengeRunPerMinute},
-        {"CH won", ceilings.challengeSentPerMinute},
     };
     std::int64_t paid = 0;
     for (const auto& [reason, perMinute] : reasons) {

@@ -62,13 +62,13 @@ TEST_F(CoinChallenges, TheReceiverSeesItAndTheSenderLearnsTheResultOnce) {
     const std::string annId = protocol::userIdOf("ann");
     const std::string ts = std::to_string(options.manualClockStart.count());
     EXPECT_EQ(list(bob), fmt::format("1;{0};1000;50;{1};0|2;{0};7;5;{1};1|<:>", annId, ts));
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{0};1000;50;{1};0;0;Ym9i|2;{0};7;5;{1};1;0;Ym9i|", bobId, ts));
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{0};1000;50;{1};0;0;Ym9i;0|2;{0};7;5;{1};1;0;Ym9i;0|", bobId, ts));
 
     ASSERT_EQ(finish(bob, "1", "1").body, "ok");
     ASSERT_EQ(bob.get("/challenges/deleteChallenge.php?id=2").body, "ok");
     EXPECT_EQ(list(bob), "<:>");
-    // Won by bob, listed to ann once; the deleted one settles nothing and is gone.
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{};1000;50;{};0;1;Ym9i|", bobId, ts));
+    // Won by bob, listed to ann once with what it moved (she has nothing); the deleted one settles nothing and is gone.
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{};1000;50;{};0;1;Ym9i;0|", bobId, ts));
     EXPECT_EQ(list(ann), "<:>");
     EXPECT_EQ(fetch(server->url(), "/challenges/fetchChallenges.php").body, "noauth");
 }
@@ -86,7 +86,38 @@ TEST_F(CoinChallenges, OnlyTheReceiverEndsAnOpenChallenge) {
     // Once finished, it is neither finished again nor deleted.
     EXPECT_EQ(finish(bob, "1", "1").status, 404);
     EXPECT_EQ(bob.get("/challenges/deleteChallenge.php?id=1").status, 404);
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{};100;50;{};0;2;Ym9i|", bobId, options.manualClockStart.count()));
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{};100;50;{};0;2;Ym9i;0|", bobId, options.manualClockStart.count()));
+}
+
+TEST_F(CoinChallenges, TheLoserPaysTheWinnerInOneTransferAtMostTheStakeAndWhatTheyHold) {
+    const auto coins = [this](const std::string& name) { return op.dump(name)["coins"].get<std::int64_t>(); };
+    // stake, the loser's coins, who loses (the receiver bob by state 2, the sender ann by state 1), what moves
+    const struct {
+        const char* stake;
+        std::int64_t loserHas;
+        const char* state;
+        std::int64_t moved;
+    } cases[] = {
+        {"50", 120, "2", 50},  // bob falls short and pays the stake
+        {"50", 30, "1", 30},   // bob beats the target, and ann has only 30
+        {"50", 0, "1", 0},     // a sender with nothing pays nothing, and the winner receives nothing
+        {"500", 499, "2", 499},
+    };
+    for (int id = 1; const auto& test : cases) {
+        const bool bobLoses = std::string(test.state) == "2";
+        op.setCoins("ann", bobLoses ? 1000 : test.loserHas);
+        op.setCoins("bob", bobLoses ? test.loserHas : 1000);
+        ASSERT_EQ(send(ann, bobId, "100", test.stake), "ok");
+        ASSERT_EQ(finish(bob, std::to_string(id++), test.state).body, "ok");
+        EXPECT_EQ(coins(bobLoses ? "bob" : "ann"), test.loserHas - test.moved) << test.stake << " " << test.loserHas;
+        EXPECT_EQ(coins(bobLoses ? "ann" : "bob"), 1000 + test.moved) << test.stake << " " << test.loserHas;
+    }
+    // Both sides of a transfer carry its deal; the sender's list says what moved.
+    const json annsLast = op.dump("ann")["ledger"].back(), bobsLast = op.dump("bob")["ledger"].back();
+    EXPECT_EQ(annsLast["reason"], "CH won");
+    EXPECT_EQ(bobsLast["reason"], "CH lose");
+    EXPECT_EQ(annsLast["deal"], bobsLast["deal"]);
+    EXPECT_THAT(list(ann), HasSubstr(";0;2;Ym9i;499|"));
 }
 
 TEST_F(CoinChallenges, RefusesForgedAndOutOfBoundsRequests) {

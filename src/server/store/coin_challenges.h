@@ -6,8 +6,10 @@
 #include "protocol/web/challenges.h"
 #include "server/store/transaction.h"
 
-/// Coin challenges between two accounts. Only the receiver may end one, and only while it is open; the coins move
-/// through the games' own debits and credits.
+/// Coin challenges between two accounts. Only the receiver may end one, and only while it is open. A result moves the
+/// stake from the loser to the winner in one transfer: the loser pays at most the stake and at most what they hold,
+/// and the winner receives exactly that. The games' own credits and debits of a challenge ("CH win", "CH lose",
+/// "CH won", "CH lost") then move nothing more.
 namespace pomvale::server::coin_challenges {
 
 using protocol::challenges::ChallengeState;
@@ -23,6 +25,8 @@ struct Challenge {
     /// Unix seconds.
     std::int64_t sent;
     ChallengeState state;
+    /// What a finished challenge moved from its loser to its winner.
+    std::int64_t paid = 0;
 };
 
 struct Sending {
@@ -45,5 +49,13 @@ std::vector<Challenge> sentForListing(Transaction& tx, AccountId sender);
 
 /// Ends an open challenge of this receiver. False if it has none of this id that is open.
 bool finish(Transaction& tx, AccountId receiver, std::int64_t id, ChallengeState state);
+/// Ends an open challenge of this receiver with its result, Won (the receiver beat the target) or Lost, and moves
+/// the coins at stake between the two. False if it has none of this id that is open.
+bool settle(Transaction& tx, AccountId receiver, std::int64_t id, ChallengeState result);
+
+/// The reasons of the games' own credits and debits of a challenge, which `settle` has moved already.
+inline constexpr std::string_view kReceiverWon = "CH win", kReceiverLost = "CH lose", kSenderWon = "CH won",
+                                  kSenderLost = "CH lost";
+bool isSettledReason(std::string_view reason);
 
 }  // namespace pomvale::server::coin_challenges

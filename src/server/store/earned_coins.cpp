@@ -4,6 +4,7 @@
 
 #include "catalog/awards.h"
 #include "server/refusal.h"
+#include "server/store/coin_challenges.h"
 #include "server/store/experience.h"
 #include "server/store/match_winnings.h"
 #include "server/store/super_slots.h"
@@ -43,8 +44,6 @@ bool isLossNote(std::string_view reason, std::int64_t amount) {
 
 std::optional<std::int64_t> ceilingPerMinute(std::string_view reason, const CoinCeilings& ceilings) {
     if (reason == "SPR") return ceilings.runPerMinute;
-    if (reason == "CH win") return ceilings.challengeRunPerMinute;
-    if (reason == "CH won") return ceilings.challengeSentPerMinute;
     return std::nullopt;
 }
 
@@ -54,6 +53,8 @@ void add(Transaction& tx, const Player& player, std::int64_t amount, std::string
     if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
     if (reason == wagers::kRefundReason) return wagers::refund(tx, player.id, amount);
     if (reason == "MP win") return match_winnings::claim(tx, player.id, amount);
+    // A challenge's result moved its coins between the two players already.
+    if (coin_challenges::isSettledReason(reason)) return;
     // A spin pays by its ticket's draw, whatever the game says it was worth.
     if (reason == super_slots::kWinReason) return super_slots::settleWin(tx, player.id);
     if (reason.starts_with(kAwardPrefix)) {

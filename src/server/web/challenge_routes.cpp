@@ -89,7 +89,7 @@ void send(Call& call) {
 }
 
 /// The challenges received, "<:>", those sent; each entry followed by "|". Received: id;uid;score;coins;ts;type.
-/// Sent: id;cuid;score;coins;ts;type;state;name, the name in Base64.
+/// Sent: id;cuid;score;coins;ts;type;state;name;paid, the name in Base64 and paid the coins that a finished one moved.
 void fetch(Call& call) {
     if (!call.caller) return call.reply({std::string(kNoAuth)});
     call.replyFromStore([account = call.caller->id](Transaction& tx) {
@@ -101,10 +101,11 @@ void fetch(Call& call) {
         }
         list += kPartSeparator;
         for (const auto& challenge : coin_challenges::sentForListing(tx, account)) {
-            list += fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}{0}{7}{0}{8}{9}", kFieldSeparator, challenge.id,
-                                protocol::userIdOf(challenge.other.name), challenge.target, challenge.stake,
-                                challenge.sent, static_cast<std::int64_t>(challenge.type),
-                                static_cast<std::int64_t>(challenge.state), base64(challenge.other.name), kEntryEnd);
+            list +=
+                fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}{0}{7}{0}{8}{0}{9}{10}", kFieldSeparator, challenge.id,
+                            protocol::userIdOf(challenge.other.name), challenge.target, challenge.stake, challenge.sent,
+                            static_cast<std::int64_t>(challenge.type), static_cast<std::int64_t>(challenge.state),
+                            base64(challenge.other.name), challenge.paid, kEntryEnd);
         }
         return HttpResponse{std::move(list)};
     });
@@ -135,7 +136,11 @@ void reportResult(Call& call) {
     }
     const std::string publish = call.query(kPublishKey);
     if (publish != "0" && publish != "1") throw Refusal("Expected 0 or 1.");
-    finishAs(call, account, static_cast<ChallengeState>(state));
+    // The coins at stake move between the two players here, once.
+    call.replyFromStore([account, id = requiredNumber(call, kIdKey), state](Transaction& tx) {
+        if (!coin_challenges::settle(tx, account, id, static_cast<ChallengeState>(state))) notFound();
+        return HttpResponse{std::string(kOk)};
+    });
 }
 
 void dailyList(Call& call) {
