@@ -1,5 +1,6 @@
 #include "market/boards.h"
 
+#include "protocol/utf8.h"
 #include "ui/theme.h"
 
 namespace pomvale::market {
@@ -13,6 +14,16 @@ constexpr std::size_t kPlaces = 10;
 /// The smallest lettering there is, so that ten places fit the paper.
 constexpr TextStyle kBoardLine = theme::kTinyCaption.left();
 constexpr TextStyle kBoardEmpty = theme::kSmall.colored(theme::kMuted);
+/// A longer name is cut, so that its figure always shows on the line.
+constexpr std::size_t kLongestShownName = 14;
+
+std::string shownName(const std::string& name) {
+    const std::vector<std::string_view> letters = protocol::utf8::codePointsOf(name);
+    if (letters.size() <= kLongestShownName) return name;
+    std::string cut;
+    for (std::size_t i = 0; i + 1 < kLongestShownName; ++i) cut += letters[i];
+    return cut + "\u2026";
+}
 
 }  // namespace
 
@@ -36,7 +47,7 @@ void RankingBoard::top10loaded(const std::vector<net::Record>& records) {
         if (place == lines_.size()) break;
         // A record that cannot be read takes no place.
         if (!record.fields.isObject() || !record.fields["name"].isText()) continue;
-        lines_[place]->setText(std::to_string(place + 1) + "." + record.fields["name"].text() + " : " +
+        lines_[place]->setText(std::to_string(place + 1) + "." + shownName(record.fields["name"].text()) + " : " +
                                record.fields[ranking.field].text("0"));
         ++place;
     }
