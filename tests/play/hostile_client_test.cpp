@@ -2,6 +2,7 @@
 // is added later adds its own attacks here.
 
 #include <fmt/core.h>
+#include <poll.h>
 
 #include <nlohmann/json.hpp>
 
@@ -350,16 +351,23 @@ TEST_F(HostileClient, PublishingHasADailyQuotaAndATotal) {
 TEST_F(HostileClient, UnfinishedUploadsHoldOnlyABoundedAmount) {
     options.maxBufferedRequestBytes = 8 << 20;
     restart();
+    // Three at once: two fit, and the one that the server reads last is turned away at once.
     std::vector<TcpStream> uploads;
-    for (int upload = 0; upload < 2; ++upload) uploads.push_back(startUpload(4 << 20));
-    TcpStream third = startUpload(4 << 20);
+    for (int upload = 0; upload < 3; ++upload) uploads.push_back(startUpload(4 << 20));
+    std::vector<pollfd> answers;
+    for (const TcpStream& upload : uploads) answers.push_back({.fd = upload.descriptor(), .events = POLLIN});
+    constexpr int kPatienceMs = 10'000;
+    ASSERT_EQ(poll(answers.data(), answers.size(), kPatienceMs), 1);
+    const auto refused = std::ranges::find_if(answers, [](const pollfd& answer) { return answer.revents != 0; });
+    TcpStream& third = uploads[refused - answers.begin()];
     ASSERT_TRUE(third.read());
     EXPECT_THAT(third.input, HasSubstr("503"));
     EXPECT_EQ(fetch(server->url(), "/levels/browse.php").status, 200) << "a request without a body";
 
-    uploads[0].write(std::string((4 << 20) - 10, 'a'));
-    ASSERT_TRUE(uploads[0].read());
-    EXPECT_THAT(uploads[0].input, HasSubstr("200 OK")) << "an upload that was let in";
+    TcpStream& letIn = uploads[refused == answers.begin() ? 1 : 0];
+    letIn.write(std::string((4 << 20) - 10, 'a'));
+    ASSERT_TRUE(letIn.read());
+    EXPECT_THAT(letIn.input, HasSubstr("200 OK")) << "an upload that was let in";
 }
 
 TEST_F(HostileClient, AnAddressHoldsABoundedNumberOfConnections) {
