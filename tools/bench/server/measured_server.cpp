@@ -95,9 +95,19 @@ MeasuredServer::~MeasuredServer() {
 }
 
 Client MeasuredServer::player(const std::string& name) const {
-    Client client(url_);
-    client.logIn(name);
-    return client;
+    // The server hashes a few passwords at once for one address, which all of these clients share, and turns more
+    // away as busy: a setup that logs in from more threads than that tries again.
+    constexpr int kTries = 100;
+    for (int tried = 1;; ++tried) {
+        try {
+            Client client(url_);
+            client.logIn(name);
+            return client;
+        } catch (const std::runtime_error& refused) {
+            if (tried == kTries || std::string_view(refused.what()).find("busy") == std::string_view::npos) throw;
+            std::this_thread::sleep_for(10ms);
+        }
+    }
 }
 
 std::vector<Talker> MeasuredServer::talkers(int count, int roomSize, std::string_view prefix,
