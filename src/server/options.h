@@ -65,7 +65,7 @@ struct Options {
     /// Connections from one address at a time, web requests and games together.
     std::size_t maxConnectionsPerAddress = 64;
     /// The threads that read, frame and write the connections; 0 takes the cores there are, up to 4. With one, the
-    /// connections share the game thread.
+    /// connections share the network thread.
     std::size_t ioThreads = 0;
     /// How long the market rooms' screens show one picture before they turn to the next; 0 keeps the first.
     std::chrono::milliseconds screenPictureEvery{45'000};

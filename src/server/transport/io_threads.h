@@ -11,20 +11,20 @@
 #include "server/transport/http_connection.h"
 
 /// Connections served by a pool of I/O threads, while their handlers (the rooms, the rules and the store's callers)
-/// stay on the one game thread. Each connection lives on one I/O thread, which reads, frames and writes it as the game
-/// thread does when it serves the connections itself. The two sides talk in batches: what the game thread asks of the
-/// connections of one I/O thread in one of its turns goes over in one hand-over, and what an I/O thread has for the
-/// game thread in one of its turns in one task.
+/// stay on the one network thread, so that no room needs a lock. Each connection lives on one I/O thread, which reads,
+/// frames and writes it as the network thread does when it serves the connections itself. The two sides talk in
+/// batches: what the network thread asks of the connections of one I/O thread in one of its turns goes over in one
+/// hand-over, and what an I/O thread has for the network thread in one of its turns in one task.
 namespace pomvale::server::transport {
 
 class IoThread;
 class GameSocket;
 
-/// How the game thread names a connection of an I/O thread. `connection` is read and cleared on that thread only.
+/// How the network thread names a connection of an I/O thread. `connection` is read and cleared on that thread only.
 struct Link {
     Link(IoThread& thread, SocketConnection& connection) : thread(thread), connection(&connection) {}
 
-    /// A connection stops reading while the game thread holds this much that it read and the handler has not taken.
+    /// A connection stops reading while the network thread holds this much that it read and the handler has not taken.
     static constexpr std::size_t kMaxUnconsumed = 64 * 1024;
 
     IoThread& thread;
@@ -32,7 +32,7 @@ struct Link {
     std::atomic<std::size_t> unconsumed{0};
 };
 
-/// What the game thread asks of a connection.
+/// What the network thread asks of a connection.
 struct Command {
     enum class Kind : std::uint8_t { Send, SendShared, Close, Resume };
     Kind kind;
@@ -42,7 +42,7 @@ struct Command {
     SharedBytes shared;
 };
 
-/// What an I/O thread tells the game thread about a connection.
+/// What an I/O thread tells the network thread about a connection.
 struct SocketEvent {
     enum class Kind : std::uint8_t { Opened, Message, Closed };
     Kind kind;
@@ -50,7 +50,7 @@ struct SocketEvent {
     std::string bytes;
 };
 
-/// The game thread's part of the pool: the handlers, and the sockets as it sees them.
+/// The network thread's part of the pool: the handlers, and the sockets as it sees them.
 struct GameSide {
     explicit GameSide(asio::io_context& context) : context(context) {}
 
@@ -64,7 +64,7 @@ struct GameSide {
     void handOver();
 };
 
-/// A connection of an I/O thread, as the game thread and its handler see it. It keeps the messages that have arrived
+/// A connection of an I/O thread, as the network thread and its handler see it. It keeps the messages that have arrived
 /// until the handler wants them, and owns itself from its opening until it is closed.
 class GameSocket final : public Socket, public std::enable_shared_from_this<GameSocket> {
 public:
@@ -190,13 +190,13 @@ public:
         thread_.join();
     }
 
-    /// From the game thread: takes a command, which goes over with the others of this turn.
+    /// From the network thread: takes a command, which goes over with the others of this turn.
     void take(Command command) {
         if (outbox_.empty()) game_.withCommands.push_back(this);
         outbox_.push_back(std::move(command));
     }
 
-    /// From the game thread: passes on the commands of this turn.
+    /// From the network thread: passes on the commands of this turn.
     void handOver() {
         bool wasEmpty = false;
         {
@@ -218,7 +218,7 @@ public:
 
 private:
     /// The I/O thread's side of a connection's handler: passes on what arrives, and stops the connection reading
-    /// while the game thread has much of it to take.
+    /// while the network thread has much of it to take.
     class Bridge final : public SocketHandler {
     public:
         Bridge(IoThread& thread, std::shared_ptr<Link> link, std::shared_ptr<GameSocket> socket)
@@ -248,7 +248,7 @@ private:
         return std::make_shared<Bridge>(*this, std::move(link), std::move(socket));
     }
 
-    /// A web request is answered on the game thread, and its answer written here.
+    /// A web request is answered on the network thread, and its answer written here.
     void forwardRequest(HttpRequest request, HttpReply reply) {
         asio::post(game_.context, [this, request = std::move(request), reply = std::move(reply)]() mutable {
             game_.handlers.onRequest(std::move(request), [this, reply = std::move(reply)](HttpResponse answer) {
@@ -257,7 +257,7 @@ private:
         });
     }
 
-    /// Gathers what the game thread is to hear, and sends it over in one task at the end of this turn.
+    /// Gathers what the network thread is to hear, and sends it over in one task at the end of this turn.
     void tell(SocketEvent event) {
         toGame_.push_back(std::move(event));
         if (std::exchange(toGamePosted_, true)) return;
@@ -275,7 +275,7 @@ private:
         });
     }
 
-    /// Carries out the commands that the game thread handed over, in their order.
+    /// Carries out the commands that the network thread handed over, in their order.
     void carryOut() {
         {
             const std::lock_guard lock(inboxMutex_);
@@ -294,7 +294,7 @@ private:
         carrying_.clear();
     }
 
-    /// As the game thread's loop: whatever is ready runs first, and what was queued meanwhile is written before the
+    /// As the network thread's loop: whatever is ready runs first, and what was queued meanwhile is written before the
     /// loop waits.
     void serve() {
         if (site.dropsSilentPeers) checkSilence();
@@ -329,12 +329,12 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> busy_{context.get_executor()};
     std::thread thread_;
 
-    /// On the game thread: the commands of its current turn.
+    /// On the network thread: the commands of its current turn.
     std::vector<Command> outbox_;
     /// Handed over and not yet carried out, and being carried out.
     std::mutex inboxMutex_;
     std::vector<Command> inbox_, carrying_;
-    /// On this thread: what the game thread is to hear at the end of this turn.
+    /// On this thread: what the network thread is to hear at the end of this turn.
     std::vector<SocketEvent> toGame_;
     bool toGamePosted_ = false;
 };

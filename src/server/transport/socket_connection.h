@@ -38,7 +38,7 @@ struct Limits {
     }
 };
 
-/// What the connections of one thread share: the game thread's, or one I/O thread's.
+/// What the connections of one thread share: the network thread's, or one I/O thread's.
 struct Site {
     Transport::Handlers handlers;
     /// Whether a WebSocket that answers no pings is dropped. On a manual clock a game may rest for any length of time.

@@ -45,7 +45,7 @@ struct Transport::State {
         limits.maxConnectionsPerAddress = options.maxConnectionsPerAddress;
         site.limits = &limits;
         site.writeTimer = &writeTimer;
-        // With one, the game thread serves the connections itself.
+        // With one, the network thread serves the connections itself.
         if (const std::size_t count = ioThreadCount(options); count > 1) {
             for (std::size_t i = 0; i < count; ++i) {
                 ioThreads.push_back(std::make_unique<IoThread>(game, limits, site.dropsSilentPeers));

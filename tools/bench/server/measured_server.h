@@ -1,7 +1,7 @@
-// The server under load, as a process of its own held to one core for each of its threads that serve (the game thread
-// and the I/O threads), with the clients on the other cores. Its database
-// lies in the temporary folder: point TMPDIR at a real disk if that is in memory. `--clients=N` sets the number of
-// clients of each of the server's benchmarks; a run that delivers less than every message in time fails.
+// The server under load, as a process of its own held to one core for each of its threads that serve (the network
+// thread and the I/O threads), with the clients on the other cores. Its database lies in the temporary folder: point
+// TMPDIR at a real disk if that is in memory. `--clients=N` sets the number of clients of each of the server's
+// benchmarks; a run that delivers less than every message in time fails.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ inline constexpr int kSetupThreads = 4;
 /// The server's process on a core of its own. While it lives, this process keeps off that core.
 class MeasuredServer {
 public:
-    /// The server's I/O threads. With one, the game thread serves the connections and the server has one core.
+    /// The server's I/O threads. With one, the network thread serves the connections and the server has one core.
     static inline int ioThreads = 4;
 
     MeasuredServer();
