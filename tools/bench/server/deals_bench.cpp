@@ -177,7 +177,7 @@ void serverMarketplaceDeals(benchmark::State& state) {
 
     std::vector<std::vector<double>> delays(kThreads);
     std::atomic<int> failed = 0;
-    const auto [cpuBefore, threadBefore] = server.cpuSeconds();
+    const MeasuredServer::CpuTime cpuBefore = server.cpuTime();
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::vector<std::jthread> threads;
@@ -249,7 +249,7 @@ void serverMarketplaceDeals(benchmark::State& state) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const auto [cpuAfter, threadAfter] = server.cpuSeconds();
+    const auto [cpuSpent, threadSpent] = server.cpuTime().since(cpuBefore);
     talkers.clear();
 
     // Nothing lost: each side holds exactly what its deals moved, and every ledger adds up.
@@ -280,8 +280,8 @@ void serverMarketplaceDeals(benchmark::State& state) {
     state.counters["deal_p99_ms"] = all.empty() ? 0 : all[all.size() * 99 / 100];
     state.counters["deals_failed"] = failed.load();
     state.counters["pairs_wrong"] = wrong;
-    state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
-    state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+    state.counters["server_cpu"] = cpuSpent / seconds;
+    state.counters["busiest_thread_cpu"] = threadSpent / seconds;
     if (failed.load() > 0 || wrong > 0) state.SkipWithError("a deal failed or a vault is not as its deals left it");
 }
 

@@ -466,7 +466,7 @@ void serverMarketGames(benchmark::State& state) {
     }
 
     for (auto _ : state) {
-        const auto [cpuBefore, threadBefore] = server.cpuSeconds();
+        const MeasuredServer::CpuTime cpuBefore = server.cpuTime();
         const auto start = Clock::now();
         const RoomTraffic chat = marketChat(walkersPerRoom);
         const Load loads[] = {{chat, walkers}, {kMarketWalks, walkers}};
@@ -490,7 +490,7 @@ void serverMarketGames(benchmark::State& state) {
         for (auto& part : parts) finished = part.get() && finished;
         const Delays chatDelays = walking.get();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const auto [cpuAfter, threadAfter] = server.cpuSeconds();
+        const auto [cpuSpent, threadSpent] = server.cpuTime().since(cpuBefore);
 
         Measures measured;
         int missed = 0, expected = 0, idle = 0;
@@ -522,8 +522,8 @@ void serverMarketGames(benchmark::State& state) {
         state.counters["delivered"] =
             std::min(walkers.empty() ? 1.0 : chatDelays.deliveredShare,
                      expected == 0 ? 0.0 : 1.0 - static_cast<double>(missed) / static_cast<double>(expected));
-        state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
-        state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+        state.counters["server_cpu"] = cpuSpent / seconds;
+        state.counters["busiest_thread_cpu"] = threadSpent / seconds;
 
         std::string fault;
         if (!finished)

@@ -146,13 +146,22 @@ std::vector<Talker> MeasuredServer::racers(int matches) const {
     return racers;
 }
 
-std::pair<double, double> MeasuredServer::cpuSeconds() const {
+MeasuredServer::CpuTime MeasuredServer::cpuTime() const {
     const std::filesystem::path process = "/proc/" + std::to_string(process_.id());
-    double busiest = 0;
+    CpuTime time{.process = cpuSecondsIn(process / "stat")};
     for (const auto& thread : std::filesystem::directory_iterator(process / "task")) {
-        busiest = std::max(busiest, cpuSecondsIn(thread.path() / "stat"));
+        time.threads[thread.path().filename().string()] = cpuSecondsIn(thread.path() / "stat");
     }
-    return {cpuSecondsIn(process / "stat"), busiest};
+    return time;
+}
+
+std::pair<double, double> MeasuredServer::CpuTime::since(const CpuTime& earlier) const {
+    double busiest = 0;
+    for (const auto& [thread, seconds] : threads) {
+        const auto before = earlier.threads.find(thread);
+        busiest = std::max(busiest, seconds - (before == earlier.threads.end() ? 0 : before->second));
+    }
+    return {process - earlier.process, busiest};
 }
 
 double MeasuredServer::peakMemoryMiB() const {
@@ -167,20 +176,19 @@ double MeasuredServer::peakMemoryMiB() const {
 void playAndReport(benchmark::State& state, const MeasuredServer& server, std::span<const Load> loads,
                    std::chrono::milliseconds duration) {
     for (auto _ : state) {
-        const auto [cpuBefore, threadBefore] = server.cpuSeconds();
+        const MeasuredServer::CpuTime cpuBefore = server.cpuTime();
         const auto start = std::chrono::steady_clock::now();
         const Delays delays = play(loads, duration, server.clientCores());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const auto [cpuAfter, threadAfter] = server.cpuSeconds();
+        const auto [cpuSpent, threadSpent] = server.cpuTime().since(cpuBefore);
         state.counters["median_ms"] = delays.medianMs;
         state.counters["p99_ms"] = delays.p99Ms;
         state.counters["deliveries"] = static_cast<double>(delays.deliveries);
         state.counters["delivered"] = delays.deliveredShare;
-        state.counters["server_cpu"] = (cpuAfter - cpuBefore) / seconds;
-        state.counters["busiest_thread_cpu"] = (threadAfter - threadBefore) / seconds;
+        state.counters["server_cpu"] = cpuSpent / seconds;
+        state.counters["busiest_thread_cpu"] = threadSpent / seconds;
         // How near the server runs to what the system allows: compare with a small write's cost.
-        state.counters["deliveries_per_core_s"] =
-            static_cast<double>(delays.deliveries) / std::max(cpuAfter - cpuBefore, 1e-9);
+        state.counters["deliveries_per_core_s"] = static_cast<double>(delays.deliveries) / std::max(cpuSpent, 1e-9);
         state.counters["io_threads"] = MeasuredServer::ioThreads;
         if (delays.deliveredShare < 1) {
             // The counters are not shown beside an error, so it tells the main ones itself.

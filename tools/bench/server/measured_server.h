@@ -9,6 +9,7 @@
 #include <sched.h>
 
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,8 +52,14 @@ public:
     /// Players in full matches, all of whose first rounds are running on return.
     std::vector<Talker> racers(int matches) const;
 
-    /// The server's CPU time so far: of the whole process, and of its busiest thread.
-    std::pair<double, double> cpuSeconds() const;
+    /// The server's CPU time so far, of the whole process and of each thread by its id.
+    struct CpuTime {
+        double process = 0;
+        std::map<std::string, double> threads;
+        /// Since `earlier`: the seconds of the whole process, and of the thread that was busiest meanwhile.
+        std::pair<double, double> since(const CpuTime& earlier) const;
+    };
+    CpuTime cpuTime() const;
 
     double peakMemoryMiB() const;
 
