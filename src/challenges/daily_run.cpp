@@ -44,6 +44,9 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
       active_chaldata_(std::move(record)),
       watch_{.goal = sim::dailyGoalOf(active_chaldata_->type)} {
     const std::string& type = active_chaldata_->type;
+    sim::ProofStart start = body.proof().start;
+    start.daily = type;
+    body.setProofStart(std::move(start));
     challenge_bar.visible = cchal.visible = true;
     challenge_bar.setProgress(1);
     cchal.art = Art::find("challenges/" + type);
@@ -88,7 +91,7 @@ void DailyRun::winChal() {
     chalwin.show(1, active_chaldata_->reward_name.empty() ? "" : "Reward: " + active_chaldata_->reward_name);
     root.particles.addParticleFlash(chalwin.x, chalwin.y);
     root.sounds.play("win_sound"_sound);
-    if (!body.run().game_paused) body.apply([](sim::Run& run) { sim::togglePause(run); });
+    if (!body.run().game_paused) body.act(sim::Act::Pause);
     after(kRewardDelay, [this] { rewardChal(); });
 }
 
@@ -113,10 +116,7 @@ void DailyRun::exitChal() {
     rewardWait_.restart();
     reward_panel.remove();
     active_chaldata_.reset();
-    body.apply([](sim::Run& run) {
-        run.setup.daily = sim::Daily::None;
-        if (run.game_paused) sim::togglePause(run);
-    });
+    body.act(sim::Act::EndDaily);
     chalwin.rewind();
     showChal(false);
     cchal_status_txt.setText("");

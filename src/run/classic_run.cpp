@@ -1,5 +1,6 @@
 #include "run/classic_run.h"
 
+#include "protocol/rooms/core.h"
 #include "rules/numbers.h"
 #include "rules/sim/solo/death.h"
 #include "rules/sim/solo/life_cycle.h"
@@ -18,7 +19,12 @@ constexpr double kMourningVolume = 0.5;
 ClassicRun::ClassicRun(Place place, shell::GameRoot& root) : ClassicRun(std::move(place), root, endlessSetup(root)) {}
 
 ClassicRun::ClassicRun(Place place, shell::GameRoot& root, sim::RunSetup setup)
-    : RunScreen(std::move(place), root, std::move(setup)) {
+    : ClassicRun(std::move(place), root, std::move(setup), root.tickets.take()) {}
+
+ClassicRun::ClassicRun(Place place, shell::GameRoot& root, sim::RunSetup setup,
+                       std::optional<shell::RunTickets::Ticket> ticket)
+    : RunScreen(std::move(place), root, std::move(setup), ticket ? ticket->seed : root.random.bits()), ticket_(ticket) {
+    body.setProofStart(proofStartOf(root, body.run().setup));
     if (auto& stats = root.account.stats; stats && body.run().can().football) {
         body.apply([&](sim::Run& run) { run.football.fbbest = toInt(stats->run.fbbest); });
         body.changed.connect(*this, [this, &stats] {
@@ -56,7 +62,7 @@ void ClassicRun::book(const sim::Event& event) {
 }
 
 void ClassicRun::showstats() {
-    WaysOn ways{.back = [this] { root.showMenu(); }};
+    WaysOn ways{.back = [this] { root.showMenu(); }, .prove = [this] { sendProof(); }};
     if (!terminateOfflinePlay()) ways.retry = [this] { retry(); };
     const bool mayRevive = !body.run().used2ndChance && body.run().setup.daily == sim::Daily::None;
     if (mayRevive) ways.useChip = [this] { use2ndChanceChip(); };
@@ -68,12 +74,11 @@ void ClassicRun::showstats() {
 
 void ClassicRun::retry() {
     youfail_mc.rewind();
-    body.apply([this](sim::Run& run) {
-        // A daily challenge is run without the bought power-ups, every time.
-        if (run.setup.daily == sim::Daily::None) run.setup.owned = ownedPowerUps(root);
-        run.setup.friendsHighscores = friendScores(root);
-        sim::respawn(run);
-    });
+    body.apply([this](sim::Run& run) { run.setup.friendsHighscores = friendScores(root); });
+    // A daily challenge is run without the bought power-ups, every time.
+    const sim::RunSetup& setup = body.run().setup;
+    const sim::PowerUps owned = setup.daily == sim::Daily::None ? ownedPowerUps(root) : setup.owned;
+    body.act(sim::Act::Respawn, sim::ownedBits(owned));
     root.progress.ingame = true;
     playMusic({.volume = 0.7, .times = 3});
     do_rank_update();
@@ -84,7 +89,11 @@ void ClassicRun::use2ndChanceChip() {
     if (!take2ndChanceChip(root.account)) return;
     root.sounds.play("schancesound"_sound);
     youfail_mc.rewind();
-    body.apply(sim::preRevive);
+    body.act(sim::Act::Revive);
+}
+
+void ClassicRun::sendProof() {
+    if (ticket_) root.core.send(protocol::core::kRunProof(ticket_->id, body.proof().text()), "");
 }
 
 bool ClassicRun::terminateOfflinePlay() const {

@@ -8,14 +8,13 @@
 
 namespace pomvale::run {
 
-RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup)
+RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup, std::uint64_t seed)
     : Screen(std::move(place), root),
       backdrop(at("")),
-      body(at("body"), std::move(setup), root.random, root.sounds),
+      body(at("body"), std::move(setup), seed, root.sounds),
       hud_(*this, body.run()),
       keys(at("keys", kStageCentre.x, 428)),
-      start_mc(at("start_mc", kStageCentre.x, 190), root.sounds,
-               [this] { body.apply([](sim::Run& run) { run.standing = false; }); }),
+      start_mc(at("start_mc", kStageCentre.x, 190), root.sounds, [this] { body.act(sim::Act::Go); }),
       paused_screen(at("paused_screen")),
       jump_btn(at("jump_btn", 548, 402), "hud/jump"_art, theme::kAction, "Jump"),
       slide_btn(at("slide_btn", 52, 402), "hud/slide"_art, theme::kSecond, "Slide") {
@@ -25,11 +24,11 @@ RunScreen::RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup)
         body.view().setBackground(stats->bg);
     }
 
-    jump_btn.onPress([this] { body.apply(sim::jump_pressed); });
-    jump_btn.letGo = [this] { body.apply(sim::jump_released); };
-    jump_btn.onClick([this] { body.apply(sim::special_action); });
-    slide_btn.onPress([this] { body.apply(sim::slide_pressed); });
-    slide_btn.letGo = [this] { body.apply(sim::slide_released); };
+    jump_btn.onPress([this] { body.act(sim::Act::JumpPressed); });
+    jump_btn.letGo = [this] { body.act(sim::Act::JumpReleased); };
+    jump_btn.onClick([this] { body.act(sim::Act::Special); });
+    slide_btn.onPress([this] { body.act(sim::Act::SlidePressed); });
+    slide_btn.letGo = [this] { body.act(sim::Act::SlideReleased); };
 
     body.happened.connect(*this, &RunScreen::onEvent);
     body.changed.connect(*this, &RunScreen::update);
@@ -46,7 +45,7 @@ void RunScreen::leave() {
 }
 
 void RunScreen::startCountdown() {
-    body.apply([](sim::Run& run) { run.standing = true; });
+    body.act(sim::Act::Stand);
     start_mc.start();
 }
 

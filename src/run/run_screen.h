@@ -29,8 +29,8 @@ public:
 protected:
     static constexpr double kScoreRoom = 16;
 
-    /// `setup` comes from `run_setup.h`.
-    RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup);
+    /// `setup` comes from `run_setup.h`; the run draws its chance from `seed`.
+    RunScreen(Place place, shell::GameRoot& root, sim::RunSetup setup, std::uint64_t seed);
 
     /// Holds the runner for "3, 2, 1", then lets it go.
     void startCountdown();

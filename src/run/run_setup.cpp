@@ -26,6 +26,19 @@ sim::RunSetup endlessSetup(shell::GameRoot& root) {
     return setup;
 }
 
+sim::ProofStart proofStartOf(shell::GameRoot& root, const sim::RunSetup& setup) {
+    sim::ProofStart start{.ninjakick = setup.abilities.ninj_av,
+                          .doge = setup.abilities.doge,
+                          .startArmed = setup.startArmed,
+                          .owned = sim::ownedBits(setup.owned)};
+    if (const auto& stats = root.account.stats; stats && !root.account.isGuest()) {
+        start.shoes = stats->outfit.shoes;
+        start.hands = stats->outfit.hands;
+        start.back = stats->outfit.back;
+    }
+    return start;
+}
+
 sim::RunSetup levelSetup(shell::GameRoot& root) {
     return {.level = true, .abilities = sim::levelAbilitiesOf(wornBy(root.account))};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/outfit.h"
+#include "rules/sim/solo/proof.h"
 #include "rules/sim/solo/run.h"
 
 namespace pomvale::shell {
@@ -11,6 +12,8 @@ namespace pomvale::run {
 
 /// A run through the endless world, with all that the player owns and wears. A guest has nothing.
 sim::RunSetup endlessSetup(shell::GameRoot& root);
+/// What a proof says that a run of this set-up started from: the worn items and the owned ones.
+sim::ProofStart proofStartOf(shell::GameRoot& root, const sim::RunSetup& setup);
 /// A run through a player-made level, where items count for next to nothing.
 sim::RunSetup levelSetup(shell::GameRoot& root);
 /// The power-ups in the vault. Borrowed ones do not count.

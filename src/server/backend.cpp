@@ -1,5 +1,8 @@
 #include "server/backend.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "server/store/wagers.h"
 
 namespace pomvale::server {
@@ -17,6 +20,14 @@ std::vector<JobKind> offeredJobKinds(const Options& options) {
     return kinds;
 }
 
+/// A replay takes a few milliseconds a minute of run; two threads leave the cores to the rest.
+std::size_t replayThreads() {
+    constexpr unsigned kMostThreads = 2;
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+}
+constexpr std::size_t kProofsWaitingPerAccount = 4;
+constexpr std::size_t kProofsWaiting = 1024;
+
 }  // namespace
 
 Backend::Backend(const Options& options, Transport& transport)
@@ -29,6 +40,7 @@ Backend::Backend(const Options& options, Transport& transport)
           [this](UnixTime due) { scheduler.jobAdded(due); }),
       scheduler(*this, offeredJobKinds(options)),
       logins(*this, options),
+      replays({.threads = replayThreads(), .perAddress = kProofsWaitingPerAccount, .total = kProofsWaiting}),
       rooms(*this, offeredRoomTypes(options)) {}
 
 void Backend::start(Task done) {

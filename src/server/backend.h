@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "server/earnings_meter.h"
 #include "server/jobs/scheduler.h"
 #include "server/logins.h"
 #include "server/online_players.h"
@@ -11,6 +10,7 @@
 #include "server/rooms/match_wagers.h"
 #include "server/rooms/room_directory.h"
 #include "server/runtime/clock.h"
+#include "server/runtime/hashing_pool.h"
 #include "server/runtime/loop.h"
 #include "server/store/store.h"
 
@@ -33,7 +33,8 @@ struct Backend {
     Store store;
     Scheduler scheduler;
     Logins logins;
-    EarningsMeter earnings;
+    /// Replays the proofs of runs, taking the accounts in turn as the hashing of logins takes the addresses.
+    HashingPool replays;
     MatchBookings matches{clock};
     MatchWagers wagers;
     RoomDirectory rooms;

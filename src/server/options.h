@@ -12,16 +12,6 @@
 
 namespace pomvale::server {
 
-/// The most coins a minute that the best honest play can earn for each reason that the server cannot check. An
-/// "addcoins" that would take a reason past 60 minutes' worth within the last hour is refused.
-struct CoinCeilings {
-    // A run: the world lays out at most one prop group a pass and a group holds at most one coin, so at one pass a
-    // frame and 30 frames a second a run picks up at most 1,800 coins a minute. The score pays one coin for each 500,
-    // and a score point is 10 units run: at a top speed of 100 units a pass (ten times the start, well past where any
-    // runner has stayed alive) that is 18,000 points, or 36 coins, a minute. 1,836 rounds up to 1,900.
-    std::int64_t runPerMinute = 1'900;
-};
-
 /// How a server is set up. The defaults suit the server inside the game; settings_file.h reads the operator's choices.
 struct Options {
     /// More new accounts a day than any test makes from one address.
@@ -55,7 +45,6 @@ struct Options {
     /// For how long an address from which a name has logged in is spared the lock that wrong passwords from anywhere
     /// put on that name. There it meets only the wait of its own wrong passwords.
     std::chrono::days knownAddressFor{28};
-    CoinCeilings coinCeilings;
     /// The levels that one account may publish in a day, and in all.
     int levelsPerDay = 10;
     int levelsPerAccount = 200;

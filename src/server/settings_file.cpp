@@ -28,8 +28,6 @@ void readSettingsFile(const std::filesystem::path& file, Options& options) {
         options.knownAddressFor = std::chrono::days(std::clamp<std::int64_t>(*days, 0, kMostDays));
     }
     settings.read("quick_market_games", options.quickMarketGames);
-    CoinCeilings& ceilings = options.coinCeilings;
-    settings.read("run_coins_per_minute", ceilings.runPerMinute);
     constexpr std::int64_t kMostLevels = 1'000'000;
     constexpr std::int64_t kMostIoThreads = 64;
     for (const auto& [key, target] : {std::pair{"levels_per_day", &options.levelsPerDay},

@@ -50,9 +50,9 @@ protected:
 TEST_F(ClientTest, OwnDisconnectDeliversWhatWasSentAndHearsNothingMore) {
     ann.joinCoreRoom(ann.scope, "Game_ann");
     backend.settle();
-    ann.room.send(core::kAddCoins(5, "SPR"));
+    ann.room.send(core::kAddCoins(5, "Ach:insane_run"));
     ann.room.disconnect();
-    ann.room.send(core::kAddCoins(7, "SPR"));
+    ann.room.send(core::kAddCoins(7, "Ach:big_run"));
     EXPECT_EQ(backend.dump("ann")["coins"].integer(), 5);
     EXPECT_THAT(ann.heard, ElementsAre("joined", "ver", "friend_list"));
 }

@@ -1,6 +1,7 @@
 #include "run/classic_run.h"
 
 #include "play/playground.h"
+#include "rules/sim/solo/proof.h"
 #include "run/results/chips.h"
 
 namespace pomvale::test {
@@ -69,8 +70,11 @@ TEST_F(ClassicRun, FromLoginThroughADeathToTheXpAndCoinsOnTheServer) {
 TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     Seat& ann = enter(join("ann"));
     const int coinsBefore = coins();
+    // A run changed by hand is not what the server replays from its proof, and it pays what the replay earned.
     body().apply([](sim::Run& run) { run.collected_coins = 2; });
     dieAt(1100);
+    const auto& ticket = ann.root().screen<run::ClassicRun>()->ticket();
+    ASSERT_TRUE(ticket);
     ann.frames(39);
     EXPECT_EQ(record()["rounds"].integer(), 0);
     ann.frames(1);
@@ -81,7 +85,10 @@ TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     ann.frames(22);
     EXPECT_EQ(coins(), coinsBefore);
     ann.frames(1);
-    EXPECT_EQ(coins(), coinsBefore + 4);
+    const sim::Replay replayed = sim::replay(body().proof(), ticket->seed);
+    const int paid = replayed.rounds.empty() ? 0 : replayed.rounds.back().coins;
+    EXPECT_LT(paid, 4);
+    EXPECT_EQ(coins(), coinsBefore + paid);
     EXPECT_EQ(ann.text("youfail_mc.disp.plus_coins.txt"), "+4 Coins");
 
     ann.click("youfail_mc.disp.post_btn");

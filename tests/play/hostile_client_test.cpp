@@ -32,13 +32,6 @@ protected:
         return answers == Messages{kCoinsAdded(true)};
     }
 
-    /// The same for more than one message may carry.
-    bool addCoinsInParts(std::int64_t amount, const std::string& reason) {
-        bool added = true;
-        for (; amount > kMaxCoinsAdded; amount -= kMaxCoinsAdded) added &= addCoins(kMaxCoinsAdded, reason);
-        return added && addCoins(amount, reason);
-    }
-
     /// The coins of the ledger, which must add up to the balance.
     std::int64_t ledgerCoins() {
         const json dump = op.dump("eve");
@@ -180,26 +173,6 @@ TEST_F(HostileClient, ASpinPaysByItsTicketsDrawOnce) {
     server->advance(1s);
     expected += rules::alike(*reels) == 1 ? -25 : rules::alike(*reels) == 3 ? rules::payout(*reels, 25) : 0;
     EXPECT_EQ(ledgerCoins(), expected);
-}
-
-TEST_F(HostileClient, CoinsThatTheServerCannotCheckStayUnderTheirHourlyCeiling) {
-    const CoinCeilings ceilings;
-    const std::pair<const char*, std::int64_t> reasons[] = {
-        {"SPR", ceilings.runPerMinute},
-    };
-    std::int64_t paid = 0;
-    for (const auto& [reason, perMinute] : reasons) {
-        const std::int64_t hour = perMinute * 60;
-        EXPECT_TRUE(addCoinsInParts(hour - 1, reason)) << reason;
-        server->advance(30min);
-        EXPECT_TRUE(addCoins(1, reason)) << reason;
-        EXPECT_FALSE(addCoins(1, reason)) << reason;
-        server->advance(30min + 1s);
-        EXPECT_TRUE(addCoins(1, reason)) << reason << ": the first payment is out of the hour";
-        EXPECT_FALSE(addCoins(hour, reason)) << reason;
-        paid += hour + 1;
-    }
-    EXPECT_EQ(ledgerCoins(), paid);
 }
 
 TEST_F(HostileClient, TheNameOnTheRecordIsTheLogins) {

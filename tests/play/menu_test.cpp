@@ -46,7 +46,7 @@ TEST_F(Menu, TheStatsCardFollowsTheAccountAndNeverOutlivesTheMenu) {
     EXPECT_EQ(ann.text("stats.level_txt"), "Level 1 (2)");
     EXPECT_EQ(ann.text("stats.highscore_txt"), "4012");
     EXPECT_EQ(ann.text("stats.rounds_txt"), "0");
-    ann.root().wallet.addCoins(40, "SPR");
+    ann.root().wallet.addCoins(40, "Ach:insane_run");
     ann.root().progress.addXP(12);
     ann.frames(1);
     EXPECT_EQ(ann.text("stats.coins_txt"), "40");

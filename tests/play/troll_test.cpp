@@ -195,8 +195,11 @@ TEST_F(Troll, AfterADeathTheNextRunIsWatchedWithItsObstaclesAndADeathShortOfTheB
 
 TEST_F(Troll, ATrollerWhoComesInMidRunSeesWhatWasLaidOutBefore) {
     body().apply([](sim::Run& run) { run.spawner.propSpawnEnabled = true; });
-    bob->frames(3);
-    const std::vector<double> laidOut = obstaclesAhead(run(), run().player.pos.x);
+    std::vector<double> laidOut;
+    for (int frame = 0; frame < 90 && laidOut.empty(); ++frame) {
+        bob->frames(1);
+        laidOut = obstaclesAhead(run(), run().player.pos.x);
+    }
     ASSERT_FALSE(laidOut.empty());
     watchBob();
     ASSERT_FALSE(run().player.dead);

@@ -23,20 +23,21 @@ struct SameRun : test::StageTest {
 
     void frame() {
         frames(1);
-        advanceClock(bare, scheduler.now());
+        advanceClock(bare, scheduler.now() - opened);
         loop(bare);
         bare.events.clear();
     }
 
     Mixer mixer;
-    Random chance{kSeed};
-    body_832 drawn{stage.at("body"), RunSetup(), chance, mixer};
-    sim::Run bare{RunSetup(), Random(Random(kSeed).bits()), scheduler.now()};
+    /// The engine's time counts from its opening.
+    const Millis opened = scheduler.now();
+    body_832 drawn{stage.at("body"), RunSetup(), kSeed, mixer};
+    sim::Run bare{RunSetup(), Random(kSeed), Millis{0}};
 };
 
 TEST_F(SameRun, ARunPlaysTheSameWithAndWithoutItsPicture) {
-    drawn.apply([&](sim::Run& run) { begin(run, scheduler.now()); });
-    begin(bare, scheduler.now());
+    drawn.apply([&](sim::Run& run) { begin(run, Millis{0}); });
+    begin(bare, Millis{0});
     int deaths = 0, tumbling = 0;
     for (int count = 0; count < 6000 && deaths < 3; ++count) {
         frame();
@@ -52,7 +53,7 @@ TEST_F(SameRun, ARunPlaysTheSameWithAndWithoutItsPicture) {
         if (++tumbling < 30) continue;
         tumbling = 0;
         ++deaths;
-        drawn.apply(preRevive);
+        drawn.act(Act::Revive);
         preRevive(bare);
     }
     EXPECT_EQ(deaths, 3);

@@ -24,7 +24,7 @@ TEST_F(CoreRoomTest, AVisitorCanOnlyTrollAndHearsNothing) {
     bob.join({"troll_simplebob", "trollservice", true, {{"victim", "simpleann"}}, {}});
     const Channel away = bob.join(visit);
     for (const Message& message : {kAddCoins(5, ""), kGetMyInviteCode(), kGettingTroll("cat")}) bob.send(away, message);
-    ann.send(home, kAddCoins(1, "SPR"));
+    ann.send(home, kAddCoins(1, "Ach:noob"));
 
     EXPECT_THAT(ann.take(home), ElementsAre(kTrolled("bob", "simplebob"), kCoinsAdded(true)));
     EXPECT_THAT(bob.take(away), IsEmpty());

@@ -138,18 +138,18 @@ TEST_F(ProgramTest, LeavesTheDatabaseOfANewerVersionAlone) {
 }
 
 TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
-    constexpr int kRounds = 3, kPairs = 400;
+    constexpr int kRounds = 3, kPairs = 400, kFez = 50;
     std::size_t answered = 0;
+    ASSERT_EQ(run({"password", "ann"}, "secret\n").exitCode, 0);
     for (int round = 1; round <= kRounds; ++round) {
+        // Enough for every purchase of the round, whatever the rounds before bought.
+        const int owned = static_cast<int>(answered);
+        ASSERT_EQ(run({"coins", "ann", std::to_string(kFez * kPairs)}).exitCode, 0);
         ChildProcess server(kServerProgram, onData({"--listen", "127.0.0.1:0"}));
         Client ann(server.awaitUrl());
         ann.logIn("ann");
-        const Channel room = ann.joinCoreRoom();
         std::vector<std::uint32_t> purchases;
-        for (int i = 0; i < kPairs; ++i) {
-            ann.socket.send(encode(Request{room, core::kAddCoins(51, "SPR")}));
-            purchases.push_back(ann.post(Buy{"fez"}));
-        }
+        for (int i = 0; i < kPairs; ++i) purchases.push_back(ann.post(Buy{"fez"}));
         try {
             for (int i = 0; i < kPairs; ++i) {
                 if (i == round * 40) server.signal(SIGKILL);
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, BeingKilledLosesNoAnsweredChange) {
         EXPECT_EQ(state["coins"], coins);
         EXPECT_EQ(state["items"]["fez"], items);
         EXPECT_GE(state["items"]["fez"], answered);
-        EXPECT_EQ(coins, 51 * (static_cast<int>(state["ledger"].size()) - items) - 50 * items);
+        EXPECT_EQ(coins, kFez * kPairs - kFez * (items - owned));
         answered = items;
     }
 }

@@ -12,7 +12,10 @@ using VaultTest = ServerTest;
 TEST_F(VaultTest, EveryChangeArrivesAheadOfItsAnswerAndIsInTheLedger) {
     Client ann = player("ann");
     const Channel room = ann.joinCoreRoom();
-    ann.socket.send(encode(Request{room, core::kAddCoins(160, "SPR")}));
+    ann.socket.send(encode(Request{room, core::kAddCoins(100, "Ach:insane_run")}));
+    EXPECT_EQ(ann.next(room), core::kCoinsAdded(true));
+    EXPECT_EQ(ann.vault.coins, 100);
+    ann.socket.send(encode(Request{room, core::kAddCoins(60, "Ach:mega_rich")}));
     EXPECT_EQ(ann.next(room), core::kCoinsAdded(true));
     EXPECT_EQ(ann.vault.coins, 160);
 
@@ -24,8 +27,8 @@ TEST_F(VaultTest, EveryChangeArrivesAheadOfItsAnswerAndIsInTheLedger) {
     const nlohmann::json ledger = op.dump("ann")["ledger"];
     std::vector<std::string> rows;
     for (const auto& row : ledger) rows.push_back(row["coins"].dump() + " " + row["reason"].get<std::string>());
-    EXPECT_THAT(rows,
-                ElementsAre("160 SPR", "-50 buy girlshair", "-50 buy fez", "-50 buy girlshair", "-10 Change Pin Fee"));
+    EXPECT_THAT(rows, ElementsAre("100 Ach:insane_run", "60 Ach:mega_rich", "-50 buy girlshair", "-50 buy fez",
+                                  "-50 buy girlshair", "-10 Change Pin Fee"));
 }
 
 TEST_F(VaultTest, ARefusedChangeLeavesNoTrace) {

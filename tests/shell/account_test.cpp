@@ -86,8 +86,8 @@ TEST_F(AccountTest, ALoginOnTheSameDayKeepsTheDeals) {
 
 TEST_F(AccountTest, CoinsJustEarnedCanBeSpentAtOnce) {
     game.logIn();
-    wallet.addCoins(50.9, "SPR");
-    wallet.addCoins(5e6, "SPR");
+    wallet.addCoins(50.9, "Ach:insane_run");
+    wallet.addCoins(5e6, "Ach:insane_run");
     backend.settle();
     EXPECT_FALSE(wallet.buyItem("omg", 51));
     EXPECT_TRUE(wallet.buyItem("fez", 50));
@@ -143,7 +143,7 @@ TEST_F(AccountTest, ALostCoreRoomIsNoticed) {
     game.logIn();
     Headless elsewhere(backend);
     elsewhere.logIn();
-    wallet.addCoins(5, "SPR");
+    wallet.addCoins(5, "CH win");
     EXPECT_THAT(game.alerts, ElementsAre("Game Core Not Conencted!"));
 }
 

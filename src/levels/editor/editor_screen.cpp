@@ -12,7 +12,7 @@ constexpr Millis kCelebration = 2000ms;
 }  // namespace
 
 EditorScreen::EditorScreen(Place place, shell::GameRoot& root)
-    : RunScreen(std::move(place), root, run::levelSetup(root)), draft(body, root.sounds) {
+    : RunScreen(std::move(place), root, run::levelSetup(root), root.random.bits()), draft(body, root.sounds) {
     back_btn.onClick([&root] { root.showMenu(); });
     editoroptions.chosen.connect(*this, &EditorScreen::selectEditorOption);
     // A slow load can land in the middle of a test, which then proves nothing.

@@ -17,7 +17,9 @@ constexpr double kPastTheFlag = 20;
 
 PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const sim::LevelText& text,
                        Ref<levelbrowser> browser)
-    : RunScreen(std::move(place), root, run::levelSetup(root)), levelinfo(std::move(level)), browser_(browser) {
+    : RunScreen(std::move(place), root, run::levelSetup(root), root.random.bits()),
+      levelinfo(std::move(level)),
+      browser_(browser) {
     levelover_disp.retry_btn.onClick([this] { retryLevel(); });
     levelover_disp.levelbrowser_btn.onClick([this] { reopenBrowser(); });
     levelover_disp.back_btn.onClick([this] { leaveLevel(); });

@@ -19,6 +19,11 @@ inline constexpr Shape<Text> kGetPlayerInfo{"getpinfo"};       ///< user id
 inline constexpr Shape<Text> kGettingTroll{"gettingtroll"};    ///< the visitor's name; all that a visitor may send
 /// A spin of the super slots for a bet, which the server holds. Its verdict goes as "SS fail" or "SS win".
 inline constexpr Shape<Integer> kSuperSlotsSpin{"ssspin"};
+/// Asks for a ticket: the seed of a run that pays, which the server draws.
+inline constexpr Shape<> kGetRunTicket{"getrunticket"};
+/// The proof of the run played from a ticket (`sim::Proof::text`). Sent before the "addcoins" of each of its rounds,
+/// which pays what the proof's last finished round earned, at most.
+inline constexpr Shape<Integer, Text> kRunProof{"runproof"};  ///< ticket, proof
 
 // From the room.
 inline constexpr Shape<Text> kVersion{"ver"};             ///< the current version of the game
@@ -34,5 +39,6 @@ inline constexpr Shape<Text> kAlert{"alert"};
 inline constexpr Shape<Integer> kSuperSlotsTicket{"ssticket"};
 /// The spin is refused, with the text to show.
 inline constexpr Shape<Text> kSuperSlotsRefused{"ssrefused"};
+inline constexpr Shape<Integer, Text> kRunTicket{"runticket"};  ///< ticket, seed in decimal
 
 }  // namespace pomvale::protocol::core

@@ -72,6 +72,7 @@ void score_disp_925::pay() {
     best_txt.setText(verdictOn(run_.score, stats.run.highscore));
     springIn(best_txt);
 
+    if (ways_.prove) ways_.prove();
     paid_ = payOut(root_, run_);
     if (paid_.newHighscore) newhighscore_mc.stamp();
     if (paid_.newCombo) newcombo_mc.stamp();

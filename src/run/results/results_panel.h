@@ -21,6 +21,8 @@ struct WaysOn {
     /// Challenges another player to beat this run.
     Action challenge;
     Action back;
+    /// Sends the run's proof, by which the server pays its XP and coins.
+    Action prove;
 };
 
 /// The results of one death. It tells them line by line, pays the run, and only then offers its buttons.

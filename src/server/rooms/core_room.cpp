@@ -2,6 +2,7 @@
 
 #include "protocol/rooms/core.h"
 #include "server/backend.h"
+#include "server/rooms/core_runs.h"
 #include "server/rooms/friend_requests.h"
 #include "server/rooms/room.h"
 #include "server/rooms/troll_room.h"
@@ -24,18 +25,16 @@ bool handleAddCoins(Member& owner, const Message& message) {
     if (message.type != kAddCoins.type) return false;
     const auto failed = [&owner](const Refusal&) { owner.send(kCoinsAdded(false)); };
     const auto [amount, reason] = kAddCoins.read(message).value_or(std::tuple<Integer, Text>{-1, ""});
-    Backend& backend = owner.backend();
-    earned_coins::Claim claim{.ceilings = backend.options.coinCeilings};
-    if (const auto ceiling = earned_coins::ceilingPerMinute(reason, claim.ceilings);
-        ceiling && amount >= 0 && amount <= kMaxCoinsAdded) {
-        claim.withinCeiling =
-            backend.earnings.take(owner.player().id, reason, amount, *ceiling * 60, backend.clock.now());
+    // A run's coins are what its proof replays to.
+    if (reason == "SPR" && amount >= 0 && amount <= kMaxCoinsAdded) {
+        payRunCoins(owner, amount);
+        return true;
     }
     // A bad request goes through the store too, so that the answers keep the order of the requests.
     owner.transact(
-        [player = owner.player(), amount, reason, claim](Transaction& tx) {
+        [player = owner.player(), amount, reason](Transaction& tx) {
             if (amount < 0 || amount > kMaxCoinsAdded) throw Refusal("That amount cannot be added.");
-            earned_coins::add(tx, player, amount, reason, claim);
+            earned_coins::add(tx, player, amount, reason);
         },
         [&owner] { owner.send(kCoinsAdded(true)); }, failed);
     return true;
@@ -43,7 +42,7 @@ bool handleAddCoins(Member& owner, const Message& message) {
 
 constexpr bool (*kOwnerRequests[])(Member&, const Message&) = {
     handleAddCoins, handleFriendAcceptance, handleInviteCodes, handleItems,
-    handleLottery,  handlePlayerInfo,       handleSuperSlots,
+    handleLottery,  handlePlayerInfo,       handleSuperSlots,  handleRunProofs,
 };
 
 /// Serves its owner, whom the room's id names. Anybody else is a visitor, who can only announce a troll.

@@ -42,12 +42,7 @@ bool isLossNote(std::string_view reason, std::int64_t amount) {
 
 }  // namespace
 
-std::optional<std::int64_t> ceilingPerMinute(std::string_view reason, const CoinCeilings& ceilings) {
-    if (reason == "SPR") return ceilings.runPerMinute;
-    return std::nullopt;
-}
-
-void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason, const Claim& claim) {
+void add(Transaction& tx, const Player& player, std::int64_t amount, std::string_view reason) {
     if (amount < 0) refuse("That amount cannot be added.");
     // What a match owes is paid from its escrow or by its standings, and only as much as it owes.
     if (reason == wagers::kWinReason) return wagers::claimWin(tx, player.id, amount);
@@ -63,8 +58,6 @@ void add(Transaction& tx, const Player& player, std::int64_t amount, std::string
         // The server's own count is sold, whatever the game thinks it is worth.
         experience::sell(tx, player.id);
         return;
-    } else if (ceilingPerMinute(reason, claim.ceilings)) {
-        if (!claim.withinCeiling) refuse("That is more than play can earn.");
     } else if (!isLossNote(reason, amount)) {
         refuse("Coins are not paid for that.");
     }

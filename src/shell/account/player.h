@@ -5,6 +5,7 @@
 #include "shell/account/account_record.h"
 #include "shell/account/core_room.h"
 #include "shell/account/login.h"
+#include "shell/account/run_tickets.h"
 #include "shell/account/wallet.h"
 #include "shell/progress/progress.h"
 
@@ -18,6 +19,7 @@ public:
           account(scheduler, client.store, alert),
           core(scheduler, client.rooms, alert),
           wallet(scheduler, client.vault, account, core, alert),
+          tickets(scheduler, account, core),
           progress(scheduler, *this),
           login(scheduler, *this, random, alert) {}
 
@@ -25,6 +27,7 @@ public:
     AccountRecord account;
     CoreRoom core;
     Wallet wallet;
+    RunTickets tickets;
     catalog::ItemCategories itemcats;
     Progress progress;
     Login login;

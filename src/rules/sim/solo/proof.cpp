@@ -1,0 +1,233 @@
+#include "rules/sim/solo/proof.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/sim/solo/abilities.h"
+#include "rules/sim/solo/controls.h"
+#include "rules/sim/solo/death.h"
+#include "rules/sim/solo/goals.h"
+#include "rules/sim/solo/life_cycle.h"
+#include "rules/sim/solo/loop.h"
+#include "rules/sim/solo/timeouts.h"
+#include "rules/strings.h"
+
+namespace pomvale::sim {
+namespace {
+
+constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::size_t kHeaderFields = 6;
+constexpr auto kLastAct = Act::EndDaily;
+/// A frame that follows the step before within 63 ms is this bit and its delay.
+constexpr std::uint8_t kShortFrame = 0x40;
+constexpr std::uint8_t kShortFrames = 0x40;
+/// A day: no pause lasts longer, and the sum of the delays stays far from overflowing.
+constexpr std::uint64_t kLongestStep = 24ULL * 60 * 60 * 1000;
+
+constexpr std::uint32_t kNinjakick = 1;
+constexpr std::uint32_t kDoge = 2;
+constexpr std::uint32_t kStartArmed = 4;
+
+bool hasArg(Act act) {
+    return act == Act::KeyDown || act == Act::KeyRepeat || act == Act::KeyUp || act == Act::Respawn;
+}
+
+void putNumber(std::string& bytes, std::uint64_t number) {
+    for (; number >= 0x80; number >>= 7) bytes += static_cast<char>((number & 0x7F) | 0x80);
+    bytes += static_cast<char>(number);
+}
+
+std::optional<std::uint64_t> takeNumber(std::string_view& bytes) {
+    std::uint64_t number = 0;
+    for (int shift = 0; shift < 64 && !bytes.empty(); shift += 7) {
+        const auto byte = static_cast<std::uint8_t>(bytes.front());
+        bytes.remove_prefix(1);
+        number |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return number;
+    }
+    return std::nullopt;
+}
+
+/// Six bits a character, the last group padded with zeros.
+std::string printable(std::string_view bytes) {
+    std::string text;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (const char byte : bytes) {
+        bits = (bits << 8) | static_cast<std::uint8_t>(byte);
+        for (held += 8; held >= 6; held -= 6) text += kDigits[(bits >> (held - 6)) & 0x3F];
+    }
+    if (held > 0) text += kDigits[(bits << (6 - held)) & 0x3F];
+    return text;
+}
+
+std::optional<std::string> unprintable(std::string_view text) {
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (const char digit : text) {
+        const std::size_t value = kDigits.find(digit);
+        if (value == std::string_view::npos) return std::nullopt;
+        bits = (bits << 6) | static_cast<std::uint32_t>(value);
+        if ((held += 6) >= 8) {
+            held -= 8;
+            bytes += static_cast<char>((bits >> held) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Millis Proof::lasted() const {
+    return steps.empty() ? Millis{0} : steps.back().at - steps.front().at;
+}
+
+std::string Proof::text() const {
+    const std::uint32_t flags =
+        (start.ninjakick ? kNinjakick : 0U) | (start.doge ? kDoge : 0U) | (start.startArmed ? kStartArmed : 0U);
+    std::string bytes;
+    Millis last{0};
+    for (const Step& step : steps) {
+        const auto delta = static_cast<std::uint64_t>((step.at - last).count());
+        last = step.at;
+        // Most steps are frames a frame apart: one byte each.
+        if (step.act == Act::Frame && delta < kShortFrames) {
+            bytes += static_cast<char>(kShortFrame | delta);
+            continue;
+        }
+        bytes += static_cast<char>(step.act);
+        putNumber(bytes, delta);
+        if (hasArg(step.act)) putNumber(bytes, step.arg);
+    }
+    return start.shoes + ',' + start.hands + ',' + start.back + ',' + std::to_string(flags) + ',' +
+           std::to_string(start.owned) + ',' + start.daily + ';' + printable(bytes);
+}
+
+std::optional<Proof> Proof::read(std::string_view text) {
+    const std::size_t end = text.find(';');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::vector<std::string> header = split(text.substr(0, end), ",");
+    if (header.size() != kHeaderFields) return std::nullopt;
+    const auto small = [](const std::string& field) -> std::optional<std::uint32_t> {
+        if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return static_cast<std::uint32_t>(std::stoul(field));
+    };
+    const auto flags = small(header[3]);
+    const auto owned = small(header[4]);
+    const auto bytes = unprintable(text.substr(end + 1));
+    if (!flags || !owned || !bytes) return std::nullopt;
+
+    Proof proof{.start = {.shoes = header[0],
+                          .hands = header[1],
+                          .back = header[2],
+                          .ninjakick = (*flags & kNinjakick) != 0,
+                          .doge = (*flags & kDoge) != 0,
+                          .startArmed = (*flags & kStartArmed) != 0,
+                          .owned = *owned,
+                          .daily = header[5]}};
+    std::string_view rest = *bytes;
+    Millis at{0};
+    while (!rest.empty()) {
+        const auto code = static_cast<std::uint8_t>(rest.front());
+        rest.remove_prefix(1);
+        if ((code & ~(kShortFrames - 1)) == kShortFrame) {
+            at += Millis(code & (kShortFrames - 1));
+            proof.steps.push_back({.at = at});
+            continue;
+        }
+        const auto delta = takeNumber(rest);
+        if (code > static_cast<std::uint8_t>(kLastAct) || !delta || *delta > kLongestStep) return std::nullopt;
+        at += Millis(static_cast<Millis::rep>(*delta));
+        Step step{.at = at, .act = static_cast<Act>(code)};
+        if (hasArg(step.act)) {
+            const auto arg = takeNumber(rest);
+            if (!arg || *arg > 0xFFFF) return std::nullopt;
+            step.arg = static_cast<std::uint32_t>(*arg);
+        }
+        proof.steps.push_back(step);
+    }
+    return proof;
+}
+
+std::uint32_t ownedBits(const PowerUps& owned) {
+    return (owned.pb_av ? 1U : 0U) | (owned.invi_av ? 2U : 0U) | (owned.sw_av ? 4U : 0U) | (owned.sp_av ? 8U : 0U);
+}
+
+PowerUps ownedOf(std::uint32_t bits) {
+    PowerUps owned;
+    owned.pb_av = (bits & 1U) != 0;
+    owned.invi_av = (bits & 2U) != 0;
+    owned.sw_av = (bits & 4U) != 0;
+    owned.sp_av = (bits & 8U) != 0;
+    return owned;
+}
+
+RunSetup setupOf(const ProofStart& start) {
+    RunSetup setup{.abilities = abilitiesOf({start.shoes, start.hands, start.back}),
+                   .owned = ownedOf(start.owned),
+                   .startArmed = start.startArmed};
+    setup.abilities.ninj_av = start.ninjakick;
+    setup.abilities.doge = start.doge;
+    if (!start.daily.empty()) {
+        setup.owned = {};
+        setup.daily = start.daily == "coincollect" ? Daily::CollectEveryCoin : Daily::Plain;
+    }
+    return setup;
+}
+
+void perform(Run& run, const Step& step) {
+    advanceClock(run, step.at);
+    const auto control = static_cast<Control>(step.arg);
+    switch (step.act) {
+        case Act::Frame: return loop(run);
+        case Act::KeyDown: return keydown(run, control);
+        case Act::KeyRepeat: return keydown(run, control, true);
+        case Act::KeyUp: return keyup(run, control);
+        case Act::JumpPressed: return jump_pressed(run);
+        case Act::JumpReleased: return jump_released(run);
+        case Act::SlidePressed: return slide_pressed(run);
+        case Act::SlideReleased: return slide_released(run);
+        case Act::Special: return special_action(run);
+        case Act::Stand: run.standing = true; return;
+        case Act::Go: run.standing = false; return;
+        case Act::Respawn: run.setup.owned = ownedOf(step.arg); return respawn(run);
+        case Act::Revive: return preRevive(run);
+        case Act::Pause: return togglePause(run);
+        case Act::EndDaily:
+            run.setup.daily = Daily::None;
+            if (run.game_paused) togglePause(run);
+            return;
+    }
+}
+
+Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double comboHighscore) {
+    Run run(setupOf(proof.start), Random(seed), Millis{0});
+    DailyWatch watch{.goal = dailyGoalOf(proof.start.daily)};
+    Replay replayed;
+    const auto collect = [&] {
+        for (const Event& event : std::exchange(run.events, {})) {
+            if (std::holds_alternative<event::Respawned>(event)) watch.wallRaised = false;
+            if (!std::holds_alternative<event::ResultsDue>(event)) continue;
+            replayed.rounds.push_back(runPay(run, highscore, comboHighscore));
+            highscore = std::max<double>(highscore, run.score);
+            comboHighscore = std::max<double>(comboHighscore, run.feats.boxjump_highscore);
+        }
+    };
+    collect();
+    for (const Step& step : proof.steps) {
+        perform(run, step);
+        collect();
+        // The daily challenge watches each frame that is not paused, as its screen does.
+        if (step.act != Act::Frame || run.setup.daily == Daily::None || run.game_paused) continue;
+        if (watch.wallDue(run)) {
+            watch.raiseWall(run);
+            collect();
+        }
+        if (watch.done(run)) replayed.dailyReached = true;
+    }
+    return replayed;
+}
+
+}  // namespace pomvale::sim

@@ -1,0 +1,137 @@
+// Attacks on the pay of solo runs: coins and XP come only from a proof that the server replays from a ticket it drew.
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/rooms/core.h"
+#include "rules/played_run.h"
+#include "server/server_fixture.h"
+
+namespace pomvale::server::test {
+namespace {
+
+using namespace protocol;
+using namespace protocol::core;
+using nlohmann::json;
+
+class HostileRuns : public ServerTest {
+protected:
+    struct Ticket {
+        Integer id = 0;
+        std::uint64_t seed = 0;
+    };
+
+    Ticket ticketFor(Client& client, Channel room) {
+        client.send(room, kGetRunTicket());
+        const Messages answers = client.take(room);
+        EXPECT_EQ(answers.size(), 1u);
+        Ticket ticket;
+        kRunTicket.match(answers.at(0), [&](Integer id, const Text& seed) { ticket = {id, std::stoull(seed)}; });
+        return ticket;
+    }
+
+    /// An honest run of `rounds` from the ticket's seed, the last of which earned coins.
+    sim::PlayedRun honestRun(const Ticket& ticket, sim::ProofStart start = {}) {
+        sim::PlayedRun played(std::move(start), ticket.seed);
+        for (int tries = 0; tries < 40 && (played.paid.empty() || played.paid.back().coins == 0); ++tries)
+            played.play(1);
+        EXPECT_GT(played.paid.back().coins, 0);
+        return played;
+    }
+
+    void prove(const Ticket& ticket, const sim::PlayedRun& played) {
+        eve.send(home, kRunProof(ticket.id, played.proof.text()));
+        EXPECT_TRUE(eve.take(home).empty());
+    }
+
+    static bool addCoins(Client& client, Channel room, Integer amount) {
+        client.send(room, kAddCoins(amount, "SPR"));
+        return client.take(room) == Messages{kCoinsAdded(true)};
+    }
+    bool addCoins(Integer amount) { return addCoins(eve, home, amount); }
+
+    std::int64_t coins() { return op.dump("eve")["coins"].get<std::int64_t>(); }
+    double xp() { return op.dump("eve")["experience"]["xp"].get<double>(); }
+
+    Client eve = player("eve");
+    Channel home = eve.joinCoreRoom();
+};
+
+TEST_F(HostileRuns, AProvenRunPaysWhatItsReplayEarnedOnce) {
+    const std::int64_t before = coins();
+    EXPECT_FALSE(addCoins(10)) << "no run was proven";
+
+    const Ticket ticket = ticketFor(eve, home);
+    const sim::PlayedRun played = honestRun(ticket);
+    server->advance(played.now);
+    prove(ticket, played);
+    int xpEarned = 0;
+    for (const sim::RunPay& round : played.paid) xpEarned += round.xp;
+    EXPECT_EQ(xp(), xpEarned);
+
+    // A claim above the replay is paid the replay's figure, and a round pays once.
+    const int earned = played.paid.back().coins;
+    EXPECT_TRUE(addCoins(earned + 500));
+    EXPECT_EQ(coins(), before + earned);
+    EXPECT_FALSE(addCoins(earned));
+    prove(ticket, played);
+    EXPECT_EQ(xp(), xpEarned) << "the same proof again";
+    EXPECT_EQ(coins(), before + earned);
+}
+
+TEST_F(HostileRuns, AProofPaysNothingWhereItsTicketOrItsTimeIsNotItsOwn) {
+    Client ann = player("ann");
+    const Channel annsHome = ann.joinCoreRoom();
+    const Ticket annsTicket = ticketFor(ann, annsHome);
+    const Ticket ticket = ticketFor(eve, home);
+    const sim::PlayedRun played = honestRun(ticket);
+
+    // Twice real speed.
+    server->advance(played.now / 2);
+    prove(ticket, played);
+    EXPECT_FALSE(addCoins(1));
+
+    server->advance(played.now);
+    // Another account's ticket, and one that was never issued, take no proof.
+    const sim::PlayedRun annsRun = honestRun(annsTicket);
+    eve.send(home, kRunProof(annsTicket.id, annsRun.proof.text()));
+    eve.send(home, kRunProof(annsTicket.id + 100, annsRun.proof.text()));
+    EXPECT_TRUE(eve.take(home).empty());
+    EXPECT_FALSE(addCoins(1)) << "the last proof that eve holds is still the fast one";
+
+    // Power-ups that eve does not own.
+    const Ticket armed = ticketFor(eve, home);
+    const sim::PlayedRun withPowerUps = honestRun(armed, {.owned = sim::ownedBits({.pb_av = true})});
+    server->advance(withPowerUps.now);
+    prove(armed, withPowerUps);
+    EXPECT_FALSE(addCoins(1));
+    EXPECT_EQ(xp(), 0);
+    EXPECT_EQ(coins(), 0);
+
+    // Two runs played side by side pay as one.
+    const Ticket first = ticketFor(eve, home);
+    const Ticket second = ticketFor(eve, home);
+    const sim::PlayedRun firstRun = honestRun(first);
+    const sim::PlayedRun secondRun = honestRun(second);
+    server->advance(std::max(firstRun.now, secondRun.now));
+    prove(first, firstRun);
+    EXPECT_TRUE(addCoins(firstRun.paid.back().coins));
+    prove(second, secondRun);
+    EXPECT_FALSE(addCoins(secondRun.paid.back().coins));
+    EXPECT_EQ(coins(), firstRun.paid.back().coins);
+}
+
+TEST_F(HostileRuns, AProofOutlivesARestartAndStillPaysOnce) {
+    const Ticket ticket = ticketFor(eve, home);
+    const sim::PlayedRun played = honestRun(ticket);
+    server->advance(played.now);
+    prove(ticket, played);
+    restart();
+    Client again = player("eve");
+    const Channel againHome = again.joinCoreRoom();
+    EXPECT_TRUE(addCoins(again, againHome, played.paid.back().coins));
+    EXPECT_FALSE(addCoins(again, againHome, played.paid.back().coins));
+    EXPECT_EQ(coins(), played.paid.back().coins);
+}
+
+}  // namespace
+}  // namespace pomvale::server::test
