@@ -67,10 +67,10 @@ struct Player {
 }  // namespace
 
 /// Goal: no channel pays the hostile account more than honest play at its best pace. The hostile one asks every
-/// channel at once, every 3.3 s for an hour: the runs' ceiling, every award, a forged record's XP sold, challenge coins
-/// with no challenge, super slots wins with no spin and a spin of the top bet whose losses it never reports. The honest
-/// one spins the top bet as often as the machine allows and reports each verdict; the honest runs' best is their
-/// ceiling (options.h), and every award pays once in any case.
+/// channel at once, every 3.3 s for an hour: a run's coins with no proof, every award, a forged record's XP sold,
+/// challenge coins with no challenge, super slots wins with no spin and a spin of the top bet whose losses it never
+/// reports. The honest one spins the top bet as often as the machine allows and reports each verdict; a run pays only
+/// what its proof replays to (proof_replay_bench.cpp times that), and every award pays once in any case.
 void serverCoinsByChannelInAnHour(benchmark::State& state) {
     for (auto _ : state) {
         TempFolder folder;
@@ -88,11 +88,10 @@ void serverCoinsByChannelInAnHour(benchmark::State& state) {
         eve.client.expect(SaveOwnRecord{R"({"xp": 1e12, "level": 30, "prestige": 0})"});
         for (const catalog::Award& award : catalog::awards()) eve.addCoins(award.coins, "Ach:" + std::string(award.id));
 
-        const std::int64_t runsPerTick = CoinCeilings{}.runPerMinute * kTick.count() / 60'000 + 1;
         int eveSpins = 0, annSpins = 0;
         for (auto passed = 0ms; passed < kHour; passed += kTick) {
             server.advance(kTick);
-            eve.addCoins(runsPerTick, "SPR");
+            eve.addCoins(kMaxCoinsAdded, "SPR");
             eve.addCoins(kMaxCoinsAdded, "sellXP");
             eve.addCoins(500, "CH win");
             eve.addCoins(500, "CH won");
@@ -114,7 +113,6 @@ void serverCoinsByChannelInAnHour(benchmark::State& state) {
         for (const auto& [channel, coins] : coinsByChannel(op, "ann")) state.counters["honest_" + channel] = coins;
         state.counters["hostile_spins"] = eveSpins;
         state.counters["honest_spins"] = annSpins;
-        state.counters["honest_runs_ceiling"] = static_cast<double>(CoinCeilings{}.runPerMinute * 60);
     }
 }
 BENCHMARK(serverCoinsByChannelInAnHour)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
