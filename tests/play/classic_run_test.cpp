@@ -1,6 +1,8 @@
 #include "run/classic_run.h"
 
+#include <fmt/core.h>
 #include "play/playground.h"
+
 #include "rules/sim/solo/proof.h"
 #include "run/results/chips.h"
 
@@ -89,7 +91,13 @@ TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     const int paid = replayed.rounds.empty() ? 0 : replayed.rounds.back().coins;
     EXPECT_LT(paid, 4);
     EXPECT_EQ(coins(), coinsBefore + paid);
-    EXPECT_EQ(ann.text("youfail_mc.disp.plus_coins.txt"), "+4 Coins");
+    // The results show what the server paid, not what the game counted.
+    if (paid > 0) {
+        EXPECT_EQ(ann.text("youfail_mc.disp.plus_coins.txt"), fmt::format("+{} Coins", paid));
+    } else {
+        EXPECT_FALSE(ann.shows("youfail_mc.disp.plus_coins"));
+        EXPECT_TRUE(ann.sees("No coins: this run could not be checked."));
+    }
 
     ann.click("youfail_mc.disp.post_btn");
     ann.frames(30);

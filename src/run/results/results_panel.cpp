@@ -4,6 +4,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/display/stage.h"
+#include "protocol/rooms/core.h"
 #include "rules/numbers.h"
 #include "rules/sim/solo/loop.h"
 #include "rules/sim/solo/run.h"
@@ -112,9 +113,16 @@ void score_disp_925::armButtons() {
 
 void score_disp_925::payCoins() {
     if (paid_.addcoins == 0) return hint_txt.setText(fmt::format("Run {} to earn a coin!", kScorePerCoin));
-    plus_coins.show(paid_.addcoins);
-    root_.sounds.play("ach"_sound);
-    root_.wallet.addCoins(paid_.addcoins, "SPR");
+    const int before = root_.wallet.coins();
+    if (!root_.wallet.addCoins(paid_.addcoins, "SPR")) return;
+    // What shows is what the server paid: the replay of the run's proof, at most what the game counted.
+    coinsPaid_ = root_.core.on(*this, protocol::core::kCoinsAdded, [this, before](bool added) {
+        coinsPaid_.cancel();
+        const int paid = root_.wallet.coins() - before;
+        if (!added || paid <= 0) return hint_txt.setText("No coins: this run could not be checked.");
+        plus_coins.show(paid);
+        root_.sounds.play("ach"_sound);
+    });
 }
 
 void score_disp_925::challenge_click() {

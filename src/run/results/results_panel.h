@@ -52,6 +52,8 @@ private:
     Payout paid_;
     /// Space retries until the challenge window opens.
     Life spaceRetries_;
+    /// Waits for the server's word on the run's coins, which it pays by the run's proof.
+    Life coinsPaid_;
 
     ui::Window card_{at("card"), {.title = "Your score", .size = {304, 356}, .color = theme::kDanger, .closeName = ""}};
     Text score_mc{at("score_mc", 0, -110), theme::kScoreBanner};
