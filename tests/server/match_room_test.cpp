@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -5,6 +7,7 @@
 #include "protocol/rooms/core.h"
 #include "protocol/rooms/match.h"
 #include "server/harness/booking_desk.h"
+#include "server/harness/racer.h"
 #include "server/server_fixture.h"
 #include "server/store/wagers.h"
 
@@ -27,10 +30,22 @@ struct Entrant {
         say(kMyAccount(profile, kGroupCount));
     }
     void say(Message message) { client.send(room, std::move(message)); }
-    void die(Integer score) { say(kDie.said(score, 1, 2, 3, 4)); }
-    Messages heard() { return client.take(room); }
+    /// Dies after a run of `frames` frames, which it proves, and returns the score it made.
+    int die(int frames) {
+        heard();
+        const auto [proof, score] = racer.run(frames);
+        say(kDie.said(score, 1, 2, 3, 4));
+        say(kRaceProof(racer.ticket(), proof.text()));
+        return score;
+    }
+    Messages heard() {
+        for (Message& message : racer.sift(client.take(room))) unread.push_back(std::move(message));
+        return std::exchange(unread, {});
+    }
 
     Client client;
+    Racer racer;
+    Messages unread;
     Channel room = 0;
     Channel desk = 0;
     Channel core = 0;
@@ -74,8 +89,10 @@ protected:
         EXPECT_THAT(exactlyAfter(1s), ElementsAre(kStartRoundRun()));
     }
 
-    Messages roundWith(std::array<Integer, 3> scores) {
-        for (std::size_t i = 0; i < all.size(); ++i) all[i].die(scores[i]);
+    /// A round whose runs have lasted a second, in which each dies after so many frames. Keeps the scores.
+    Messages roundWith(std::array<int, 3> frames) {
+        server->advance(kRunLength);
+        for (std::size_t i = 0; i < all.size(); ++i) scores[i] += all[i].die(frames[i]);
         return exactlyAfter(2500ms);
     }
 
@@ -84,7 +101,8 @@ protected:
         for (const char* name : {"ann", "bob", "cat"}) op.setCoins(name, 100);
         betOnARunningMatch();
         for (int round = 1; round <= kRounds; ++round) {
-            for (Entrant& entrant : all) entrant.die(&entrant == &winner ? 100 : 10);
+            server->advance(kRunLength);
+            for (Entrant& entrant : all) entrant.die(&entrant == &winner ? 20 : 5);
             server->advance(2500ms);
             if (round == kRounds) break;
             for (Entrant& entrant : all) entrant.say(kReady.said());
@@ -125,11 +143,13 @@ protected:
     }
 
     static constexpr Millis kBreakLength = 1s * kBreakSeconds;
+    static constexpr Millis kRunLength = 1s;
 
     Entrant& ann() { return all[0]; }
     Entrant& bob() { return all[1]; }
     Entrant& cat() { return all[2]; }
     std::deque<Entrant> all;
+    std::array<int, 3> scores{};
 };
 
 TEST_F(MatchRoomTest, AMatchRunsByTheClockAndIsRankedByPointsThenScoreThenJoinOrder) {
@@ -147,14 +167,17 @@ TEST_F(MatchRoomTest, AMatchRunsByTheClockAndIsRankedByPointsThenScoreThenJoinOr
     EXPECT_THAT(course, MatchesRegex("(([0-9]|1[0-5]);){19}([0-9]|1[0-5])"));
 
     expectRoundAfter(2s);
-    EXPECT_THAT(roundWith({50, 50, 90}), ElementsAre(kRoundEnd(1, "3:2;1:1;2:0")));
+    EXPECT_THAT(roundWith({5, 5, 9}), ElementsAre(kRoundEnd(1, "3:2;1:1;2:0")));
     expectRoundAfter(10s);
-    EXPECT_THAT(roundWith({70, 40, 40}), ElementsAre(kRoundEnd(2, "2:2;3:1;1:0")));
+    EXPECT_THAT(roundWith({7, 4, 4}), ElementsAre(kRoundEnd(2, "2:2;3:1;1:0")));
     for (Entrant& entrant : all) entrant.say(kReady.said());
     expectRoundAfter(1s);
-    EXPECT_THAT(roundWith({30, 35, 20}), ElementsAre(kRoundEnd(3, "1:2;2:1;3:0")));
+    EXPECT_THAT(roundWith({3, 4, 2}), ElementsAre(kRoundEnd(3, "1:2;2:1;3:0")));
     for (Entrant& entrant : all) entrant.say(kReady.said());
-    EXPECT_THAT(exactlyAfter(10s), ElementsAre(kEndGame("2:3:150;3:3:150;1:3:125")));
+    const auto [annsScore, bobsScore, catsScore] = scores;
+    ASSERT_TRUE(annsScore == catsScore && bobsScore < annsScore) << annsScore << " " << bobsScore << " " << catsScore;
+    EXPECT_THAT(exactlyAfter(10s),
+                ElementsAre(kEndGame(fmt::format("2:3:{};3:3:{};1:3:{}", annsScore, catsScore, bobsScore))));
     EXPECT_TRUE(ann().client.wasExpelled(ann().room));
 }
 
@@ -239,12 +262,12 @@ TEST_F(MatchRoomTest, OnlyWhatAGameSaysIsRelayedAndUnderTheTrueSender) {
 
 TEST_F(MatchRoomTest, NeitherSilenceNorLeavingStallsAMatch) {
     startRunning();
-    ann().die(10);
+    ann().die(2);
     server->advance(10s);
     bob().say(kPosition.said(1, 2, 10, 0));
     cat().say(kChat.said("cat", "talk is not running"));
     EXPECT_THAT(exactlyAfter(5s), ElementsAre(kPlayerLeft(3, "simplecat")));
-    bob().die(20);
+    bob().die(30);
     EXPECT_THAT(exactlyAfter(2500ms), ElementsAre(kRoundEnd(1, "2:1;1:0")));
 
     ann().say(kReady.said());
@@ -258,7 +281,8 @@ TEST_F(MatchRoomTest, NeitherSilenceNorLeavingStallsAMatch) {
 TEST_F(MatchRoomTest, AMatchForPointsPaysEachForTheRivalsBehindThemOnce) {
     startRunning();
     for (int round = 1; round <= kRounds; ++round) {
-        for (std::size_t i = 0; i < all.size(); ++i) all[i].die(std::array<Integer, 3>{10, 100, 50}[i]);
+        server->advance(kRunLength);
+        for (std::size_t i = 0; i < all.size(); ++i) all[i].die(std::array{3, 20, 10}[i]);
         server->advance(2500ms);
         if (round == kRounds) break;
         for (Entrant& entrant : all) entrant.say(kReady.said());

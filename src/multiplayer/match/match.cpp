@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "multiplayer/match/game_over.h"
 #include "multiplayer/match/match_screen.h"
-#include "multiplayer/match/runner_messages.h"
 #include "multiplayer/multiplayer.h"
 #include "shell/game_root.h"
 
@@ -24,7 +24,10 @@ Match::Match(MatchScreen& screen, Multiplayer& multiplayer)
       root_(multiplayer.root),
       wager_(protocol::betOf(multiplayer.currentGameType)) {
     multiplayer.conn.onMessage(screen, [this](const protocol::Message& message) { handleGameMessages(message); });
-    screen.body.reported.connect(screen, [this](const sim::Report& report) { send(messageOf(report)); });
+    screen.body.reported.connect(screen, [this](const sim::Report& report) { send(sim::messageOf(report)); });
+    screen.body.runEnded.connect(screen, [this](const sim::RaceProof& proof) {
+        if (ticket_) send(kRaceProof(std::exchange(ticket_, std::nullopt)->id, proof.text()));
+    });
     screen.roundstats.readyPressed.connect(screen, [this] { send(kReady.said()); });
     screen.roundstats.chatEntered.connect(screen,
                                           [this](String text) { send(kChat.said(root_.account.fbname, text)); });
@@ -35,7 +38,7 @@ void Match::send(protocol::Message message) const {
 }
 
 void Match::handleGameMessages(const protocol::Message& message) {
-    if (const auto heard = reportIn(message)) return replay(*heard);
+    if (const auto heard = sim::reportIn(message)) return replay(message, *heard);
 
     kJoinSuccess.match(message, [&](Integer ownId, String uids, String names, String statuses) {
         joinSuccess(ownId, readExpected(uids, names, statuses));
@@ -55,6 +58,11 @@ void Match::handleGameMessages(const protocol::Message& message) {
     });
     kSpawnAll.match(message, [&](String ids, String xs, String profiles, String groups) {
         spawnAll(readStarters(ids, xs, profiles), readCourse(groups));
+    });
+    kRaceTicket.match(message, [&](Integer id, String seed) {
+        std::uint64_t drawn = 0;
+        const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), drawn);
+        if (fault == std::errc() && end == seed.data() + seed.size()) ticket_ = {id, drawn};
     });
     kRoundCountdown.match(message, [&] { roundCountdown(); });
     kStartRoundRun.match(message, [&] { startRoundRun(); });
@@ -165,13 +173,13 @@ void Match::roundCountdown() {
 void Match::startRoundRun() {
     wtfcountdown = kCountdownFrom;
     screen_.start_mc.gotoAndPlay("go");
-    screen_.body.apply(sim::startRoundRun);
+    // Without a ticket the run is raced all the same; it places last.
+    screen_.body.startRun(ticket_ ? ticket_->seed : root_.random.bits());
     screen_.stage().focusGame();
 }
 
-void Match::replay(const HeardReport& heard) {
-    bool applied = false;
-    screen_.body.apply([&](sim::Race& race) { applied = sim::applyReport(race, heard.sender, heard.report); });
+void Match::replay(const protocol::Message& message, const sim::HeardReport& heard) {
+    const bool applied = screen_.body.hear(message, heard);
     const auto* death = std::get_if<sim::report::Die>(&heard.report);
     if (!applied || !death) return;
     screen_.mp_leaderboard.updateHighscore(heard.sender, death->score);

@@ -2,6 +2,7 @@
 
 #include "multiplayer/match/match_lists.h"
 #include "multiplayer/match/wager.h"
+#include "rules/sim/race/report_messages.h"
 
 namespace pomvale::shell {
 class GameRoot;
@@ -11,7 +12,6 @@ namespace pomvale::multiplayer {
 
 class MatchScreen;
 class Multiplayer;
-struct HeardReport;
 
 /// The game's side of one match room: who is in it and what is at stake. It turns the room's messages into what the
 /// screen shows, and tells the room what the player does. It begins and ends with the screen.
@@ -40,7 +40,7 @@ private:
     void spawnAll(const std::vector<Starter>& starters, std::vector<std::size_t> course);
     void roundCountdown();
     void startRoundRun();
-    void replay(const HeardReport& heard);
+    void replay(const protocol::Message& message, const sim::HeardReport& heard);
     /// Everybody else has left.
     void closeGameRoom();
 
@@ -55,6 +55,13 @@ private:
     bool gameOn = false;
     /// The number that the next countdown shows.
     int wtfcountdown = 0;
+
+    /// The room's ticket for the coming round's run.
+    struct RunTicket {
+        Integer id = 0;
+        std::uint64_t seed = 0;
+    };
+    std::optional<RunTicket> ticket_;
 };
 
 }  // namespace pomvale::multiplayer

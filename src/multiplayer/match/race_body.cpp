@@ -25,7 +25,10 @@ body_mp_1008::body_mp_1008(Place place, const sim::RaceGear& gear, std::string_v
     : Node(std::move(place)), random_(random), mixer_(mixer), race_(Random(random.bits())) {
     race_.gear = gear;
     view_.setBackground(background);
-    eachFrame([this] { apply([](sim::Race& race) { sim::loop(race); }); });
+    eachFrame([this] {
+        note(sim::RaceAct::Frame);
+        apply([](sim::Race& race) { sim::loop(race); });
+    });
     stage().keyDown.connect(*this, [this](const KeyEvent& event) { onKey(event, true); });
     stage().keyUp.connect(*this, [this](const KeyEvent& event) { onKey(event, false); });
 }
@@ -37,6 +40,10 @@ void body_mp_1008::apply(const std::function<void(sim::Race&)>& change) {
     for (const sim::Report& report : std::exchange(race_.reports, {})) reported.emit(report);
     run::pumpEvents(race_.events, mixer_, happened);
     changed.emit();
+    if (runStart_ && race_.player.dead) {
+        runStart_.reset();
+        runEnded.emit(proof_);
+    }
 }
 
 void body_mp_1008::spawnPlayer(const Starter& starter, bool is_me) {
@@ -57,7 +64,29 @@ void body_mp_1008::spawnPlayer(const Starter& starter, bool is_me) {
 
 void body_mp_1008::removePlayer(unsigned mp_id) {
     if (const auto rival = rivals_.extract(mp_id)) rival.mapped().remove();
+    note(sim::RaceAct::Leave, mp_id);
     apply([&](sim::Race& race) { sim::removePlayer(race, mp_id); });
+}
+
+void body_mp_1008::startRun(std::uint64_t seed) {
+    race_.random = Random(seed);
+    proof_ = {};
+    runStart_ = scheduler().now();
+    apply(sim::startRoundRun);
+}
+
+bool body_mp_1008::hear(const protocol::Message& heard, const sim::HeardReport& report) {
+    bool applied = false;
+    apply([&](sim::Race& race) { applied = sim::applyReport(race, report.sender, report.report); });
+    if (applied && runStart_) {
+        note(sim::RaceAct::Rival);
+        proof_.heard.push_back(heard);
+    }
+    return applied;
+}
+
+void body_mp_1008::note(sim::RaceAct act, std::uint32_t arg) {
+    if (runStart_) proof_.steps.push_back({.at = scheduler().now() - *runStart_, .act = act, .arg = arg});
 }
 
 std::optional<std::string> body_mp_1008::rivalName(unsigned mp_id) const {
@@ -67,7 +96,9 @@ std::optional<std::string> body_mp_1008::rivalName(unsigned mp_id) const {
 
 void body_mp_1008::onKey(const KeyEvent& event, bool down) {
     const std::optional<sim::Control> control = run::controlOf(event.key);
-    if (control) apply([&](sim::Race& race) { down ? sim::keydown(race, *control) : sim::keyup(race, *control); });
+    if (!control) return;
+    note(down ? sim::RaceAct::KeyDown : sim::RaceAct::KeyUp, static_cast<std::uint32_t>(*control));
+    apply([&](sim::Race& race) { down ? sim::keydown(race, *control) : sim::keyup(race, *control); });
 }
 
 void body_mp_1008::draw() {

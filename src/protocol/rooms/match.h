@@ -73,4 +73,11 @@ inline constexpr Shape<Integer, Text> kRoundEnd{"srvrmsg", "roundEnd"};  ///< ro
 inline constexpr Shape<Text> kEndGame{"srvrmsg", "endGame"};             ///< rows "id:points:score", best first
 inline constexpr Shape<> kCloseRoom{"srvrmsg", "CloseRoom"};
 
+// A round's places are paid from proven runs.
+/// To each racer before a round's countdown: the ticket of its run and the seed, in decimal, that the run draws from.
+inline constexpr Shape<Integer, Text> kRaceTicket{"srvrmsg", "raceTicket"};
+/// To the room when the own runner has died: the ticket and the run's proof (`sim::RaceProof::text`). The room ranks
+/// the round by what the proof replays to; a racer without a proof of its own ticket places last.
+inline constexpr Shape<Integer, Text> kRaceProof{"sysmsg", "raceProof"};
+
 }  // namespace pomvale::protocol::match

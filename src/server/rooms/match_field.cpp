@@ -60,19 +60,21 @@ protocol::Message MatchField::joinSuccess(int ownId) const {
 protocol::Message MatchField::spawnAll(const std::vector<int>& course) {
     const auto starters = present();
     int position = 0;
+    for (Racer* racer : starters) racer->startX = kFirstStartX + kStartGap * position++;
     return match::kSpawnAll(listOf(starters, [](const Racer* racer) { return racer->id; }),
-                            listOf(starters, [&](const Racer*) { return kFirstStartX + kStartGap * position++; }),
+                            listOf(starters, [](const Racer* racer) { return racer->startX; }),
                             listOf(starters, [](const Racer* racer) { return racer->profile; }),
                             listOf(course, std::identity{}));
 }
 
 protocol::Message MatchField::scoreRound(int round) {
+    // By the proven runs: a racer without one is behind all who have.
     const auto rows =
-        ranked(present(), [](const Racer* racer) { return std::pair(racer->roundScore, racer->allscore); });
+        ranked(present(), [](const Racer* racer) { return std::pair(racer->run.proven, racer->allscore); });
     auto points = std::ssize(rows);
     return match::kRoundEnd(round, listOf(rows, [&](Racer* racer) {
                                 racer->gamescore += --points;
-                                racer->allscore += racer->roundScore.value_or(0);
+                                racer->allscore += racer->run.proven.value_or(0);
                                 return fmt::format("{}:{}", racer->id, points);
                             }));
 }
@@ -85,6 +87,12 @@ protocol::Message MatchField::endGame() {
     return match::kEndGame(listOf(standings(), [](const Racer* racer) {
         return fmt::format("{}:{}:{}", racer->id, racer->gamescore, racer->allscore);
     }));
+}
+
+std::string shoesOf(std::string_view profile) {
+    const nlohmann::json clean = nlohmann::json::parse(profile, nullptr, false);
+    if (!clean.is_object() || !clean.contains("stats")) return {};
+    return catalog::outfitOfJson(clean["stats"].value("outfit", nlohmann::json())).shoes;
 }
 
 std::string cleanProfile(const Player& player, std::string_view sent) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/rooms/match.h"
+#include "rules/sim/race/race.h"
 #include "server/player.h"
 #include "server/runtime/clock.h"
 
@@ -18,8 +20,27 @@ struct Racer {
     int id = 0;
     /// Empty until their game has sent one.
     std::string profile;
+    /// The shoes of that profile, which their rivals' games give their runner.
+    std::string shoes;
+    /// The items of their vault when they came, which is what their game races with.
+    std::set<std::string, std::less<>> owned;
+    /// What their runner races with: the power-ups that it has left, for the whole match.
+    sim::RaceGear gear;
+    /// Where their runner starts.
+    double startX = 0;
 
-    /// Set by their death in this round.
+    /// The round's run: the ticket that the room gave for it, and what the room relayed of it.
+    struct Run {
+        /// 0 for none, and once a proof has come for it: a ticket is good for one proof.
+        protocol::Integer ticket = 0;
+        std::uint64_t seed = 0;
+        std::vector<protocol::Message> relayed;
+        /// What the proof replayed to. A racer without one places last.
+        std::optional<protocol::Integer> proven;
+    };
+    Run run;
+
+    /// Set by their death in this round, as their game claims it.
     std::optional<protocol::Integer> roundScore;
     protocol::Integer gamescore = 0;
     protocol::Integer allscore = 0;
@@ -61,5 +82,7 @@ private:
 /// What the others are told of a player's look: the true name, and whatever can be read of the profile that the game
 /// sent. It holds no ";", so that it can stand in a list.
 std::string cleanProfile(const Player& player, std::string_view sent);
+/// The shoes of a clean profile.
+std::string shoesOf(std::string_view profile);
 
 }  // namespace pomvale::server

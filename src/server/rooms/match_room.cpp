@@ -1,13 +1,16 @@
 #include "server/rooms/match_room.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "protocol/rooms/game_type.h"
 #include "server/backend.h"
 #include "server/rooms/admission.h"
 #include "server/rooms/chat_gate.h"
 #include "server/rooms/match_field.h"
+#include "server/rooms/match_proofs.h"
 #include "server/rooms/room.h"
+#include "server/runtime/log.h"
 #include "server/runtime/secrets.h"
 #include "server/store/experience.h"
 #include "server/store/match_winnings.h"
@@ -36,6 +39,8 @@ constexpr Millis kLongestSilence = 15s;
 /// Far beyond any run, and small enough that three rounds add up within 32 bits.
 constexpr Integer kMaxScore = 100'000'000;
 constexpr std::size_t kMatchKeyLength = 12;
+/// Tickets are told apart by chance, so that none can be guessed.
+constexpr std::uint64_t kTicketBits = 0x7FFF'FFFF;
 
 [[noreturn]] void refuseEntry() {
     throw Refusal("Not expected", "This match has started without you.");
@@ -76,6 +81,12 @@ private:
             return drop(racer);
         }
         racer.presence = Presence::Present;
+        racer.owned.clear();
+        for (const auto& stack : applicant.vault.items) racer.owned.insert(stack.item);
+        racer.gear.ninj_av = applicant.owns("ninjakick");
+        racer.gear.pb_av = applicant.owns("powerboost");
+        racer.gear.invi_av = applicant.owns("invincible");
+        racer.gear.sw_av = applicant.owns("shockwave");
         member.send(field_.joinSuccess(member.id()));
         broadcast(kPlayerJoined(member.id(), racer.player.userId()), &member);
     }
@@ -106,6 +117,10 @@ private:
         kMyAccount.match(message, [&](const Text& profile, Integer) {
             if (!racer.profile.empty()) return;
             racer.profile = cleanProfile(racer.player, profile);
+            racer.shoes = shoesOf(racer.profile);
+            // Only shoes of their own carry their runner.
+            static_cast<sim::Shoes&>(racer.gear) =
+                sim::raceShoesOf(racer.owned.contains(racer.shoes) ? racer.shoes : "");
             moveOnIfAllDone();
         });
         kHeyThere.match(message, [&](Integer targetId, const Text&, const Text&) {
@@ -115,6 +130,7 @@ private:
         kChat.said.match(message, [&](const Text&, const Text& text) {
             if (isChatLine(text)) broadcast(kChat.heard(racer.id, racer.player.name, text));
         });
+        kRaceProof.match(message, [&](Integer ticket, const Text& proof) { takeProof(racer, ticket, proof); });
         kReady.said.match(message, [&] {
             if (phase_ != Phase::Break || round_ == kRounds || std::exchange(racer.ready, true)) return;
             broadcast(kReady.heard(racer.id));
@@ -126,7 +142,7 @@ private:
     bool relayRunner(Racer& racer, const Message& message) {
         const auto relay = [&](const auto& kind) {
             return kind.said.match(message, [&](auto... values) {
-                broadcast(kind.heard(racer.id, values...));
+                relayAndKeep(racer, kind.heard(racer.id, values...));
                 racer.heardAt = backend().clock.now();
             });
         };
@@ -134,7 +150,7 @@ private:
         const auto die = [&](Integer score, Number x, Number y, Number speedX, Number speedY) {
             racer.roundScore = std::clamp<Integer>(score, 0, kMaxScore);
             racer.silence.cancel();
-            broadcast(kDie.heard(racer.id, *racer.roundScore, x, y, speedX, speedY));
+            relayAndKeep(racer, kDie.heard(racer.id, *racer.roundScore, x, y, speedX, speedY));
             moveOnIfAllDone();
         };
         // A shock wave clears and shakes everybody's world, so the one that a match allows is counted here as well.
@@ -142,6 +158,53 @@ private:
         return relayAny(kJump, kJumpStop, kLand, kMove, kCrouch, kPosition, kNinjaKick, kPowerBoost, kPowerBoostStop,
                         kInvincible, kInvincibleStop) ||
                kDie.said.match(message, die);
+    }
+
+    /// What the rivals' games replay is kept, to be checked against their proofs.
+    void relayAndKeep(Racer& racer, protocol::Message heard) {
+        broadcast(heard);
+        racer.run.relayed.push_back(std::move(heard));
+    }
+
+    // ---- The proofs of the runs.
+
+    void issueTickets() {
+        for (Racer* racer : field_.present()) {
+            racer->run = {.ticket = static_cast<Integer>(1 + (backend().random() & kTicketBits)),
+                          .seed = backend().random()};
+            if (Member* member = memberWithId(racer->id))
+                member->send(kRaceTicket(racer->run.ticket, std::to_string(racer->run.seed)));
+        }
+    }
+
+    /// A proof of the racer's own ticket, for the round that runs, is replayed once on the replay threads, and the
+    /// round is ranked by what it scored if that comes before the round's end.
+    void takeProof(Racer& racer, Integer ticket, const Text& text) {
+        const bool due = phase_ == Phase::Running || phase_ == Phase::AllDead;
+        if (!due || racer.run.ticket == 0 || ticket != racer.run.ticket) return;
+        racer.run.ticket = 0;
+        const std::optional<sim::RaceProof> proof = sim::RaceProof::read(text);
+        if (!proof) return;
+        round_record_.lasted = backend().clock.now() - runStartedAt_;
+        std::optional<sim::RaceStart> start = startOf(*proof, racer, round_record_);
+        if (!start) return;
+
+        Loop& loop = backend().loop;
+        const Loop::Promise promise = loop.promise();
+        const auto done = [this, alive = std::weak_ptr(alive_), &racer, round = round_](sim::RaceReplay replayed) {
+            if (!alive.lock() || round != round_ || !(phase_ == Phase::Running || phase_ == Phase::AllDead)) return;
+            racer.run.proven = replayed.score;
+            racer.gear = replayed.gear;
+        };
+        const auto job = [proof = std::move(*proof), start = std::move(*start), done, promise, &loop] {
+            try {
+                loop.fulfil(promise, [done, replayed = sim::replay(proof, start)] { done(replayed); });
+            } catch (const std::exception& fault) {
+                logFault(fault);
+                loop.fulfil(promise, [] {});
+            }
+        };
+        if (!backend().replays.add(racer.player.name, job)) loop.fulfil(promise, [] {});
     }
 
     /// From the start of a run until the runner dies or leaves.
@@ -201,6 +264,7 @@ private:
 
         std::vector<int> course(kCourseLength);
         for (int& group : course) group = roll(0, kGroupCount - 1);
+        round_record_.course.assign(course.begin(), course.end());
         broadcast(field_.spawnAll(course));
         next(kFirstRoundDelay, &MatchRoom::beginRound);
     }
@@ -223,6 +287,7 @@ private:
             racer->roundScore.reset();
             racer->ready = false;
         }
+        issueTickets();
         countDown();
     }
 
@@ -233,12 +298,23 @@ private:
 
     void startRun() {
         phase_ = Phase::Running;
+        runStartedAt_ = backend().clock.now();
+        const std::vector<Racer*> starters = field_.present();
+        round_record_.starters.assign(starters.begin(), starters.end());
         broadcast(kStartRoundRun());
         for (Racer* racer : field_.present()) watchSilence(*racer);
     }
 
     void endRound() {
         phase_ = Phase::Break;
+        for (Racer* racer : field_.present()) {
+            // A run that proved nothing proves nothing left either.
+            if (!racer->run.proven) {
+                racer->gear.pb_av = racer->gear.invi_av = false;
+                racer->gear.sw_av = false;
+            }
+            racer->run.ticket = 0;
+        }
         broadcast(field_.scoreRound(round_));
         next(kBreakLength, round_ < kRounds ? &MatchRoom::beginRound : &MatchRoom::finish);
     }
@@ -291,6 +367,11 @@ private:
     /// The step that ends the phase, and when it is due. Only a run has none: it ends with its runners.
     Timer next_;
     Millis nextAt_{0};
+    /// What the proofs of the round that runs are checked against.
+    RoundRecord round_record_;
+    Millis runStartedAt_{0};
+    /// Tells a replay that comes back whether the room is still there.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include "multiplayer/match/runner_messages.h"
+#include "rules/sim/race/report_messages.h"
 
 #include "protocol/rooms/match.h"
 #include "rules/numbers.h"
 
-namespace pomvale::multiplayer {
+namespace pomvale::sim {
 namespace {
 
 using namespace protocol::match;
-using namespace sim::report;
+using namespace report;
 using protocol::Integer;
 using protocol::Message;
 
@@ -27,7 +27,7 @@ struct Encoder {
 
 }  // namespace
 
-Message messageOf(const sim::Report& report) {
+Message messageOf(const Report& report) {
     return std::visit(Encoder{}, report);
 }
 
@@ -56,4 +56,4 @@ std::optional<HeardReport> reportIn(const Message& message) {
     return heard;
 }
 
-}  // namespace pomvale::multiplayer
+}  // namespace pomvale::sim
