@@ -108,7 +108,11 @@ TEST_F(ClassicRun, TheResultsPayXpAndCoinsAtTheirFramesAndOnlyThenTakeARetry) {
     dieAt(300);
     ann.frames(70);
     EXPECT_FALSE(ann.shows("youfail_mc.disp.newhighscore_mc"));
-    EXPECT_TRUE(ann.sees("Best: " + std::to_string(record()["highscore"].integer())));
+    // The game keeps its own best; the boards show no more than the proven runs.
+    const auto best = static_cast<std::int64_t>(ann.root().account.stats->run.highscore);
+    EXPECT_GE(best, 1100);
+    EXPECT_TRUE(ann.sees("Best: " + std::to_string(best)));
+    EXPECT_LT(record()["highscore"].integer(), best);
 }
 
 TEST_F(ClassicRun, NoPopupHidesTheRun) {

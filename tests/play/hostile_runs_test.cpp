@@ -76,6 +76,17 @@ TEST_F(HostileRuns, AProvenRunPaysWhatItsReplayEarnedOnce) {
     prove(ticket, played);
     EXPECT_EQ(xp(), xpEarned) << "the same proof again";
     EXPECT_EQ(coins(), before + earned);
+
+    // The boards show the proven best, whatever record the game saves.
+    int best = 0, bestCombo = 0;
+    for (const sim::RunPay& round : played.paid) {
+        best = std::max(best, round.score);
+        bestCombo = std::max(bestCombo, round.combo);
+    }
+    EXPECT_EQ(op.dump("eve")["record"]["highscore"], best);
+    eve.expect(SaveOwnRecord{R"({"highscore": 99999, "combo_highscore": 500})"});
+    EXPECT_EQ(op.dump("eve")["record"]["highscore"], best);
+    EXPECT_EQ(op.dump("eve")["record"]["combo_highscore"], bestCombo);
 }
 
 TEST_F(HostileRuns, AProofPaysNothingWhereItsTicketOrItsTimeIsNotItsOwn) {

@@ -88,8 +88,11 @@ TEST_F(ObjectStoreTest, IndexesRunFromTheHighestValueWithTiesByKey) {
     const std::pair<const char*, Json> scores[] = {
         {"dan", 90}, {"cat", 1000}, {"bob", 90}, {"eve", "9999"}, {"fay", 1}};
     int combo = 0;
+    // Set by the operator: a record that a game saves shows no more than its proven runs.
     for (const auto& [name, score] : scores) {
-        player(name).expect(SaveOwnRecord{Json{{"highscore", score}, {"combo_highscore", ++combo}}.dump()});
+        player(name);
+        op.set(name, "highscore", score);
+        op.set(name, "combo_highscore", ++combo);
     }
     Client ann = player("ann");
     EXPECT_THAT(keysOf(ann.expect<Records>(LoadRange{"PlayerObjects", "highscoreTS", 10})),

@@ -1,5 +1,6 @@
 #include "server/rooms/core_runs.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "server/rooms/member.h"
 #include "server/runtime/log.h"
 #include "server/store/experience.h"
+#include "server/store/run_bests.h"
 #include "server/store/run_tickets.h"
 #include "server/store/vault.h"
 
@@ -101,10 +103,14 @@ void payRunXp(Member& owner, const Proven& proven, std::optional<Replayed> run) 
     owner.transact(
         [player = owner.player(), proven, run = std::move(*run)](Transaction& tx) {
             if (!mayPay(tx, player.id, proven, run)) return;
+            int highscore = 0, combo = 0;
             for (std::size_t round = 0; round < run.rounds.size(); ++round) {
                 if (run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Xp))
                     experience::credit(tx, player.id, run.rounds[round].xp);
+                highscore = std::max(highscore, run.rounds[round].score);
+                combo = std::max(combo, run.rounds[round].combo);
             }
+            run_bests::raise(tx, player, highscore, combo);
         },
         [] {}, [](const Refusal&) {});
 }

@@ -4,6 +4,7 @@
 
 #include "protocol/wire.h"
 #include "server/refusal.h"
+#include "server/store/run_bests.h"
 
 namespace pomvale::server::records {
 namespace {
@@ -71,6 +72,12 @@ PlayerRecord load(Transaction& tx, const Player& player) {
 void saveOwn(Transaction& tx, const Player& player, std::string_view json) {
     Json record = parseRecord(json);
     keepGuardedKeys(load(tx, player), record);
+    // The boards show no more than the player's proven runs.
+    const run_bests::Bests bests = run_bests::of(tx, player.id);
+    for (const auto& [key, best] :
+         {std::pair{"highscore", bests.highscore}, std::pair{"combo_highscore", bests.combo}}) {
+        if (const auto claimed = scoreIn(record, key); claimed && *claimed > best) record[key] = best;
+    }
     // The name that others see is the login's, never one that a game wrote for its player.
     if (record.contains("fbname")) record["fbname"] = player.name;
     write(tx, player, record);

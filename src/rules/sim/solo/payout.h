@@ -13,6 +13,9 @@ struct RunPay {
     int coins = 0;
     bool newHighscore = false;
     bool newCombo = false;
+    /// The records that it set: its score and best box-jump combo.
+    int score = 0;
+    int combo = 0;
 };
 
 RunPay runPay(const Run& run, double highscore, double comboHighscore);
