@@ -183,7 +183,7 @@ private:
         const bool due = phase_ == Phase::Running || phase_ == Phase::AllDead;
         if (!due || racer.run.ticket == 0 || ticket != racer.run.ticket) return;
         racer.run.ticket = 0;
-        const std::optional<sim::RaceProof> proof = sim::RaceProof::read(text);
+        std::optional<sim::RaceProof> proof = sim::RaceProof::read(text);
         if (!proof) return;
         round_record_.lasted = backend().clock.now() - runStartedAt_;
         std::optional<sim::RaceStart> start = startOf(*proof, racer, round_record_);
