@@ -11,13 +11,14 @@
 #include "server/store/item_notices.h"
 #include "server/store/pets.h"
 #include "server/store/records.h"
+#include "server/store/revive_chips.h"
 #include "server/store/vault.h"
 
 namespace pomvale::server {
 namespace {
 
 constexpr std::string_view kReason = "operator";
-constexpr std::string_view kXpKey = "xp", kPrestigeKey = "prestige";
+constexpr std::string_view kXpKey = "xp", kPrestigeKey = "prestige", kChipsKey = "scchips";
 
 Player playerNamed(Transaction& tx, const std::string& name) {
     const auto player = accounts::find(tx, name);
@@ -118,6 +119,8 @@ void Operator::set(const std::string& name, const std::string& key, const nlohma
             }
             experience::set(tx, player.id, count);
         }
+        if (key == kChipsKey && value.is_number())
+            revive_chips::set(tx, player, static_cast<int>(std::clamp(value.get<double>(), 0.0, 1e9)));
     });
 }
 
@@ -141,6 +144,7 @@ nlohmann::json Operator::dump(const std::string& name) {
         }
         const experience::Count xp = experience::of(tx, player.id);
         dump["experience"] = {{"xp", xp.xp}, {"level", xp.level}, {"prestige", xp.prestige}};
+        dump["chips"] = revive_chips::held(tx, player.id);
         dump["ledger"] = ledgerOf(tx, player.id);
         if (const auto pet = pets::stored(tx, player.id)) {
             dump["pet"] = {{"name", pet->name},

@@ -26,14 +26,15 @@ public:
     /// A player who trades in a marketplace meanwhile is shown the item at once.
     void give(const std::string& name, const std::string& item, int count = 1);
     /// Sets one key of the player's record, also those that the player cannot change. "xp" and "prestige" set the
-    /// server's own count as well.
+    /// server's own count as well, and "scchips" the server's count of second-chance chips.
     void set(const std::string& name, const std::string& key, const nlohmann::json& value);
     /// `{"record": {...}, "coins": N, "items": {"fez": 2}, "trade_cash": N, "bank_items": {"fez": 1},
-    /// "experience": {"xp", "level", "prestige"}, "ledger": [{"time", "coins", "item", "count", "reason", "deal",
-    /// "trade_cash"}], "holds": [{"id", "deal", "asset", "amount", "reason", "state", "placed", "ended"}]}`, with
-    /// "holds" for a player who ever had any and "pet" with the stored dog if there is one. Coins, items and trade cash
-    /// (in hundredths) are what the vault holds, also what holds set aside; "bank_items" are kept at the market bank,
-    /// and "experience" is the server's count of XP. `deal` is null for a change that belongs to no deal.
+    /// "experience": {"xp", "level", "prestige"}, "chips": N, "ledger": [{"time", "coins", "item", "count", "reason",
+    /// "deal", "trade_cash"}], "holds": [{"id", "deal", "asset", "amount", "reason", "state", "placed", "ended"}]}`,
+    /// with "holds" for a player who ever had any and "pet" with the stored dog if there is one. Coins, items and trade
+    /// cash (in hundredths) are what the vault holds, also what holds set aside; "bank_items" are kept at the market
+    /// bank, and "experience" and "chips" are the server's counts of XP and of second-chance chips. `deal` is null for
+    /// a change that belongs to no deal.
     nlohmann::json dump(const std::string& name);
     /// Each returns a new code that serves once.
     std::string makeGiftCode(const std::string& item);

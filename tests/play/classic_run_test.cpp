@@ -163,6 +163,7 @@ TEST_F(ClassicRun, TheCountdownReleasesTheRunnerAndKeysShowInTheNextFrame) {
 
 TEST_F(ClassicRun, AChipRevivesOnceARunAndAForgedCountIsWorthNothing) {
     backend.set("ann", "scchips", 99);
+    backend.set("ann", "sccs", "forged");
     Seat& ann = enter(join("ann"));
     EXPECT_EQ(run::get2ndChanceNum(ann.root().account), 0);
     body().apply([](sim::Run& run) { run.events.assign(2, sim::event::ChipCollected{}); });

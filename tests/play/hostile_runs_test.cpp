@@ -30,8 +30,9 @@ protected:
     }
 
     /// An honest run of `rounds` from the ticket's seed, the last of which earned coins.
-    sim::PlayedRun honestRun(const Ticket& ticket, sim::ProofStart start = {}) {
+    sim::PlayedRun honestRun(const Ticket& ticket, sim::ProofStart start = {}, int revives = 0) {
         sim::PlayedRun played(std::move(start), ticket.seed);
+        played.revives = revives;
         for (int tries = 0; tries < 40 && (played.paid.empty() || played.paid.back().coins == 0); ++tries)
             played.play(1);
         EXPECT_GT(played.paid.back().coins, 0);
@@ -129,6 +130,40 @@ TEST_F(HostileRuns, AProofPaysNothingWhereItsTicketOrItsTimeIsNotItsOwn) {
     prove(second, secondRun);
     EXPECT_FALSE(addCoins(secondRun.paid.back().coins));
     EXPECT_EQ(coins(), firstRun.paid.back().coins);
+}
+
+TEST_F(HostileRuns, ARevivePaysOnlyOnAChipThatTheServerCounted) {
+    // A count that the game wrote in its record is not a chip.
+    eve.expect(SaveOwnRecord{R"({"scchips": 5, "sccs": "x"})"});
+    const Ticket unowned = ticketFor(eve, home);
+    const sim::PlayedRun revived = honestRun(unowned, {}, 1);
+    ASSERT_EQ(revived.revives, 0) << "the run took its second chance";
+    server->advance(revived.now);
+    prove(unowned, revived);
+    EXPECT_FALSE(addCoins(1));
+    EXPECT_EQ(xp(), 0);
+
+    // One chip on the server's count pays one revive, once: the count goes down with it, also in the record.
+    op.set("eve", "scchips", 1);
+    const Ticket owned = ticketFor(eve, home);
+    const sim::PlayedRun paid = honestRun(owned, {}, 1);
+    server->advance(paid.now);
+    prove(owned, paid);
+    EXPECT_TRUE(addCoins(paid.paid.back().coins));
+    EXPECT_GT(xp(), 0);
+    const json dump = op.dump("eve");
+    EXPECT_EQ(dump["chips"], 0);
+    EXPECT_EQ(dump["record"]["scchips"], 0);
+    prove(owned, paid);
+    EXPECT_EQ(op.dump("eve")["chips"], 0) << "the same proof again spends nothing more";
+
+    const std::int64_t before = coins();
+    const Ticket again = ticketFor(eve, home);
+    const sim::PlayedRun twice = honestRun(again, {}, 1);
+    server->advance(twice.now);
+    prove(again, twice);
+    EXPECT_FALSE(addCoins(1));
+    EXPECT_EQ(coins(), before);
 }
 
 TEST_F(HostileRuns, AProofOutlivesARestartAndStillPaysOnce) {

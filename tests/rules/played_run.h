@@ -41,7 +41,12 @@ struct PlayedRun {
             if (frame % 45 == 16) take(Act::KeyUp, static_cast<std::uint32_t>(Control::Jump));
             if (run.resultsPending || !run.player.dead || paid.size() == retried_) continue;
             retried_ = paid.size();
-            take(Act::Respawn, ownedBits(run.setup.owned));
+            if (revives > 0 && !run.used2ndChance) {
+                --revives;
+                take(Act::Revive);
+            } else {
+                take(Act::Respawn, ownedBits(run.setup.owned));
+            }
         }
     }
 
@@ -50,6 +55,8 @@ struct PlayedRun {
     Millis now{0};
     /// What each round earned, as the game counts it.
     std::vector<RunPay> paid;
+    /// Second chances to take, each at the next death that may have one, in place of a retry.
+    int revives = 0;
 
 private:
     std::size_t retried_ = 0;

@@ -67,7 +67,7 @@ TEST_F(ProgramTest, CommandsWorkWhileTheServerRuns) {
     state.erase("ledger");
     EXPECT_EQ(state, R"({"record": {"mp_permissions": -1, "news": ["a", "b"]}, "coins": 20,
                          "items": {"fez": 2, "wings": 2}, "trade_cash": 0, "bank_items": {},
-                         "experience": {"xp": 0, "level": 1, "prestige": 0}})"_json);
+                         "experience": {"xp": 0, "level": 1, "prestige": 0}, "chips": 0})"_json);
 
     server.signal(SIGTERM);
     const auto [exitCode, output] = server.awaitEnd();

@@ -11,6 +11,7 @@
 #include "server/rooms/member.h"
 #include "server/runtime/log.h"
 #include "server/store/experience.h"
+#include "server/store/revive_chips.h"
 #include "server/store/run_bests.h"
 #include "server/store/run_tickets.h"
 #include "server/store/vault.h"
@@ -34,6 +35,7 @@ struct Replayed {
     /// The power-ups of every round, together.
     std::uint32_t powerUps = 0;
     std::int64_t playedFromMs = 0;
+    revive_chips::Tally chips;
 };
 
 /// Nothing for a proof that cannot be read, or whose frames came sooner than they last: a run played faster than real
@@ -41,18 +43,22 @@ struct Replayed {
 std::optional<Replayed> replayed(const Proven& proven) {
     const std::optional<sim::Proof> proof = sim::Proof::read(proven.proof);
     if (!proof || proof->lasted().count() > proven.provedMs - proven.ticket.issuedMs) return std::nullopt;
-    Replayed result{.rounds = sim::replay(*proof, proven.ticket.seed).rounds,
+    sim::Replay replay = sim::replay(*proof, proven.ticket.seed);
+    Replayed result{.rounds = std::move(replay.rounds),
                     .start = proof->start,
                     .powerUps = proof->start.owned,
-                    .playedFromMs = proven.provedMs - proof->lasted().count()};
+                    .playedFromMs = proven.provedMs - proof->lasted().count(),
+                    .chips = {.found = replay.chipsFound, .spent = replay.chipsSpent, .needed = replay.chipsNeeded}};
     for (const sim::Step& step : proof->steps) {
         if (step.act == sim::Act::Respawn) result.powerUps |= step.arg;
     }
     return result;
 }
 
-/// Every item that the run wore or used is in the player's vault, and its time of play is its own.
-bool mayPay(Transaction& tx, AccountId account, const Proven& proven, const Replayed& run) {
+/// Every item that the run wore or used is in the player's vault, each revive spent a chip that the server counted,
+/// and its time of play is its own.
+bool mayPay(Transaction& tx, const Player& player, const Proven& proven, const Replayed& run) {
+    const AccountId account = player.id;
     std::vector<std::string_view> used = {run.start.shoes, run.start.hands, run.start.back};
     if (run.start.ninjakick) used.push_back("ninjakick");
     if (run.start.doge) used.push_back("doge");
@@ -62,7 +68,8 @@ bool mayPay(Transaction& tx, AccountId account, const Proven& proven, const Repl
     for (const std::string_view item : used) {
         if (!item.empty() && vault::count(tx, account, item) == 0) return false;
     }
-    return run_tickets::claimPlayTime(tx, account, proven, run.playedFromMs);
+    return run_tickets::claimPlayTime(tx, account, proven, run.playedFromMs) &&
+           revive_chips::book(tx, player, proven.ticket.id, run.chips);
 }
 
 /// Replays on the backend's pool, never on the network thread, then calls `next` there while the owner is present.
@@ -102,7 +109,8 @@ void payRunXp(Member& owner, const Proven& proven, std::optional<Replayed> run) 
     if (!run) return;
     owner.transact(
         [player = owner.player(), proven, run = std::move(*run)](Transaction& tx) {
-            if (!mayPay(tx, player.id, proven, run)) return;
+            // Refused, so that nothing of a run that cannot pay is kept.
+            if (!mayPay(tx, player, proven, run)) throw Refusal("That run cannot pay.");
             int highscore = 0, combo = 0;
             for (std::size_t round = 0; round < run.rounds.size(); ++round) {
                 if (run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Xp))
@@ -156,7 +164,7 @@ void payRunCoins(Member& owner, protocol::Integer claim) {
                         if (!run || run->rounds.empty()) return member.send(kCoinsAdded(false));
                         member.transact(
                             [player = member.player(), proven, claim, run = std::move(*run)](Transaction& tx) {
-                                if (!mayPay(tx, player.id, proven, run)) throw Refusal("That run cannot pay.");
+                                if (!mayPay(tx, player, proven, run)) throw Refusal("That run cannot pay.");
                                 const std::size_t round = run.rounds.size() - 1;
                                 if (!run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Coins))
                                     throw Refusal("That run has been paid.");

@@ -209,6 +209,7 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double c
     const auto collect = [&] {
         for (const Event& event : std::exchange(run.events, {})) {
             if (std::holds_alternative<event::Respawned>(event)) watch.wallRaised = false;
+            if (std::holds_alternative<event::ChipCollected>(event)) ++replayed.chipsFound;
             if (!std::holds_alternative<event::ResultsDue>(event)) continue;
             replayed.rounds.push_back(runPay(run, highscore, comboHighscore));
             highscore = std::max<double>(highscore, run.score);
@@ -217,6 +218,11 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double c
     };
     collect();
     for (const Step& step : proof.steps) {
+        // A revive spends a chip held before the run or picked up in it before this point.
+        if (step.act == Act::Revive) {
+            ++replayed.chipsSpent;
+            replayed.chipsNeeded = std::max(replayed.chipsNeeded, replayed.chipsSpent - replayed.chipsFound);
+        }
         perform(run, step);
         collect();
         // The daily challenge watches each frame that is not paused, as its screen does.

@@ -91,6 +91,11 @@ void perform(Run& run, const Step& step);
 struct Replay {
     std::vector<RunPay> rounds;
     bool dailyReached = false;
+    /// Second-chance chips picked up, and spent on revives.
+    int chipsFound = 0;
+    int chipsSpent = 0;
+    /// The fewest chips that the player must have held when the run began for every revive to have had one.
+    int chipsNeeded = 0;
 };
 
 /// Plays the proof again from `seed`. Records are measured against `highscore` and `comboHighscore`.
