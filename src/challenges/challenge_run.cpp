@@ -91,7 +91,9 @@ void ChallengeRun::endChallenge(bool won) {
     hideDisplays();
     winfail.show(won ? 1 : 2, fmt::format("{}{} Coins", won ? '+' : '-', cch_data.coins));
     root.sounds.play(won ? "win_sound"_sound : "fail_sound"_sound);
-    challenges_.updateChallenge(cch_data.id, won ? ChallengeState::Won : ChallengeState::Lost);
+    const std::optional<std::int64_t> ticketId = ticket() ? std::optional(ticket()->id) : std::nullopt;
+    challenges_.updateChallenge(cch_data.id, won ? ChallengeState::Won : ChallengeState::Lost, ticketId,
+                                body.proof().text());
     const auto coins = static_cast<double>(cch_data.coins);
     if (won) {
         root.wallet.addCoins(coins, "CH win");

@@ -149,13 +149,19 @@ void Challenges::updateBadge() {
     if (auto* menu = root_.screen<shell::MainMenu>()) menu->showChallengeCount(static_cast<int>(challenges.size()));
 }
 
-void Challenges::updateChallenge(std::int64_t id, ChallengeState state) {
-    root_.client.web.get(scope_, kResultPath,
-                         {{protocol::web::kAccessTokenKey, root_.access_token},
-                          {kIdKey, numberOf(id)},
-                          {kStateKey, numberOf(static_cast<std::int64_t>(state))},
-                          {kPublishKey, publishChallengeResults ? "1" : "0"},
-                          {kSignatureKey, md5(root_.access_token + root_.settings.challengeResultSalt)}});
+void Challenges::updateChallenge(std::int64_t id, ChallengeState state, std::optional<std::int64_t> ticket,
+                                 const std::string& proof) {
+    const Form result = {{protocol::web::kAccessTokenKey, root_.access_token},
+                         {kIdKey, numberOf(id)},
+                         {kStateKey, numberOf(static_cast<std::int64_t>(state))},
+                         {kPublishKey, publishChallengeResults ? "1" : "0"},
+                         {kSignatureKey, md5(root_.access_token + root_.settings.challengeResultSalt)}};
+    if (ticket) {
+        root_.client.web.post(scope_, withQuery(kResultPath, result),
+                              {{kTicketKey, numberOf(*ticket)}, {kProofKey, proof}});
+    } else {
+        root_.client.web.get(scope_, kResultPath, result);
+    }
     eraseChallenge(id);
 }
 

@@ -31,8 +31,10 @@ public:
     void sendChallenge(const std::string& cuid, int coins, int score, bool notify, ChallengeType ctype);
     /// Rejects a challenge on the web service and takes it out of the inbox.
     void deleteChallenge(std::int64_t id);
-    /// Tells the web service how a challenge run ended.
-    void updateChallenge(std::int64_t id, ChallengeState state);
+    /// Tells the web service how a challenge run ended, with the run's ticket and its proof so far, by which the
+    /// server settles it. A run without a ticket proves nothing, and leaves the challenge open there.
+    void updateChallenge(std::int64_t id, ChallengeState state, std::optional<std::int64_t> ticket,
+                         const std::string& proof);
     /// Plays the challenge, which has left the inbox.
     void startChallenge(CoinChallenge challenge);
 

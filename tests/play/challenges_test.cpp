@@ -39,6 +39,12 @@ protected:
         seat.frames(100);
     }
 
+    /// Plays frame by frame, touching nothing, until `done`.
+    static void playUntil(Seat& seat, const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) seat.frames(1);
+        ASSERT_TRUE(done());
+    }
+
     /// Ann runs to about `score` and challenges bob to beat it for `stake` coins.
     void challengeBob(Seat& ann, int score, int stake) {
         enterClassicRun(ann);
@@ -84,19 +90,18 @@ protected:
 TEST_F(Challenges, BobBeatsAnnsScoreAndAnnPaysOnceAtHerNextLogin) {
     backend.setCoins("bob", 60);
     Seat& ann = join("ann");
-    challengeBob(ann, 120, 50);
+    challengeBob(ann, 12, 50);
     const int target = runOf(ann).score;
     kill(ann);
     backend.setCoins("ann", 30);
 
+    // Bob plays it as it comes: the server settles by the replay of what he played.
     Seat& bob = acceptAsBob();
-    runTo(bob, target / 2);
-    bob.frames(1);
+    playUntil(bob, [&] { return runOf(bob).score >= target / 2; });
     EXPECT_FALSE(bob.shows("winfail"));
-    EXPECT_NEAR(bob.get("challenge_bar").currentFrame(), 250, 5);
-    runTo(bob, target + 2);
-    bob.frames(3);
-    EXPECT_TRUE(bob.shows("winfail"));
+    EXPECT_NEAR(bob.get("challenge_bar").currentFrame(), 250, 30) << "about half way";
+    playUntil(bob, [&] { return bob.shows("winfail"); });
+    EXPECT_FALSE(runOf(bob).player.dead);
     EXPECT_EQ(bob.text("winfail.txt"), "+50 Coins");
     backend.settle();
     // Ann had only 30 coins left: that much moves to bob at once, and her logins take nothing more; the news says so.
@@ -115,12 +120,14 @@ TEST_F(Challenges, BobDiesFirstPaysHisStakeAndAnnGetsItOnce) {
     backend.setCoins("bob", 60);
     backend.give("bob", "powerboost");
     Seat& ann = join("ann");
-    challengeBob(ann, 300, 50);
+    challengeBob(ann, 3000, 50);
     kill(ann);
 
     Seat& bob = acceptAsBob();
     EXPECT_FALSE(runOf(bob).armed.pb_av) << "the challenge is run without power-ups";
-    dieAt(bob, 40);
+    // Bob never jumps, and the first obstacle ends the challenge.
+    playUntil(bob, [&] { return bob.shows("youfail_mc"); });
+    bob.frames(100);
     EXPECT_EQ(bob.text("winfail.txt"), "-50 Coins");
     EXPECT_EQ(bob.get("winfail.inner").currentFrame(), 2);
     bob.click("youfail_mc.disp.retry_btn");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,22 @@ struct PlayedRun {
             } else {
                 take(Act::Respawn, ownedBits(run.setup.owned));
             }
+        }
+    }
+
+    /// Plays the first life of a coin challenge: with `beyond`, jumping now and then until the score passes it;
+    /// without, never jumping, until the runner dies.
+    void playChallenge(std::optional<int> beyond) {
+        using namespace std::chrono_literals;
+        take(Act::Stand);
+        now += 3000ms;
+        take(Act::Go);
+        const auto jump = static_cast<std::uint32_t>(Control::Jump);
+        for (int frame = 0; frame < 20'000 && !run.player.dead && !(beyond && run.score > *beyond); ++frame) {
+            now += 33ms;
+            take(Act::Frame);
+            if (beyond && frame % 45 == 10) take(Act::KeyDown, jump);
+            if (beyond && frame % 45 == 16) take(Act::KeyUp, jump);
         }
     }
 

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "protocol/names.h"
+#include "protocol/rooms/core.h"
 #include "protocol/rooms/tasks.h"
+#include "rules/sim/solo/proof.h"
 #include "server/server_fixture.h"
 #include "server/web/signature.h"
 
@@ -28,14 +32,56 @@ protected:
                              stake, notify, type, signature))
             .body;
     }
-    static HttpResponse finish(const Client& as, const std::string& id, const std::string& state) {
+    /// A result of `as`, posted with `run` (see `provenRun`).
+    static HttpResponse finish(const Client& as, const std::string& id, const std::string& state,
+                               const std::string& run = "ticket=1&proof=x") {
         const std::string signature = md5Hex(as.token + std::string(protocol::kDefaultChallengeResultSalt));
-        return as.get(fmt::format("/challenges/updateChallenge.php?access_token={}&id={}&state={}&pub=1&c={}", as.token,
-                                  id, state, signature));
+        return as.post(fmt::format("/challenges/updateChallenge.php?access_token={}&id={}&state={}&pub=1&c={}",
+                                   as.token, id, state, signature),
+                       run);
+    }
+    /// The ticket and proof of a challenge's run by `as`, from a ticket that the server issued: it runs until its
+    /// score passes `target` when it is to win, or until its runner dies. The server's clock moves on as long as the
+    /// run lasted.
+    std::string provenRun(Client& as, bool toWin, int target) {
+        if (!homes.contains(as.token)) homes.emplace(as.token, as.joinCoreRoom());
+        const Channel home = homes.at(as.token);
+        as.send(home, protocol::core::kGetRunTicket());
+        protocol::Integer ticket = 0;
+        std::uint64_t seed = 0;
+        for (const Message& answer : as.take(home)) {
+            protocol::core::kRunTicket.match(answer, [&](protocol::Integer id, const std::string& drawn) {
+                ticket = id;
+                seed = std::stoull(drawn);
+            });
+        }
+        // Jumping now and then to get on; never jumping, to die at the first obstacle.
+        sim::Proof proof{.start = {.startArmed = false}};
+        sim::Run run(sim::setupOf(proof.start), Random(seed), sim::Millis{0});
+        sim::Millis now{0};
+        const auto take = [&](sim::Act act, std::uint32_t arg = 0) {
+            proof.steps.push_back({.at = now, .act = act, .arg = arg});
+            sim::perform(run, proof.steps.back());
+        };
+        take(sim::Act::Stand);
+        now += 3000ms;
+        take(sim::Act::Go);
+        const auto jump = static_cast<std::uint32_t>(sim::Control::Jump);
+        for (int frame = 0; frame < 20'000 && !run.player.dead && !(toWin && run.score > target); ++frame) {
+            now += 33ms;
+            take(sim::Act::Frame);
+            if (toWin && frame % 45 == 10) take(sim::Act::KeyDown, jump);
+            if (toWin && frame % 45 == 16) take(sim::Act::KeyUp, jump);
+        }
+        EXPECT_EQ(run.player.dead, !toWin);
+        server->advance(now);
+        return fmt::format("ticket={}&proof={}", ticket, proof.text());
     }
     static std::string list(const Client& of) { return of.get("/challenges/fetchChallenges.php?access_token=x").body; }
 
     Client ann = player("ann"), bob = player("bob");
+    /// The core rooms that hand out the tickets, by the token of their client.
+    std::map<std::string, Channel> homes;
     const std::string bobId = protocol::userIdOf("bob");
 };
 
@@ -57,24 +103,24 @@ TEST_F(CoinChallenges, NamesThatWouldBreakTheListsAreNeverRegistered) {
 }
 
 TEST_F(CoinChallenges, TheReceiverSeesItAndTheSenderLearnsTheResultOnce) {
-    ASSERT_EQ(send(ann, bobId, "1000", "50"), "ok");
+    ASSERT_EQ(send(ann, bobId, "10", "50"), "ok");
     ASSERT_EQ(send(ann, bobId, "7", "5", "1"), "ok");
     const std::string annId = protocol::userIdOf("ann");
     const std::string ts = std::to_string(options.manualClockStart.count());
-    EXPECT_EQ(list(bob), fmt::format("1;{0};1000;50;{1};0|2;{0};7;5;{1};1|<:>", annId, ts));
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{0};1000;50;{1};0;0;Ym9i;0|2;{0};7;5;{1};1;0;Ym9i;0|", bobId, ts));
+    EXPECT_EQ(list(bob), fmt::format("1;{0};10;50;{1};0|2;{0};7;5;{1};1|<:>", annId, ts));
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{0};10;50;{1};0;0;Ym9i;0|2;{0};7;5;{1};1;0;Ym9i;0|", bobId, ts));
 
-    ASSERT_EQ(finish(bob, "1", "1").body, "ok");
+    ASSERT_EQ(finish(bob, "1", "1", provenRun(bob, true, 10)).body, "ok");
     ASSERT_EQ(bob.get("/challenges/deleteChallenge.php?id=2").body, "ok");
     EXPECT_EQ(list(bob), "<:>");
     // Won by bob, listed to ann once with what it moved (she has nothing); the deleted one settles nothing and is gone.
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{};1000;50;{};0;1;Ym9i;0|", bobId, ts));
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{};10;50;{};0;1;Ym9i;0|", bobId, ts));
     EXPECT_EQ(list(ann), "<:>");
     EXPECT_EQ(fetch(server->url(), "/challenges/fetchChallenges.php").body, "noauth");
 }
 
 TEST_F(CoinChallenges, OnlyTheReceiverEndsAnOpenChallenge) {
-    ASSERT_EQ(send(ann, bobId, "100", "50"), "ok");
+    ASSERT_EQ(send(ann, bobId, "100000", "50"), "ok");
     Client eve = player("eve");
     EXPECT_EQ(finish(ann, "1", "2").status, 404) << "the sender";
     EXPECT_EQ(finish(eve, "1", "2").status, 404) << "a stranger";
@@ -82,11 +128,12 @@ TEST_F(CoinChallenges, OnlyTheReceiverEndsAnOpenChallenge) {
     EXPECT_EQ(ann.get("/challenges/deleteChallenge.php?id=1").status, 404);
     EXPECT_EQ(fetch(server->url(), "/challenges/deleteChallenge.php?id=1").status, 401);
 
-    ASSERT_EQ(finish(bob, "1", "2").body, "ok");
+    const std::string lost = provenRun(bob, false, 100);
+    ASSERT_EQ(finish(bob, "1", "2", lost).body, "ok");
     // Once finished, it is neither finished again nor deleted.
-    EXPECT_EQ(finish(bob, "1", "1").status, 404);
+    EXPECT_EQ(finish(bob, "1", "1", lost).status, 404);
     EXPECT_EQ(bob.get("/challenges/deleteChallenge.php?id=1").status, 404);
-    EXPECT_EQ(list(ann), fmt::format("<:>1;{};100;50;{};0;2;Ym9i;0|", bobId, options.manualClockStart.count()));
+    EXPECT_EQ(list(ann), fmt::format("<:>1;{};100000;50;{};0;2;Ym9i;0|", bobId, options.manualClockStart.count()));
 }
 
 TEST_F(CoinChallenges, TheLoserPaysTheWinnerInOneTransferAtMostTheStakeAndWhatTheyHold) {
@@ -107,8 +154,8 @@ TEST_F(CoinChallenges, TheLoserPaysTheWinnerInOneTransferAtMostTheStakeAndWhatTh
         const bool bobLoses = std::string(test.state) == "2";
         op.setCoins("ann", bobLoses ? 1000 : test.loserHas);
         op.setCoins("bob", bobLoses ? test.loserHas : 1000);
-        ASSERT_EQ(send(ann, bobId, "100", test.stake), "ok");
-        ASSERT_EQ(finish(bob, std::to_string(id++), test.state).body, "ok");
+        ASSERT_EQ(send(ann, bobId, bobLoses ? "100000" : "10", test.stake), "ok");
+        ASSERT_EQ(finish(bob, std::to_string(id++), test.state, provenRun(bob, !bobLoses, 10)).body, "ok");
         EXPECT_EQ(coins(bobLoses ? "bob" : "ann"), test.loserHas - test.moved) << test.stake << " " << test.loserHas;
         EXPECT_EQ(coins(bobLoses ? "ann" : "bob"), 1000 + test.moved) << test.stake << " " << test.loserHas;
     }
@@ -152,7 +199,7 @@ TEST_F(CoinChallenges, RefusesForgedAndOutOfBoundsRequests) {
                   .status,
               403);
     EXPECT_EQ(finish(bob, "3", "3").status, 400) << "a result is won or lost";
-    EXPECT_EQ(finish(bob, "3", "1").body, "ok");
+    EXPECT_EQ(finish(bob, "3", "1", provenRun(bob, true, 10)).body, "ok");
 }
 
 TEST_F(CoinChallenges, ThirtyAnHour) {

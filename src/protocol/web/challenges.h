@@ -31,6 +31,10 @@ inline constexpr const char* kIdKey = "id";
 inline constexpr const char* kStateKey = "state";
 /// Whether the result may be published.
 inline constexpr const char* kPublishKey = "pub";
+/// Posted beside a result: the ticket of the challenge's run and its proof so far (`sim::Proof::text`), which decide
+/// the result on the server.
+inline constexpr const char* kTicketKey = "ticket";
+inline constexpr const char* kProofKey = "proof";
 
 // The answers.
 inline constexpr std::string_view kOk = "ok";

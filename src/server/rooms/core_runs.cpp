@@ -1,7 +1,6 @@
 #include "server/rooms/core_runs.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include "server/store/experience.h"
 #include "server/store/revive_chips.h"
 #include "server/store/run_bests.h"
+#include "server/store/run_items.h"
 #include "server/store/run_tickets.h"
 #include "server/store/vault.h"
 
@@ -25,8 +25,6 @@ using run_tickets::Proven;
 
 /// The reason of a run's coins in the ledger.
 constexpr std::string_view kRunCoins = "SPR";
-/// The power-ups by their bits in `sim::ownedBits`.
-constexpr std::array<std::string_view, 4> kPowerUps = {"powerboost", "invincible", "shockwave", "skipboost"};
 
 /// What a proof replays to, and what it says the run had.
 struct Replayed {
@@ -58,17 +56,8 @@ std::optional<Replayed> replayed(const Proven& proven) {
 /// Every item that the run wore or used is in the player's vault, each revive spent a chip that the server counted,
 /// and its time of play is its own.
 bool mayPay(Transaction& tx, const Player& player, const Proven& proven, const Replayed& run) {
-    const AccountId account = player.id;
-    std::vector<std::string_view> used = {run.start.shoes, run.start.hands, run.start.back};
-    if (run.start.ninjakick) used.push_back("ninjakick");
-    if (run.start.doge) used.push_back("doge");
-    for (std::size_t bit = 0; bit < kPowerUps.size(); ++bit) {
-        if (run.powerUps & (1U << bit)) used.push_back(kPowerUps[bit]);
-    }
-    for (const std::string_view item : used) {
-        if (!item.empty() && vault::count(tx, account, item) == 0) return false;
-    }
-    return run_tickets::claimPlayTime(tx, account, proven, run.playedFromMs) &&
+    return run_items::allOwned(tx, player.id, run.start, run.powerUps) &&
+           run_tickets::claimPlayTime(tx, player.id, proven, run.playedFromMs) &&
            revive_chips::book(tx, player, proven.ticket.id, run.chips);
 }
 

@@ -26,6 +26,13 @@ std::optional<Proven> proofIn(Rows rows) {
 
 }  // namespace
 
+std::optional<Ticket> ticket(Transaction& tx, AccountId account, std::int64_t id) {
+    Rows rows = tx.db.query("SELECT id, seed, issued_ms FROM run_tickets WHERE id = ? AND account = ?", id, account);
+    if (!rows.next()) return std::nullopt;
+    return Ticket{
+        .id = rows.integer(0), .seed = static_cast<std::uint64_t>(rows.integer(1)), .issuedMs = rows.integer(2)};
+}
+
 std::optional<Proven> proof(Transaction& tx, AccountId account, std::int64_t ticket) {
     return proofIn(
         tx.db.query("SELECT id, seed, issued_ms, proof, proved_ms FROM run_tickets WHERE id = ? AND account = ? "
@@ -55,8 +62,9 @@ bool claimPlayTime(Transaction& tx, AccountId account, const Proven& proven, std
 }
 
 bool payRound(Transaction& tx, std::int64_t ticket, std::size_t round, Earning earning) {
+    const char* kind = earning == Earning::Xp ? "xp" : earning == Earning::Coins ? "coins" : "challenge";
     return tx.db.execute("INSERT OR IGNORE INTO run_rounds_paid (ticket, round, kind) VALUES (?, ?, ?)", ticket,
-                         static_cast<std::int64_t>(round), earning == Earning::Xp ? "xp" : "coins") == 1;
+                         static_cast<std::int64_t>(round), kind) == 1;
 }
 
 }  // namespace pomvale::server::run_tickets

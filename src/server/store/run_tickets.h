@@ -30,6 +30,9 @@ struct Proven {
     std::int64_t provedMs = 0;
 };
 
+/// One of the account's own tickets, proven or not.
+std::optional<Ticket> ticket(Transaction& tx, AccountId account, std::int64_t id);
+
 /// The account's proof of this ticket, or the one that came last.
 std::optional<Proven> proof(Transaction& tx, AccountId account, std::int64_t ticket);
 std::optional<Proven> latestProof(Transaction& tx, AccountId account);
@@ -38,8 +41,8 @@ std::optional<Proven> latestProof(Transaction& tx, AccountId account);
 /// account's paid runs was being played at the same time, so that runs played side by side pay as one.
 bool claimPlayTime(Transaction& tx, AccountId account, const Proven& proven, std::int64_t playedFromMs);
 
-/// What a round pays, each once: its XP, or its coins.
-enum class Earning { Xp, Coins };
+/// What a round pays, each once: its XP, its coins, or the settling of a coin challenge.
+enum class Earning { Xp, Coins, Challenge };
 
 /// Marks an earning of a round as paid, and tells whether it had not been before.
 bool payRound(Transaction& tx, std::int64_t ticket, std::size_t round, Earning earning);

@@ -10,6 +10,7 @@
 #include "server/store/accounts.h"
 #include "server/store/coin_challenges.h"
 #include "server/store/daily_challenges.h"
+#include "server/web/challenge_proofs.h"
 #include "server/web/routes.h"
 #include "server/web/signature.h"
 
@@ -123,8 +124,9 @@ void remove(Call& call) {
     finishAs(call, call.player().id, ChallengeState::Deleted);
 }
 
+/// A received challenge's result, with the ticket and proof of the run that decides it posted beside.
 void reportResult(Call& call) {
-    const AccountId account = call.player().id;
+    call.player();  // a guest is refused before anything else
     if (call.query(kSignatureKey) !=
         md5Hex(call.query(protocol::web::kAccessTokenKey) + call.backend.options.challengeResultSalt)) {
         throw Refusal("The result is not signed.", 403);
@@ -136,11 +138,15 @@ void reportResult(Call& call) {
     }
     const std::string publish = call.query(kPublishKey);
     if (publish != "0" && publish != "1") throw Refusal("Expected 0 or 1.");
-    // The coins at stake move between the two players here, once.
-    call.replyFromStore([account, id = requiredNumber(call, kIdKey), state](Transaction& tx) {
-        if (!coin_challenges::settle(tx, account, id, static_cast<ChallengeState>(state))) notFound();
-        return HttpResponse{std::string(kOk)};
-    });
+    // The result comes from the run's proof; the state that the game claims decides nothing.
+    const Fields posted = call.form();
+    const auto field = [&posted](const char* key) {
+        const auto found = posted.find(key);
+        return found == posted.end() ? std::string() : found->second;
+    };
+    const std::optional<std::int64_t> ticket = numberIn(field(kTicketKey));
+    if (!ticket) throw Refusal("That result has no run.", 403);
+    settleByProof(call, {.challenge = requiredNumber(call, kIdKey), .ticket = *ticket, .proof = field(kProofKey)});
 }
 
 void dailyList(Call& call) {
@@ -162,7 +168,8 @@ Routes challengeRoutes() {
     return {
         {Method::Get, kSearchPath, search},       {Method::Get, kSendPath, send},
         {Method::Get, kFetchPath, fetch},         {Method::Get, kDeletePath, remove},
-        {Method::Get, kResultPath, reportResult}, {Method::Get, kDailyListPath, dailyList},
+        {Method::Get, kResultPath, reportResult}, {Method::Post, kResultPath, reportResult},
+        {Method::Get, kDailyListPath, dailyList},
     };
 }
 

@@ -236,4 +236,20 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double c
     return replayed;
 }
 
+ChallengeEnd replayChallenge(const Proof& proof, std::uint64_t seed, protocol::challenges::ChallengeType type,
+                             double target) {
+    Run run(setupOf(proof.start), Random(seed), Millis{0});
+    for (const Step& step : proof.steps) {
+        perform(run, step);
+        for (const Event& event : std::exchange(run.events, {})) {
+            // A death ends the challenge before the frame's score is looked at, as on the challenge's screen.
+            if (std::holds_alternative<event::Died>(event) || std::holds_alternative<event::Respawned>(event))
+                return ChallengeEnd::FellShort;
+        }
+        if (step.act == Act::Frame && !run.game_paused && beatsChallenge(run, type, target))
+            return ChallengeEnd::Beaten;
+    }
+    return ChallengeEnd::Undecided;
+}
+
 }  // namespace pomvale::sim

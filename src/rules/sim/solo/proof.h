@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/web/challenges.h"
 #include "rules/sim/core/control.h"
 #include "rules/sim/core/world.h"
 #include "rules/sim/solo/payout.h"
@@ -100,5 +101,13 @@ struct Replay {
 
 /// Plays the proof again from `seed`. Records are measured against `highscore` and `comboHighscore`.
 Replay replay(const Proof& proof, std::uint64_t seed, double highscore = 0, double comboHighscore = 0);
+
+/// How a received coin challenge's round stands at the end of a proof: its runner beat the target, died short of it,
+/// or neither yet. Only the first life is the challenge's.
+enum class ChallengeEnd { Undecided, Beaten, FellShort };
+
+/// Plays the proof again from `seed`, watching each frame that is not paused as the challenge's screen does.
+ChallengeEnd replayChallenge(const Proof& proof, std::uint64_t seed, protocol::challenges::ChallengeType type,
+                             double target);
 
 }  // namespace pomvale::sim
