@@ -37,6 +37,12 @@ void body_832::act(sim::Act act, std::uint32_t arg) {
     apply([&step](sim::Run& run) { sim::perform(run, step); });
 }
 
+void body_832::dropTrollBox(std::int32_t x, std::int32_t y) {
+    const sim::Step step{.at = elapsed(), .act = sim::Act::TrollBox, .x = x, .y = y};
+    proof_.steps.push_back(step);
+    apply([&step](sim::Run& run) { sim::perform(run, step); });
+}
+
 void body_832::apply(const std::function<void(sim::Run&)>& change) {
     sim::advanceClock(run_, elapsed());
     change(run_);

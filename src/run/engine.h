@@ -27,6 +27,8 @@ public:
     RunView& view() { return view_; }
     /// A frame, an input or a turn of the run, kept in the proof: `body.act(sim::Act::Revive)`.
     void act(sim::Act act, std::uint32_t arg = 0);
+    /// Another player's troll box lands, kept in the proof so that the server can check it against what it relayed.
+    void dropTrollBox(std::int32_t x, std::int32_t y);
     /// A change that is no part of the proof: the editor's, a level's layout, what only the pictures show.
     void apply(const std::function<void(sim::Run&)>& change);
 

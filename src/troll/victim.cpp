@@ -56,8 +56,7 @@ void TrollVictim::trollVictimMessage(const protocol::Message& message) {
         }
     });
     if (const auto box = wire::readBox(message); box && run_) {
-        const sim::Vec at{static_cast<double>(box->x), static_cast<double>(box->y)};
-        run_->engine().apply([at](sim::Run& run) { sim::spawnTrollBox(run, at); });
+        run_->engine().dropTrollBox(static_cast<std::int32_t>(box->x), static_cast<std::int32_t>(box->y));
     }
     wire::kTrolledBy.match(message, [this](const std::string& name, const std::string& outfit) {
         verdictHeld_ = true;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/rooms/core.h"
+#include "protocol/rooms/troll.h"
 #include "rules/played_run.h"
 #include "server/server_fixture.h"
 
@@ -37,6 +38,33 @@ protected:
             played.play(1);
         EXPECT_GT(played.paid.back().coins, 0);
         return played;
+    }
+
+    /// A run whose first round ends and whose second meets a troll box at (`x`, `y`).
+    sim::PlayedRun trolledRun(const Ticket& ticket, std::int32_t x, std::int32_t y) {
+        sim::PlayedRun played({}, ticket.seed);
+        played.play(1);
+        played.take({.at = played.now, .act = sim::Act::TrollBox, .x = x, .y = y});
+        for (int tries = 0; tries < 40 && played.paid.back().coins == 0; ++tries) played.play(1);
+        return played;
+    }
+
+    /// Ann trolls eve and drops a box at (`x`, `y`), which the troll room relays.
+    void annDropsABox(Integer x, Integer y) {
+        namespace troll = protocol::troll;
+        Client ann = player("ann");
+        const Channel anns = ann.join({.roomId = troll::roomIdFor(userIdOf("ann")),
+                                       .type = Text(troll::kRoomType),
+                                       .visible = true,
+                                       .roomData = {{Text(troll::kVictimKey), userIdOf("eve")}}});
+        const Channel visit = ann.join({.roomId = "Game_eve", .joinData = {{"name", "ann"}}});
+        ann.send(visit, kGettingTroll("ann"));
+        ann.leave(visit);
+        const Channel eves = eve.join({.roomId = troll::roomIdFor(userIdOf("ann"))});
+        ann.send(anns, troll::kBox(x, y));
+        ann.take(anns);
+        eve.take(eves);
+        eve.take(home);
     }
 
     void prove(const Ticket& ticket, const sim::PlayedRun& played) {
@@ -164,6 +192,34 @@ TEST_F(HostileRuns, ARevivePaysOnlyOnAChipThatTheServerCounted) {
     prove(again, twice);
     EXPECT_FALSE(addCoins(1));
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(HostileRuns, ATrollBoxPaysOnlyWhereTheServerRelayedIt) {
+    // A box that no one dropped.
+    const Ticket forged = ticketFor(eve, home);
+    const sim::PlayedRun unrelayed = trolledRun(forged, 900, 312);
+    server->advance(unrelayed.now);
+    prove(forged, unrelayed);
+    EXPECT_FALSE(addCoins(1));
+    EXPECT_EQ(xp(), 0);
+
+    const Ticket trolled = ticketFor(eve, home);
+    annDropsABox(900, 312);
+    const sim::PlayedRun elsewhere = trolledRun(trolled, 400, 312);
+    const sim::PlayedRun met = trolledRun(trolled, 900, 312);
+    server->advance(met.now);
+    prove(trolled, elsewhere);
+    EXPECT_FALSE(addCoins(1)) << "a box where none was dropped";
+    prove(trolled, met);
+    EXPECT_TRUE(addCoins(met.paid.back().coins));
+    EXPECT_EQ(coins(), met.paid.back().coins);
+
+    // The same box serves one ticket.
+    const Ticket again = ticketFor(eve, home);
+    const sim::PlayedRun reused = trolledRun(again, 900, 312);
+    server->advance(reused.now);
+    prove(again, reused);
+    EXPECT_FALSE(addCoins(1));
 }
 
 TEST_F(HostileRuns, AProofOutlivesARestartAndStillPaysOnce) {

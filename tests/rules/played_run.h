@@ -17,8 +17,8 @@ struct PlayedRun {
     PlayedRun(ProofStart start, std::uint64_t seed)
         : proof{.start = std::move(start)}, run(setupOf(proof.start), Random(seed), Millis{0}) {}
 
-    void take(Act act, std::uint32_t arg = 0) {
-        const Step step{.at = now, .act = act, .arg = arg};
+    void take(Act act, std::uint32_t arg = 0) { take({.at = now, .act = act, .arg = arg}); }
+    void take(const Step& step) {
         proof.steps.push_back(step);
         perform(run, step);
         for (const Event& event : std::exchange(run.events, {})) {

@@ -41,6 +41,31 @@ TEST(Proof, AReplayEarnsWhatThePlayEarnedRoundByRound) {
                  elsewhere.rounds[1].xp == replayed.rounds[1].xp && elsewhere.rounds[2].xp == replayed.rounds[2].xp);
 }
 
+TEST(Proof, ATrollBoxAndARevivePlayAgainAsTheyHappened) {
+    PlayedRun played({}, kSeed);
+    played.revives = 1;
+    played.play(1);
+    ASSERT_EQ(played.revives, 0);
+    const Vec runner = played.run.player.pos;
+    played.take({.at = played.now,
+                 .act = Act::TrollBox,
+                 .x = static_cast<std::int32_t>(runner.x + 500),
+                 .y = static_cast<std::int32_t>(runner.y)});
+    played.play(2);
+
+    const std::optional<Proof> read = Proof::read(played.proof.text());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->steps, played.proof.steps);
+    const Replay replayed = replay(*read, kSeed);
+    ASSERT_EQ(replayed.rounds.size(), played.paid.size());
+    EXPECT_EQ(replayed.rounds.back().score, played.paid.back().score);
+    EXPECT_EQ(replayed.chipsSpent, 1);
+    EXPECT_EQ(replayed.chipsNeeded, std::max(0, 1 - replayed.chipsFound));
+
+    const Proof far{.steps = {{.at = 5ms, .act = Act::TrollBox, .x = -7, .y = -1'234'567}}};
+    EXPECT_EQ(Proof::read(far.text())->steps, far.steps);
+}
+
 TEST(Proof, ADailyGoalIsReachedOnlyInTheReplay) {
     PlayedRun played({.startArmed = false, .daily = "gskate"}, kSeed);
     played.play(1);

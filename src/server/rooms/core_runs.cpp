@@ -14,6 +14,7 @@
 #include "server/store/run_bests.h"
 #include "server/store/run_items.h"
 #include "server/store/run_tickets.h"
+#include "server/store/troll_boxes.h"
 #include "server/store/vault.h"
 
 namespace pomvale::server {
@@ -34,6 +35,8 @@ struct Replayed {
     std::uint32_t powerUps = 0;
     std::int64_t playedFromMs = 0;
     revive_chips::Tally chips;
+    /// The troll boxes that landed in it.
+    std::vector<troll_boxes::Spot> boxes;
 };
 
 /// Nothing for a proof that cannot be read, or whose frames came sooner than they last: a run played faster than real
@@ -49,14 +52,16 @@ std::optional<Replayed> replayed(const Proven& proven) {
                     .chips = {.found = replay.chipsFound, .spent = replay.chipsSpent, .needed = replay.chipsNeeded}};
     for (const sim::Step& step : proof->steps) {
         if (step.act == sim::Act::Respawn) result.powerUps |= step.arg;
+        if (step.act == sim::Act::TrollBox) result.boxes.push_back({step.x, step.y});
     }
     return result;
 }
 
 /// Every item that the run wore or used is in the player's vault, each revive spent a chip that the server counted,
-/// and its time of play is its own.
+/// each troll box in it is one that the server relayed to the player while it ran, and its time of play is its own.
 bool mayPay(Transaction& tx, const Player& player, const Proven& proven, const Replayed& run) {
     return run_items::allOwned(tx, player.id, run.start, run.powerUps) &&
+           troll_boxes::claim(tx, player.id, proven.ticket.id, proven.ticket.issuedMs, proven.provedMs, run.boxes) &&
            run_tickets::claimPlayTime(tx, player.id, proven, run.playedFromMs) &&
            revive_chips::book(tx, player, proven.ticket.id, run.chips);
 }

@@ -8,7 +8,9 @@
 #include "protocol/rooms/troll.h"
 #include "server/backend.h"
 #include "server/rooms/core_room.h"
+#include "server/rooms/member.h"
 #include "server/rooms/room.h"
+#include "server/store/troll_boxes.h"
 
 namespace pomvale::server {
 namespace {
@@ -93,6 +95,7 @@ private:
             const auto box = readBox(message);
             if (!box || stage_ != Stage::Watching) return;
             stage_ = Stage::BoxDropped;
+            keepBox(*box);
             const Message drop = kBox(box->x, box->y);
             troller_->send(drop);
             victim_->send(drop);
@@ -119,6 +122,16 @@ private:
     }
 
     /// Only after a kill, when both sides show the windows that hold the chat.
+    /// The victim's proof names the box, and the server pays for it only if it is kept here.
+    void keepBox(const BoxDrop& box) const {
+        const std::int64_t now = victim_->backend().clock.unixMillis().count();
+        victim_->transact(
+            [victim = victim_->player().id, box, now](Transaction& tx) {
+                troll_boxes::relay(tx, victim, {box.x, box.y}, now);
+            },
+            [] {}, [](const Refusal&) {});
+    }
+
     void relayChat(const Message& message, Member& to) const {
         kChat.match(message, [&](const Text& line) {
             if (stage_ == Stage::Killed && !line.empty() && line.size() <= kMaxChatBytes) to.send(kChat(line));

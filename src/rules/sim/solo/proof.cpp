@@ -10,6 +10,7 @@
 #include "rules/sim/solo/life_cycle.h"
 #include "rules/sim/solo/loop.h"
 #include "rules/sim/solo/timeouts.h"
+#include "rules/sim/solo/troll_box.h"
 #include "rules/strings.h"
 
 namespace pomvale::sim {
@@ -17,7 +18,9 @@ namespace {
 
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::size_t kHeaderFields = 6;
-constexpr auto kLastAct = Act::EndDaily;
+constexpr auto kLastAct = Act::TrollBox;
+/// No box lands farther out than this.
+constexpr std::uint64_t kFarthestBox = 1ULL << 31;
 /// A frame that follows the step before within 63 ms is this bit and its delay.
 constexpr std::uint8_t kShortFrame = 0x40;
 constexpr std::uint8_t kShortFrames = 0x40;
@@ -35,6 +38,17 @@ bool hasArg(Act act) {
 void putNumber(std::string& bytes, std::uint64_t number) {
     for (; number >= 0x80; number >>= 7) bytes += static_cast<char>((number & 0x7F) | 0x80);
     bytes += static_cast<char>(number);
+}
+
+/// A signed number as an unsigned one, small either way: 0, -1, 1, -2, ...
+std::uint64_t zigzag(std::int32_t number) {
+    return number < 0 ? (static_cast<std::uint64_t>(-static_cast<std::int64_t>(number)) << 1) - 1
+                      : static_cast<std::uint64_t>(number) << 1;
+}
+
+std::int32_t unzigzag(std::uint64_t number) {
+    return static_cast<std::int32_t>((number & 1) ? -static_cast<std::int64_t>((number + 1) >> 1)
+                                                  : static_cast<std::int64_t>(number >> 1));
 }
 
 std::optional<std::uint64_t> takeNumber(std::string_view& bytes) {
@@ -99,6 +113,10 @@ std::string Proof::text() const {
         bytes += static_cast<char>(step.act);
         putNumber(bytes, delta);
         if (hasArg(step.act)) putNumber(bytes, step.arg);
+        if (step.act == Act::TrollBox) {
+            putNumber(bytes, zigzag(step.x));
+            putNumber(bytes, zigzag(step.y));
+        }
     }
     return start.shoes + ',' + start.hands + ',' + start.back + ',' + std::to_string(flags) + ',' +
            std::to_string(start.owned) + ',' + start.daily + ';' + printable(bytes);
@@ -145,6 +163,13 @@ std::optional<Proof> Proof::read(std::string_view text) {
             const auto arg = takeNumber(rest);
             if (!arg || *arg > 0xFFFF) return std::nullopt;
             step.arg = static_cast<std::uint32_t>(*arg);
+        }
+        if (step.act == Act::TrollBox) {
+            const auto x = takeNumber(rest);
+            const auto y = takeNumber(rest);
+            if (!x || !y || *x >= kFarthestBox || *y >= kFarthestBox) return std::nullopt;
+            step.x = unzigzag(*x);
+            step.y = unzigzag(*y);
         }
         proof.steps.push_back(step);
     }
@@ -199,6 +224,7 @@ void perform(Run& run, const Step& step) {
             run.setup.daily = Daily::None;
             if (run.game_paused) togglePause(run);
             return;
+        case Act::TrollBox: return spawnTrollBox(run, {static_cast<double>(step.x), static_cast<double>(step.y)});
     }
 }
 

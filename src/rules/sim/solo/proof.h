@@ -40,6 +40,8 @@ enum class Act : std::uint8_t {
     Pause,
     /// A daily challenge has been won and paid, and the run goes on as an ordinary one.
     EndDaily,
+    /// Another player's troll box lands at (`x`, `y`), as the server relayed it.
+    TrollBox,
 };
 
 struct Step {
@@ -47,6 +49,9 @@ struct Step {
     Act act = Act::Frame;
     /// The control of a key, or the power-ups of a respawn.
     std::uint32_t arg = 0;
+    /// Where a troll box lands, in the run's world.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
 
     bool operator==(const Step&) const = default;
 };
