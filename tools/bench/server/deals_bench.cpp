@@ -120,11 +120,16 @@ void serverTransfers(benchmark::State& state) {
     state.counters["transfers_refused"] = refused.load();
 }
 
-/// Goal: 1,000 deals a second from 2,000 clients in the ten marketplaces, each deal from the posted offer to both
-/// successes, with nothing lost: every deal that a side was told of moved exactly its items and coins.
+/// Goal: 2,000 deals a second from 2,000 clients in the ten marketplaces, each answered within 50 ms (p99), with
+/// nothing lost: every deal that a side was told of moved exactly its items and coins.
 void serverMarketplaceDeals(benchmark::State& state) {
     namespace mp = marketplace;
     constexpr int kThreads = 50, kStock = 1000;
+    // Deals under way at once in each thread. The benchmark is a closed loop, so a deal's time is the deals under way
+    // over the deals a second (Little's law): with all of a thread's 20 pairs at once (1,000 deals under way) that
+    // alone put a deal past 300 ms at 3,000 a second. Two at once keep every client in the rooms, reading the others'
+    // deals, while the time measured is the server's and not the benchmark's queue.
+    constexpr int kPairsAtOnce = 2;
     constexpr Integer kPrice = 5;
     constexpr auto kDuration = 5s;
     allowManySockets();
@@ -175,22 +180,27 @@ void serverMarketplaceDeals(benchmark::State& state) {
     std::vector<MarketplacePair> pairs;
     for (int c = 0; c + 1 < clients; c += 2) pairs.push_back({&*talkers[c], &*talkers[c + 1], ids[c], ids[c + 1]});
 
-    std::vector<std::vector<double>> delays(kThreads);
+    // A deal's whole time, from its offer to both successes, and its answer: from the second consent to both
+    // successes, which is the transaction's time on the server, its wait for the disk and the writing of the outcome.
+    std::vector<std::vector<double>> delays(kThreads), answers(kThreads);
     std::atomic<int> failed = 0;
+    // The others' messages that the clients read before the answers they awaited.
+    std::atomic<std::int64_t> heard = 0;
     const MeasuredServer::CpuTime cpuBefore = server.cpuTime();
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::vector<std::jthread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
-                std::vector<MarketplacePair*> mine;
-                for (std::size_t p = t; p < pairs.size(); p += kThreads) mine.push_back(&pairs[p]);
+                std::vector<MarketplacePair*> own;
+                for (std::size_t p = t; p < pairs.size(); p += kThreads) own.push_back(&pairs[p]);
                 const auto by = [](Talker* talker, Message message) {
                     talker->client.socket.send(encode(Request{talker->room, std::move(message)}));
                 };
-                const auto await = [](Talker* talker, const Message& wanted) {
+                std::int64_t heardBefore = 0;
+                const auto await = [&](Talker* talker, const Message& wanted) {
                     for (Message heard = talker->client.next(talker->room); heard != wanted;
-                         heard = talker->client.next(talker->room)) {
+                         heard = talker->client.next(talker->room), ++heardBefore) {
                         if (mp::kTradeFail.read(heard)) return false;
                     }
                     return true;
@@ -198,8 +208,12 @@ void serverMarketplaceDeals(benchmark::State& state) {
                 mp::Slots offered, answered;
                 offered[0] = {"fez", 1};
                 answered[0] = {"ninjakick", 1};
-                // Every pair of the thread takes each step before any awaits its answer, so that all run at once.
-                while (std::chrono::steady_clock::now() - started < kDuration) {
+                // Each round takes the thread's next few pairs, and every one of them takes each step before any
+                // awaits its answer, so that they run at once.
+                for (std::size_t next = 0; std::chrono::steady_clock::now() - started < kDuration;) {
+                    std::vector<MarketplacePair*> mine;
+                    for (int i = 0; i < kPairsAtOnce && !own.empty(); ++i, next = (next + 1) % own.size())
+                        mine.push_back(own[next]);
                     std::vector<std::chrono::steady_clock::time_point> began;
                     for (MarketplacePair* p : mine) {
                         began.push_back(std::chrono::steady_clock::now());
@@ -227,9 +241,11 @@ void serverMarketplaceDeals(benchmark::State& state) {
                                                      .coinsGiven = kPrice,
                                                      .coinsGot = 0}));
                     }
+                    std::vector<std::chrono::steady_clock::time_point> consented;
                     for (MarketplacePair* p : mine) {
                         by(p->seller, mp::kGiveConsent());
                         by(p->buyer, mp::kGiveConsent());
+                        consented.push_back(std::chrono::steady_clock::now());
                     }
                     for (std::size_t i = 0; i < mine.size(); ++i) {
                         MarketplacePair* p = mine[i];
@@ -237,14 +253,15 @@ void serverMarketplaceDeals(benchmark::State& state) {
                         const bool bought = await(p->buyer, mp::kTradeSuccess(p->sellerId, p->sellerId));
                         if (sold && bought) {
                             ++p->deals;
-                            delays[t].push_back(
-                                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began[i])
-                                    .count());
+                            const auto now = std::chrono::steady_clock::now();
+                            delays[t].push_back(std::chrono::duration<double, std::milli>(now - began[i]).count());
+                            answers[t].push_back(std::chrono::duration<double, std::milli>(now - consented[i]).count());
                         } else {
                             ++failed;
                         }
                     }
                 }
+                heard += heardBefore;
             });
         }
     }
@@ -270,14 +287,24 @@ void serverMarketplaceDeals(benchmark::State& state) {
         }
     }
 
-    std::vector<double> all;
-    for (const auto& part : delays) all.insert(all.end(), part.begin(), part.end());
-    std::ranges::sort(all);
+    const auto sorted = [](const std::vector<std::vector<double>>& parts) {
+        std::vector<double> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        std::ranges::sort(all);
+        return all;
+    };
+    const std::vector<double> all = sorted(delays), answered = sorted(answers);
+    const auto at = [](const std::vector<double>& values, std::size_t share) {
+        return values.empty() ? 0 : values[values.size() * share / 100];
+    };
     state.counters["clients"] = clients;
     state.counters["deals"] = static_cast<double>(all.size());
     state.counters["deals_per_s"] = static_cast<double>(all.size()) / seconds;
-    state.counters["deal_median_ms"] = all.empty() ? 0 : all[all.size() / 2];
-    state.counters["deal_p99_ms"] = all.empty() ? 0 : all[all.size() * 99 / 100];
+    state.counters["deal_median_ms"] = at(all, 50);
+    state.counters["deal_p99_ms"] = at(all, 99);
+    state.counters["answer_median_ms"] = at(answered, 50);
+    state.counters["answer_p99_ms"] = at(answered, 99);
+    state.counters["read_per_deal"] = all.empty() ? 0 : static_cast<double>(heard.load()) / all.size();
     state.counters["deals_failed"] = failed.load();
     state.counters["pairs_wrong"] = wrong;
     state.counters["server_cpu"] = cpuSpent / seconds;
