@@ -1,5 +1,6 @@
 #include "server/web/challenge_proofs.h"
 
+#include <functional>
 #include <optional>
 
 #include "rules/sim/solo/proof.h"
@@ -39,23 +40,20 @@ std::optional<Decided> decide(const Staked& staked, const std::string& text, std
         .start = proof->start};
 }
 
-void settle(const Call& call, AccountId account, const ChallengeProof& claim, const Staked& staked,
-            std::optional<Decided> decided) {
+void settle(const Call& call, AccountId account, std::int64_t id, std::int64_t ticket, std::optional<Decided> decided) {
     if (!decided) return call.refuser()(Refusal("That run is not proven.", 403));
-    call.replyFromStore(
-        [account, id = claim.challenge, ticket = staked.ticket.id, decided = *decided](Transaction& tx) {
-            if (decided.end == sim::ChallengeEnd::Undecided)
-                throw Refusal("That run has not decided the challenge.", 403);
-            if (!run_items::allOwned(tx, account, decided.start, decided.start.owned))
-                throw Refusal("That run used what is not yours.", 403);
-            if (!run_tickets::payRound(tx, ticket, 0, run_tickets::Earning::Challenge))
-                throw Refusal("That run has settled a challenge.", 409);
-            const ChallengeState result =
-                decided.end == sim::ChallengeEnd::Beaten ? ChallengeState::Won : ChallengeState::Lost;
-            // The coins at stake move between the two players here, once.
-            if (!coin_challenges::settle(tx, account, id, result)) notFound();
-            return HttpResponse{std::string(protocol::challenges::kOk)};
-        });
+    call.replyFromStore([account, id, ticket, decided = *decided](Transaction& tx) {
+        if (decided.end == sim::ChallengeEnd::Undecided) throw Refusal("That run has not decided the challenge.", 403);
+        if (!run_items::allOwned(tx, account, decided.start, decided.start.owned))
+            throw Refusal("That run used what is not yours.", 403);
+        if (!run_tickets::payRound(tx, ticket, 0, run_tickets::Earning::Challenge))
+            throw Refusal("That run has settled a challenge.", 409);
+        const ChallengeState result =
+            decided.end == sim::ChallengeEnd::Beaten ? ChallengeState::Won : ChallengeState::Lost;
+        // The coins at stake move between the two players here, once.
+        if (!coin_challenges::settle(tx, account, id, result)) notFound();
+        return HttpResponse{std::string(protocol::challenges::kOk)};
+    });
 }
 
 }  // namespace
@@ -79,14 +77,20 @@ void settleByProof(Call& call, ChallengeProof claim) {
         [call, account = player.id, claim = std::move(claim), nowMs, &backend](const Staked& staked) {
             Loop& loop = backend.loop;
             const Loop::Promise promise = loop.promise();
-            const bool queued = backend.replays.add(call.caller->name, [=, &loop] {
+            // The reply belongs to the network thread: the replay's job only carries it back there, moved.
+            std::function<void(std::optional<Decided>)> then =
+                [call, account, id = claim.challenge, ticket = staked.ticket.id](std::optional<Decided> decided) {
+                    settle(call, account, id, ticket, std::move(decided));
+                };
+            const bool queued = backend.replays.add(call.caller->name, [staked, proof = claim.proof, nowMs, promise,
+                                                                        &loop, then = std::move(then)]() mutable {
                 std::optional<Decided> decided;
                 try {
-                    decided = decide(staked, claim.proof, nowMs);
+                    decided = decide(staked, proof, nowMs);
                 } catch (const std::exception& fault) {
                     logFault(fault);
                 }
-                loop.fulfil(promise, [=] { settle(call, account, claim, staked, decided); });
+                loop.fulfil(promise, [then = std::move(then), decided = std::move(decided)] { then(decided); });
             });
             if (!queued) loop.fulfil(promise, [call] { call.refuser()(Refusal("The server is busy.", 503)); });
         },
