@@ -74,6 +74,28 @@ TEST(Proof, ADailyGoalIsReachedOnlyInTheReplay) {
     EXPECT_EQ(replayed.dailyReached, played.run.score >= kDailyGoalScore);
 }
 
+TEST(Proof, AChallengeIsDecidedByTheFirstLifeAsItsScreenDecidesIt) {
+    using enum ChallengeEnd;
+    using protocol::challenges::ChallengeType;
+    PlayedRun ahead({.startArmed = false}, kSeed);
+    ahead.playChallenge(10);
+    ASSERT_FALSE(ahead.run.player.dead);
+    EXPECT_EQ(replayChallenge(ahead.proof, kSeed, ChallengeType::Score, 10), Beaten);
+    EXPECT_EQ(replayChallenge(ahead.proof, kSeed, ChallengeType::Score, ahead.run.score), Undecided)
+        << "equalling the target does not beat it";
+
+    PlayedRun died({.startArmed = false}, kSeed);
+    died.playChallenge(std::nullopt);
+    const int atDeath = died.run.score;
+    ASSERT_GE(atDeath, 4);
+    EXPECT_EQ(replayChallenge(died.proof, kSeed, ChallengeType::Score, atDeath + 1), FellShort);
+    EXPECT_EQ(replayChallenge(died.proof, kSeed, ChallengeType::Score, atDeath / 2), Beaten)
+        << "a death after the target was passed is an ordinary one";
+    // The next life is no longer the challenge's, however far it goes.
+    died.play(2);
+    EXPECT_EQ(replayChallenge(died.proof, kSeed, ChallengeType::Score, atDeath + 1), FellShort);
+}
+
 TEST(Proof, TextsThatAreNoProofAreRefused) {
     const std::string steps = Proof{.steps = {{.at = 10ms}, {.at = 20ms, .act = Act::KeyDown, .arg = 1}}}.text();
     ASSERT_TRUE(Proof::read(steps));
