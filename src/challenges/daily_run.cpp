@@ -97,10 +97,12 @@ void DailyRun::winChal() {
 
 void DailyRun::rewardChal() {
     const auto& claim = root.features.items.receiveChallengeReward;
-    if (!claim || active_chaldata_->id.empty()) return exitChal();
+    // A run without a ticket, a guest's, cannot be paid.
+    if (!claim || active_chaldata_->id.empty() || !ticket()) return exitChal();
     reward_panel = add<RewardPanel>("reward_panel", {300, 278}, *active_chaldata_);
     rewardWait_.after(kRewardPatience, [this] { exitChal(); });
-    claim(active_chaldata_->id, rewardWait_.guard([this](bool given) { chalRewardState(given); }));
+    claim(active_chaldata_->id, {.ticket = ticket()->id, .proof = body.proof().text()},
+          rewardWait_.guard([this](bool given) { chalRewardState(given); }));
 }
 
 void DailyRun::chalRewardState(bool given) {

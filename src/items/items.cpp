@@ -41,8 +41,9 @@ void Items::fillDoors() {
     doors.openCalendar = [this] { openCalendar(); };
     doors.openCodeChest = [this] { gcore_btn_press(); };
     doors.showWelcomeSet = [this] { showWelcomeSet(); };
-    doors.receiveChallengeReward = [this](const std::string& id, std::function<void(bool)> chalRewardState) {
-        tasks.receiveChallengeReward(id, std::move(chalRewardState));
+    doors.receiveChallengeReward = [this](const std::string& id, shell::WinningRun run,
+                                          std::function<void(bool)> chalRewardState) {
+        tasks.receiveChallengeReward(id, std::move(run), std::move(chalRewardState));
     };
     doors.pickOwnItem = [this](std::string title, std::function<void(const std::optional<std::string>&)> chosen) {
         root_.open<items_table>(

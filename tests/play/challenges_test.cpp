@@ -175,7 +175,8 @@ TEST_F(Challenges, TheSearchFindsOnlyWhatWasTypedLastAndNeverSendsToNobody) {
     }
 }
 
-TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
+// The test moves the runner to the goal, which its proof does not show: the game wins, the server pays nothing.
+TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonButAWinItsProofDoesNotShowPaysNothing) {
     backend.setCoins("ann", 150);
     Seat& ann = join("ann");
     // Of the day's three, at least two need an item.
@@ -213,6 +214,7 @@ TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
         ann.frames(3);
         EXPECT_TRUE(runOf(ann).game_paused) << "a win holds the run";
         backend.play(3s);
+        EXPECT_EQ(ann.takeAlert(), "Item already received");
         EXPECT_FALSE(daily.active_chaldata());
         EXPECT_FALSE(runOf(ann).game_paused) << "and lets it go once the reward is settled";
         ann.root().showMenu();
@@ -222,12 +224,9 @@ TEST_F(Challenges, ADailyChallengeWithABorrowedItemIsWonAndPaidOnce) {
         ann.frames(10);
     };
     winOnce();
-    EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
+    EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 0);
     choose([&](const auto& record) { return record.id == chosen.id; });
     ASSERT_TRUE(ann.shows("dc_w.subw.start_btn")) << "the borrow lasts an hour";
-    winOnce();
-    EXPECT_EQ(ann.takeAlert(), "Item already received");
-    EXPECT_EQ(backend.dump("ann")["items"][reward].integer(), 1);
 }
 
 TEST_F(Challenges, ARejectedRowLeavesTheInboxAndTheRestCloseUp) {
@@ -313,7 +312,7 @@ TEST_F(Challenges, TheFootballShoesAreBorrowedForAHundredOrBoughtAndWornForTheRu
 TEST_F(Challenges, AWinWhoseRewardIsNeverAnsweredEndsTenSecondsLater) {
     Seat& ann = join("ann");
     int claims = 0;
-    ann.root().features.items.receiveChallengeReward = [&claims](const std::string&, const auto&) { ++claims; };
+    ann.root().features.items.receiveChallengeReward = [&claims](const std::string&, auto, const auto&) { ++claims; };
     ann.click("dailychallenges_btn");
     backend.settle();
     ann.frames(10);

@@ -65,7 +65,7 @@ protected:
     /// Asks for the reward of a daily challenge; true when it was given.
     std::optional<bool> claim(Seat& seat, const std::string& id) {
         std::optional<bool> given;
-        seat.root().features.items.receiveChallengeReward(id, [&given](bool answer) { given = answer; });
+        seat.root().features.items.receiveChallengeReward(id, {}, [&given](bool answer) { given = answer; });
         backend.play(1s);
         while (!seat.takeAlert().empty()) {
         }
@@ -193,7 +193,7 @@ TEST_F(HostileChallenges, AResultSettlesOnlyByTheReceiversOwnRunProvenOnce) {
     }
 }
 
-TEST_F(HostileChallenges, ADailyRewardIsPaidOnceAndOnlyForToday) {
+TEST_F(HostileChallenges, ADailyRewardClaimedWithNoRunPaysNothing) {
     Seat& eve = join("eve");
     const auto today = challenges::readDailyList(ask(eve, kDailyListPath, {}));
     ASSERT_TRUE(today && today->size() == kDailyChallengesADay);
@@ -204,10 +204,9 @@ TEST_F(HostileChallenges, ADailyRewardIsPaidOnceAndOnlyForToday) {
                                       std::string("x"), std::string(""), std::to_string(id) + "0"}) {
         EXPECT_EQ(claim(eve, forged), false) << forged;
     }
-    EXPECT_EQ(claim(eve, first.id), true);
-    EXPECT_EQ(claim(eve, first.id), false) << "once a day";
+    EXPECT_EQ(claim(eve, first.id), false) << "today's, but no run won it";
     backend.settle();
-    EXPECT_EQ(backend.dump("eve")["items"][first.reward].integer(), 1);
+    EXPECT_EQ(backend.dump("eve")["items"][first.reward].integer(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/rooms/core.h"
+#include "protocol/rooms/tasks.h"
 #include "protocol/rooms/troll.h"
+#include "protocol/web/challenges.h"
 #include "rules/played_run.h"
+#include "rules/sim/solo/goals.h"
 #include "server/server_fixture.h"
+#include "server/store/daily_challenges.h"
 
 namespace pomvale::server::test {
 namespace {
@@ -233,6 +237,87 @@ TEST_F(HostileRuns, AProofOutlivesARestartAndStillPaysOnce) {
     EXPECT_TRUE(addCoins(again, againHome, played.paid.back().coins));
     EXPECT_FALSE(addCoins(again, againHome, played.paid.back().coins));
     EXPECT_EQ(coins(), played.paid.back().coins);
+}
+
+/// The day's challenge of a score on skates, and a run from the seed that reached it if one was found.
+struct DailyWin {
+    daily_challenges::DailyChallenge challenge;
+    sim::PlayedRun played;
+};
+
+DailyWin winDaily(std::int64_t now, std::uint64_t seed) {
+    const std::vector<daily_challenges::DailyChallenge> today = daily_challenges::ofDay(now);
+    // Of the score goals, the one that takes every coin is beyond a careful player who only keeps alive.
+    const auto scored = std::ranges::find(today, "gskate", &daily_challenges::DailyChallenge::type);
+    const auto chosen = scored != today.end() ? *scored : today.front();
+    sim::ProofStart start;
+    start.daily = chosen.type;
+    DailyWin win{chosen, sim::PlayedRun(start, seed)};
+    std::optional<sim::PlayedRun> played = sim::carefulRun(start, seed, static_cast<int>(sim::kDailyGoalScore) + 10);
+    if (played) win.played = std::move(*played);
+    return win;
+}
+
+TEST_F(HostileRuns, ADailyRewardIsPaidOnlyForAProvenRunThatReachedItsGoalOnce) {
+    namespace ch = protocol::challenges;
+    const auto claim = [this](const std::string& challenge, const std::string& ticket, const std::string& proof) {
+        const Channel task =
+            eve.join({"",
+                      std::string(protocol::tasks::kRoomType),
+                      false,
+                      {},
+                      {{std::string(protocol::tasks::kTaskKey), std::string(ch::kDailyRewardTask) + ":" + challenge},
+                       {std::string(ch::kRewardTicketKey), ticket},
+                       {std::string(ch::kRewardProofKey), proof}}});
+        return eve.next(task) != protocol::tasks::kStatus("fail");
+    };
+    const auto items = [this] { return op.dump("eve")["items"]; };
+    const std::int64_t now = options.manualClockStart.count();
+    // A careful player does not find a way through every world; such a ticket is left unused.
+    const auto winningTicket = [this](std::int64_t day) {
+        Ticket ticket = ticketFor(eve, home);
+        DailyWin win = winDaily(day, ticket.seed);
+        for (int tries = 0; tries < 10 && !sim::replay(win.played.proof, ticket.seed).dailyReached; ++tries) {
+            ticket = ticketFor(eve, home);
+            win = winDaily(day, ticket.seed);
+        }
+        EXPECT_TRUE(sim::replay(win.played.proof, ticket.seed).dailyReached);
+        return std::pair{ticket, win};
+    };
+    const auto [ticket, win] = winningTicket(now);
+    const std::string id = std::to_string(win.challenge.id);
+    const std::string proof = win.played.proof.text();
+
+    EXPECT_FALSE(claim(id, "", "")) << "no run";
+    EXPECT_FALSE(claim(id, std::to_string(ticket.id + 50), proof)) << "a ticket never issued";
+    EXPECT_FALSE(claim(id, std::to_string(ticket.id), proof)) << "played faster than real time";
+    server->advance(win.played.now);
+    sim::Proof shortOfIt = win.played.proof;
+    shortOfIt.steps.resize(shortOfIt.steps.size() / 20);
+    EXPECT_FALSE(claim(id, std::to_string(ticket.id), shortOfIt.text())) << "a run that fell short";
+    Client bob = player("bob");
+    const Channel bobHome = bob.joinCoreRoom();
+    const Ticket bobs = ticketFor(bob, bobHome);
+    EXPECT_FALSE(claim(id, std::to_string(bobs.id), proof)) << "another account's ticket";
+    for (const auto& other : daily_challenges::ofDay(now)) {
+        if (other.type == win.challenge.type) continue;
+        EXPECT_FALSE(claim(std::to_string(other.id), std::to_string(ticket.id), proof)) << "another kind";
+    }
+    EXPECT_TRUE(items().empty());
+
+    EXPECT_TRUE(claim(id, std::to_string(ticket.id), proof));
+    EXPECT_FALSE(claim(id, std::to_string(ticket.id), proof)) << "once";
+    EXPECT_EQ(items(), (json{{std::string(win.challenge.reward), 1}}));
+
+    // On a later day the same ticket wins nothing, where a new run of its own does.
+    constexpr std::int64_t kTwoDays = 2 * 24 * 60 * 60;
+    server->leap(std::chrono::seconds(kTwoDays));
+    const DailyWin tomorrow = winDaily(now + kTwoDays, ticket.seed);
+    const std::string tomorrowsId = std::to_string(tomorrow.challenge.id);
+    EXPECT_FALSE(claim(tomorrowsId, std::to_string(ticket.id), tomorrow.played.proof.text())) << "a ticket replayed";
+    const auto [fresh, again] = winningTicket(now + kTwoDays);
+    server->advance(again.played.now);
+    EXPECT_TRUE(claim(tomorrowsId, std::to_string(fresh.id), again.played.proof.text()));
 }
 
 }  // namespace

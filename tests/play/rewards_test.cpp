@@ -123,7 +123,7 @@ TEST_F(Rewards, TasksUnderWayTogetherEachGetTheirOwnAnswer) {
             "angelpack", [&] { heard.insert("unpacked"); }, [&] { heard.insert("lost"); });
         tasks.unpackItem(
             "neonpack", [&] { heard.insert("not owned"); }, [&] { heard.insert("lost"); });
-        tasks.receiveChallengeReward("wings", [&](bool given) { heard.insert(given ? "given" : "refused"); });
+        tasks.receiveChallengeReward("wings", {}, [&](bool given) { heard.insert(given ? "given" : "refused"); });
     });
     backend.play(1s);
     EXPECT_THAT(heard, testing::ElementsAre("refused", "unpacked"));

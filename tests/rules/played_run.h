@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -78,5 +79,56 @@ struct PlayedRun {
 private:
     std::size_t retried_ = 0;
 };
+
+/// A careful player's first life, which scores `score`: where a life ends, it is played again from the start with a
+/// jump or a slide a little before, until one gets past. Empty when none is found.
+inline std::optional<PlayedRun> carefulRun(const ProofStart& start, std::uint64_t seed, int score) {
+    using namespace std::chrono_literals;
+    constexpr int kJumpHeld = 9, kSlideHeld = 15, kLookBack = 40, kMostTries = 3000;
+    std::map<int, Control> presses;
+    // Plays from the start with `presses`: the frame at which the life ended, or none once it has scored enough.
+    const auto play = [&](PlayedRun& played) -> std::optional<int> {
+        played.take(Act::Stand);
+        played.now += 3000ms;
+        played.take(Act::Go);
+        for (int frame = 0; frame < 20'000; ++frame) {
+            played.now += frame % 3 == 2 ? 34ms : 33ms;
+            played.take(Act::Frame);
+            if (played.run.player.dead) return frame;
+            if (played.run.score >= score) return std::nullopt;
+            for (const auto& [at, control] : presses) {
+                const int held = control == Control::Jump ? kJumpHeld : kSlideHeld;
+                if (at == frame) played.take(Act::KeyDown, static_cast<std::uint32_t>(control));
+                if (at + held == frame) played.take(Act::KeyUp, static_cast<std::uint32_t>(control));
+            }
+        }
+        return 0;
+    };
+    PlayedRun first(start, seed);
+    std::optional<int> ended = play(first);
+    if (!ended) return first;
+    for (int tries = 0; tries < kMostTries && ended;) {
+        const int death = *ended;
+        bool passed = false;
+        for (int back = 1; back <= kLookBack && !passed && tries < kMostTries; ++back) {
+            for (const Control control : {Control::Jump, Control::Slide}) {
+                if (presses.contains(death - back)) break;
+                presses[death - back] = control;
+                PlayedRun attempt(start, seed);
+                ++tries;
+                const std::optional<int> next = play(attempt);
+                if (!next) return attempt;
+                if (*next > death) {
+                    ended = next;
+                    passed = true;
+                    break;
+                }
+                presses.erase(death - back);
+            }
+        }
+        if (!passed) return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 }  // namespace pomvale::sim

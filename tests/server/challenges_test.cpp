@@ -212,9 +212,6 @@ TEST_F(CoinChallenges, ThirtyAnHour) {
 class DailyChallenges : public ServerTest {
 protected:
     json todays() { return json::parse(fetch(server->url(), std::string(protocol::challenges::kDailyListPath)).body); }
-    static Message claim(Client& client, const std::string& id) {
-        return client.next(client.join({"", "taskservice", false, {}, RoomData{{"task", "chalreward:" + id}}}));
-    }
 };
 
 TEST_F(DailyChallenges, ThreeKindsADayEachWithItsRequiredItemAndAReward) {
@@ -243,28 +240,5 @@ TEST_F(DailyChallenges, ThreeKindsADayEachWithItsRequiredItemAndAReward) {
     }
     EXPECT_EQ(kindsSeen.size(), 4u) << "each kind comes up";
 }
-
-TEST_F(DailyChallenges, EachRewardIsPaidOnceADayAndOnlyWhileItIsToday) {
-    Client ann = player("ann");
-    const json today = todays();
-    const std::string id = std::to_string(today[0]["id"].get<std::int64_t>());
-    const std::string reward = today[0]["reward"];
-    EXPECT_EQ(claim(ann, id), tasks::kRewardPaid(reward));
-    EXPECT_EQ(claim(ann, id), tasks::kStatus("fail")) << "twice";
-    EXPECT_EQ(op.dump("ann")["items"][reward], 1);
-
-    // Another account is paid its own; a made-up id or another day's is not.
-    Client bob = player("bob");
-    EXPECT_EQ(claim(bob, id), tasks::kRewardPaid(reward));
-    for (const std::string& forged :
-         {std::string("x"), std::string(""), std::to_string(std::stoll(id) + 4), std::string("-1")})
-        EXPECT_EQ(claim(bob, forged), tasks::kStatus("fail")) << forged;
-
-    server->advance(24h);
-    EXPECT_EQ(claim(ann, id), tasks::kStatus("fail")) << "yesterday's";
-    const std::string fresh = std::to_string(todays()[0]["id"].get<std::int64_t>());
-    EXPECT_EQ(claim(ann, fresh), tasks::kRewardPaid(todays()[0]["reward"].get<std::string>()));
-}
-
 }  // namespace
 }  // namespace pomvale::server::test

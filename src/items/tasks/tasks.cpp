@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "protocol/rooms/tasks.h"
+#include "protocol/web/challenges.h"
 #include "rules/numbers.h"
 #include "rules/strings.h"
 #include "shell/game_root.h"
@@ -163,8 +164,11 @@ void Tasks::giveItemByStamp(const std::string& a, const std::string& b) {
     service_.ask({.joinData = request(fmt::format("giveitem:{}:{}", a, b)), .done = step(given)});
 }
 
-void Tasks::receiveChallengeReward(const std::string& reward, Outcome chalRewardState) {
-    service_.ask({.joinData = request("chalreward:" + reward),
+void Tasks::receiveChallengeReward(const std::string& reward, shell::WinningRun run, Outcome chalRewardState) {
+    using namespace protocol::challenges;
+    const protocol::RoomData proven{{std::string(kRewardTicketKey), std::to_string(run.ticket)},
+                                    {std::string(kRewardProofKey), std::move(run.proof)}};
+    service_.ask({.joinData = request(std::string(kDailyRewardTask) + ":" + reward, proven),
                   .done = step([chalRewardState] { chalRewardState(true); }),
                   .fail = step(refusal("Item already received", chalRewardState)),
                   .unanswered = refusal("Reward Error", chalRewardState)});

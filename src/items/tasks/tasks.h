@@ -3,6 +3,7 @@
 #include <span>
 
 #include "items/tasks/task_service.h"
+#include "shell/doors/item_doors.h"
 
 namespace pomvale::shell {
 class GameRoot;
@@ -40,7 +41,7 @@ public:
     void claimEasterSet();
     void redeemGC(const std::string& a, const std::string& b, const std::string& c, Outcome received);
     void giveItemByStamp(const std::string& a, const std::string& b);
-    void receiveChallengeReward(const std::string& reward, Outcome chalRewardState);
+    void receiveChallengeReward(const std::string& reward, shell::WinningRun run, Outcome chalRewardState);
 
 private:
     /// A step that shows `text` and then reports the failure.

@@ -75,5 +75,9 @@ inline constexpr std::size_t kDailyChallengesADay = 3;
 
 /// The task that pays a won daily challenge: this, a ":" and the challenge's id.
 inline constexpr std::string_view kDailyRewardTask = "chalreward";
+/// Beside the task in its join data: the ticket of the run that won it, and the proof of that run (`sim::Proof::text`),
+/// by which the reward is paid.
+inline constexpr std::string_view kRewardTicketKey = "ticket";
+inline constexpr std::string_view kRewardProofKey = "proof";
 
 }  // namespace pomvale::protocol::challenges

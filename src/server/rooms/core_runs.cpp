@@ -27,25 +27,14 @@ using run_tickets::Proven;
 /// The reason of a run's coins in the ledger.
 constexpr std::string_view kRunCoins = "SPR";
 
-/// What a proof replays to, and what it says the run had.
-struct Replayed {
-    std::vector<sim::RunPay> rounds;
-    sim::ProofStart start;
-    /// The power-ups of every round, together.
-    std::uint32_t powerUps = 0;
-    std::int64_t playedFromMs = 0;
-    revive_chips::Tally chips;
-    /// The troll boxes that landed in it.
-    std::vector<troll_boxes::Spot> boxes;
-};
+}  // namespace
 
-/// Nothing for a proof that cannot be read, or whose frames came sooner than they last: a run played faster than real
-/// time on the server's clock.
 std::optional<Replayed> replayed(const Proven& proven) {
     const std::optional<sim::Proof> proof = sim::Proof::read(proven.proof);
     if (!proof || proof->lasted().count() > proven.provedMs - proven.ticket.issuedMs) return std::nullopt;
     sim::Replay replay = sim::replay(*proof, proven.ticket.seed);
     Replayed result{.rounds = std::move(replay.rounds),
+                    .dailyReached = replay.dailyReached,
                     .start = proof->start,
                     .powerUps = proof->start.owned,
                     .playedFromMs = proven.provedMs - proof->lasted().count(),
@@ -57,8 +46,6 @@ std::optional<Replayed> replayed(const Proven& proven) {
     return result;
 }
 
-/// Every item that the run wore or used is in the player's vault, each revive spent a chip that the server counted,
-/// each troll box in it is one that the server relayed to the player while it ran, and its time of play is its own.
 bool mayPay(Transaction& tx, const Player& player, const Proven& proven, const Replayed& run) {
     return run_items::allOwned(tx, player.id, run.start, run.powerUps) &&
            troll_boxes::claim(tx, player.id, proven.ticket.id, proven.ticket.issuedMs, proven.provedMs, run.boxes) &&
@@ -66,8 +53,7 @@ bool mayPay(Transaction& tx, const Player& player, const Proven& proven, const R
            revive_chips::book(tx, player, proven.ticket.id, run.chips);
 }
 
-/// Replays on the backend's pool, never on the network thread, then calls `next` there while the owner is present.
-void referee(Member& owner, Proven proven, std::function<void(Member&, const Proven&, std::optional<Replayed>)> next) {
+void referee(Member& owner, Proven proven, Refereed next) {
     Backend& backend = owner.backend();
     Loop& loop = backend.loop;
     const Loop::Promise promise = loop.promise();
@@ -87,6 +73,8 @@ void referee(Member& owner, Proven proven, std::function<void(Member&, const Pro
     });
     if (!queued) loop.fulfil(promise, finish(std::nullopt));
 }
+
+namespace {
 
 void issueTicket(Member& owner) {
     Backend& backend = owner.backend();

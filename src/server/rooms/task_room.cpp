@@ -8,6 +8,8 @@
 #include "protocol/rooms/tasks.h"
 #include "protocol/web/challenges.h"
 #include "server/backend.h"
+#include "server/rooms/core_runs.h"
+#include "server/rooms/member.h"
 #include "server/rooms/room.h"
 #include "server/store/calendar.h"
 #include "server/store/daily_challenges.h"
@@ -20,6 +22,8 @@ namespace {
 using namespace protocol::tasks;
 using protocol::Message;
 using protocol::Text;
+using protocol::challenges::kRewardProofKey;
+using protocol::challenges::kRewardTicketKey;
 
 /// What a joiner asks for.
 struct TaskRequest {
@@ -96,13 +100,12 @@ Message openCalendarDoor(Transaction& tx, const TaskRequest& request) {
     return kDoorOpened(calendar::open(tx, request.account, *door));
 }
 
-/// "chalreward:ID", after a daily challenge was won. The game decides the win; the server pays once a day.
-Message payDailyReward(Transaction& tx, const TaskRequest& request) {
+/// The ids of a reward claim: the challenge after "chalreward:", and the ticket of the run beside it.
+std::int64_t idIn(const Text& text) {
     std::int64_t id = 0;
-    const Text& text = request.parameter;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (error != std::errc() || end != text.data() + text.size()) throw Refusal("There is no such challenge.");
-    return kRewardPaid(Text(daily_challenges::payReward(tx, request.account, id)));
+    return id;
 }
 
 /// Each runs as one transaction and returns its answer; a Refusal is answered by "fail". What a task gives follows
@@ -112,7 +115,6 @@ constexpr std::pair<std::string_view, Message (*)(Transaction&, const TaskReques
     {kWelcomeSet, giveWelcomeSet},
     {kSellItems, sellItems},
     {kCalendar, openCalendarDoor},
-    {protocol::challenges::kDailyRewardTask, payDailyReward},
 };
 
 Message carryOut(Transaction& tx, const TaskRequest& request) {
@@ -130,6 +132,8 @@ public:
 
 private:
     void onJoin(Member& member, const Applicant& applicant) override {
+        if (requestOf(applicant, 0).name == protocol::challenges::kDailyRewardTask)
+            return payDailyReward(member, requestOf(applicant, 0));
         member.transact(
             [request = requestOf(applicant, backend().random())](Transaction& tx) { return carryOut(tx, request); },
             [&member](const Message& answer) { member.send(answer); },
@@ -140,6 +144,40 @@ private:
     }
 
     void onMessage(Member&, const Message&) override {}
+
+    /// "chalreward:ID", after a daily challenge was won: the reward of today's challenge ID, once a day, and only for
+    /// a run from one of the player's tickets whose proof replays to reaching that challenge's goal.
+    void payDailyReward(Member& member, const TaskRequest& request) {
+        const auto failed = [&member](const Refusal&) { member.send(kStatus(Text(kFail))); };
+        const std::int64_t now = backend().clock.unixMillis().count();
+        member.transact(
+            [request, now](Transaction& tx) {
+                const std::int64_t challenge = idIn(request.parameter);
+                const std::int64_t ticket = idIn(protocol::textOf(request.joinData, kRewardTicketKey));
+                const Text proof = protocol::textOf(request.joinData, kRewardProofKey);
+                if (!run_tickets::prove(tx, request.account, ticket, proof, now))
+                    throw Refusal("That run is not yours.");
+                return std::pair{challenge, *run_tickets::proof(tx, request.account, ticket)};
+            },
+            [&member, failed](std::pair<std::int64_t, run_tickets::Proven> claim) {
+                referee(
+                    member, std::move(claim.second),
+                    [challenge = claim.first, failed](Member& member, const run_tickets::Proven& proven,
+                                                      std::optional<Replayed> run) {
+                        if (!run || !run->dailyReached) return failed(Refusal("That run did not win it."));
+                        member.transact(
+                            [player = member.player(), challenge, proven, run = std::move(*run)](Transaction& tx) {
+                                if (!daily_challenges::isOfToday(tx, challenge, run.start.daily) ||
+                                    !mayPay(tx, player, proven, run) ||
+                                    !run_tickets::payRound(tx, proven.ticket.id, 0, run_tickets::Earning::DailyReward))
+                                    throw Refusal("That run cannot pay.");
+                                return kRewardPaid(Text(daily_challenges::payReward(tx, player.id, challenge)));
+                            },
+                            [&member](const Message& answer) { member.send(answer); }, failed);
+                    });
+            },
+            failed);
+    }
 };
 
 }  // namespace

@@ -44,6 +44,12 @@ std::vector<DailyChallenge> ofDay(std::int64_t now) {
     return list;
 }
 
+bool isOfToday(Transaction& tx, std::int64_t id, std::string_view type) {
+    const std::vector<DailyChallenge> today = ofDay(tx.now);
+    const auto found = std::ranges::find(today, id, &DailyChallenge::id);
+    return found != today.end() && found->type == type;
+}
+
 std::string_view payReward(Transaction& tx, AccountId account, std::int64_t id) {
     const std::vector<DailyChallenge> today = ofDay(tx.now);
     const auto found = std::ranges::find(today, id, &DailyChallenge::id);

@@ -21,6 +21,9 @@ struct DailyChallenge {
 /// Those of the UTC day that holds `now` (Unix seconds).
 std::vector<DailyChallenge> ofDay(std::int64_t now);
 
+/// Whether `id` is one of today's challenges, and of the kind `type`.
+bool isOfToday(Transaction& tx, std::int64_t id, std::string_view type);
+
 /// Gives the reward of today's challenge `id`, and returns its item. Throws Refusal if the challenge is not one of
 /// today's or its reward was taken today already.
 std::string_view payReward(Transaction& tx, AccountId account, std::int64_t id);

@@ -61,10 +61,23 @@ bool claimPlayTime(Transaction& tx, AccountId account, const Proven& proven, std
     return true;
 }
 
+namespace {
+
+std::string_view kindOf(Earning earning) {
+    switch (earning) {
+        case Earning::Xp: return "xp";
+        case Earning::Coins: return "coins";
+        case Earning::Challenge: return "challenge";
+        case Earning::DailyReward: return "daily";
+    }
+    return "";
+}
+
+}  // namespace
+
 bool payRound(Transaction& tx, std::int64_t ticket, std::size_t round, Earning earning) {
-    const char* kind = earning == Earning::Xp ? "xp" : earning == Earning::Coins ? "coins" : "challenge";
     return tx.db.execute("INSERT OR IGNORE INTO run_rounds_paid (ticket, round, kind) VALUES (?, ?, ?)", ticket,
-                         static_cast<std::int64_t>(round), kind) == 1;
+                         static_cast<std::int64_t>(round), kindOf(earning)) == 1;
 }
 
 }  // namespace pomvale::server::run_tickets

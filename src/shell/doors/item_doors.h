@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@
 #include "platform/display/node.h"
 
 namespace pomvale::shell {
+
+/// The run that won a daily challenge, for the server to replay: the ticket that it was played from, and its proof.
+struct WinningRun {
+    std::int64_t ticket = 0;
+    std::string proof;
+};
 
 /// What the shell opens of the items, the shop and the rewards. `items::Items` fills it in.
 struct ItemDoors {
@@ -26,9 +33,9 @@ struct ItemDoors {
     std::function<void(std::vector<std::string> ids)> showItemList;
     /// Places the welcome-set window on the menu.
     Action showWelcomeSet;
-    /// Asks for the reward of a won daily challenge; `chalRewardState` hears whether it was given, unless nobody
-    /// answered.
-    std::function<void(const std::string& challengeId, std::function<void(bool given)> chalRewardState)>
+    /// Asks for the reward of a daily challenge that `run` won; `chalRewardState` hears whether it was given, unless
+    /// nobody answered.
+    std::function<void(const std::string& challengeId, WinningRun run, std::function<void(bool given)> chalRewardState)>
         receiveChallengeReward;
     /// Lets the player choose one of their own items; `chosen` is called once, with nothing when the picker closes.
     std::function<void(std::string title, std::function<void(const std::optional<std::string>& id)> chosen)>

@@ -13,7 +13,8 @@ CREATE TABLE run_tickets (
 ) STRICT;
 CREATE INDEX run_tickets_by_proof ON run_tickets (account, proved_ms);
 
--- What each round of a ticket's proof has paid: its XP ('xp') and its coins ('coins'), each once.
+-- What each round of a ticket's proof has paid, each once: its XP ('xp'), its coins ('coins'), the settling of a coin
+-- challenge ('challenge') and the reward of a daily challenge ('daily', round 0).
 CREATE TABLE run_rounds_paid (
     ticket INTEGER NOT NULL REFERENCES run_tickets,
     round  INTEGER NOT NULL,
