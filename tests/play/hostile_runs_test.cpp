@@ -1,4 +1,5 @@
-// Attacks on the pay of solo runs: coins and XP come only from a proof that the server replays from a ticket it drew.
+// Attacks on the pay of solo runs: coins, XP and daily rewards come only from a proof that the server replays from a
+// ticket it drew.
 
 #include <nlohmann/json.hpp>
 
