@@ -185,6 +185,11 @@ void playAndReport(benchmark::State& state, const MeasuredServer& server, std::s
         state.counters["p99_ms"] = delays.p99Ms;
         state.counters["deliveries"] = static_cast<double>(delays.deliveries);
         state.counters["delivered"] = delays.deliveredShare;
+        // What missed the end: came late, or never came (as to peers that the server dropped).
+        state.counters["late"] = static_cast<double>(delays.late);
+        state.counters["lost"] = static_cast<double>(delays.lost);
+        state.counters["disconnected"] = static_cast<double>(delays.disconnected);
+        state.counters["send_lag_ms"] = delays.sendLagMs;
         state.counters["server_cpu"] = cpuSpent / seconds;
         state.counters["busiest_thread_cpu"] = threadSpent / seconds;
         // How near the server runs to what the system allows: compare with a small write's cost.
@@ -194,9 +199,11 @@ void playAndReport(benchmark::State& state, const MeasuredServer& server, std::s
             // The counters are not shown beside an error, so it tells the main ones itself.
             state.SkipWithError(
                 fmt::format("only {:.2f}% of the messages arrived in time (p99 {:.1f} ms, the server at "
-                            "{:.0f}% of a core, its busiest thread at {:.0f}%)",
+                            "{:.0f}% of a core, its busiest thread at {:.0f}%); {} came late and {} never, {} "
+                            "connections were dropped, and the clients sent up to {:.0f} ms behind their schedule",
                             100 * delays.deliveredShare, delays.p99Ms, 100 * state.counters["server_cpu"],
-                            100 * state.counters["busiest_thread_cpu"])
+                            100 * state.counters["busiest_thread_cpu"], delays.late, delays.lost, delays.disconnected,
+                            delays.sendLagMs)
                     .c_str());
         }
     }
