@@ -86,21 +86,25 @@ void issueTicket(Member& owner) {
         [](const Refusal&) {});
 }
 
-/// Credits the XP of each round that has not had it.
+/// Credits the XP of each round that has not had it, and raises the bests to the run's.
+void creditRounds(Transaction& tx, const Player& player, const Proven& proven, const Replayed& run) {
+    int highscore = 0, combo = 0;
+    for (std::size_t round = 0; round < run.rounds.size(); ++round) {
+        if (run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Xp))
+            experience::credit(tx, player.id, run.rounds[round].xp);
+        highscore = std::max(highscore, run.rounds[round].score);
+        combo = std::max(combo, run.rounds[round].combo);
+    }
+    run_bests::raise(tx, player, highscore, combo);
+}
+
 void payRunXp(Member& owner, const Proven& proven, std::optional<Replayed> run) {
     if (!run) return;
     owner.transact(
         [player = owner.player(), proven, run = std::move(*run)](Transaction& tx) {
             // Refused, so that nothing of a run that cannot pay is kept.
             if (!mayPay(tx, player, proven, run)) throw Refusal("That run cannot pay.");
-            int highscore = 0, combo = 0;
-            for (std::size_t round = 0; round < run.rounds.size(); ++round) {
-                if (run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Xp))
-                    experience::credit(tx, player.id, run.rounds[round].xp);
-                highscore = std::max(highscore, run.rounds[round].score);
-                combo = std::max(combo, run.rounds[round].combo);
-            }
-            run_bests::raise(tx, player, highscore, combo);
+            creditRounds(tx, player, proven, run);
         },
         [] {}, [](const Refusal&) {});
 }
@@ -147,6 +151,8 @@ void payRunCoins(Member& owner, protocol::Integer claim) {
                         member.transact(
                             [player = member.player(), proven, claim, run = std::move(*run)](Transaction& tx) {
                                 if (!mayPay(tx, player, proven, run)) throw Refusal("That run cannot pay.");
+                                // A server that stopped between the proof and its replay owes the XP still.
+                                creditRounds(tx, player, proven, run);
                                 const std::size_t round = run.rounds.size() - 1;
                                 if (!run_tickets::payRound(tx, proven.ticket.id, round, run_tickets::Earning::Coins))
                                     throw Refusal("That run has been paid.");
