@@ -97,18 +97,25 @@ TEST_F(KilledRuns, AProvenRunPaysOnceWhereverTheServerDies) {
     // Every ticket is drawn first, so that one wait in real time covers the length of every run; then the server dies
     // with the tickets drawn and nothing proven.
     start();
+    // The test's player earns coins in most worlds, not all: a ticket whose world pays none is left unused.
+    constexpr int kTicketsToTry = 10;
     for (Runner& runner : runners) {
         Client client(url);
         client.logIn(runner.name);
         const Channel home = client.joinCoreRoom();
-        client.send(home, kGetRunTicket());
-        kRunTicket.match(awaitAnswer(client, home).at(0), [&](Integer id, const Text& seed) {
-            runner.ticket = id;
-            runner.played.emplace(sim::ProofStart{}, std::stoull(seed));
-        });
+        for (int ticket = 0; ticket < kTicketsToTry && (!runner.played || runner.coins() == 0); ++ticket) {
+            runner.played.reset();
+            client.send(home, kGetRunTicket());
+            kRunTicket.match(awaitAnswer(client, home).at(0), [&](Integer id, const Text& seed) {
+                runner.ticket = id;
+                runner.played.emplace(sim::ProofStart{}, std::stoull(seed));
+            });
+            ASSERT_TRUE(runner.played);
+            for (int tries = 0; tries < 40 && (runner.played->paid.empty() || runner.coins() == 0); ++tries)
+                runner.played->play(1);
+            if (runner.played->paid.empty()) runner.played.reset();
+        }
         ASSERT_TRUE(runner.played);
-        for (int tries = 0; tries < 40 && (runner.played->paid.empty() || runner.coins() == 0); ++tries)
-            runner.played->play(1);
         ASSERT_GT(runner.coins(), 0);
     }
     kill();
