@@ -293,18 +293,6 @@ TEST_F(HostileClient, NewAccountsBringNoFreshCodeGuesses) {
         << "another address";
 }
 
-TEST_F(HostileClient, ARunOfALevelCountsOnceAMinute) {
-    const std::string level = "leveldata=beakdddkblbiakmchkd&replaydata=0123456789&levelname=";
-    ASSERT_EQ(eve.post("/levels/publish.php", level + "mine").body, "ok");
-    EXPECT_EQ(eve.get("/levels/play.php?won=1&id=1").status, 200);
-    for (int run = 0; run < 50; ++run) EXPECT_EQ(eve.get("/levels/play.php?won=1&id=1").status, 429);
-    server->advance(1min);
-    EXPECT_EQ(eve.get("/levels/play.php?won=0&id=1").status, 200);
-    const json listed = json::parse(fetch(server->url(), "/levels/browse.php?id=1").body)["list"].at(0);
-    EXPECT_EQ(listed["wins"], 1);
-    EXPECT_EQ(listed["fails"], 1);
-}
-
 TEST_F(HostileClient, PublishingHasADailyQuotaAndATotal) {
     options.levelsPerDay = 3;
     options.levelsPerAccount = 5;

@@ -1,6 +1,8 @@
-#include "protocol/web/levels.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/io/pump.h"
 #include "play/playground.h"
+#include "protocol/web/levels.h"
 #include "rules/sim/solo/level_text.h"
 #include "run/engine.h"
 
@@ -41,6 +43,15 @@ protected:
                                     {{"levelname", name}, {"leveldata", level}, {"replaydata", "0123456789"}},
                                     [](const std::string& answer) { EXPECT_EQ(answer, "ok"); });
         backend.settle();
+    }
+    /// The level's entry as the web service lists it.
+    nlohmann::json listed(Seat& seat, int id) {
+        nlohmann::json level;
+        seat.root().client.web.get(
+            seat.root(), protocol::levels::kBrowsePath, {{"id", std::to_string(id)}},
+            [&level](const std::string& answer) { level = nlohmann::json::parse(answer)["list"].at(0); });
+        backend.settle();
+        return level;
     }
     static void startLevel(Seat& seat, const std::string& row) {
         seat.click("browser." + row);
@@ -229,6 +240,9 @@ TEST_F(Levels, ARetryIsAFreshRunAfterAWinAsAfterADeath) {
     }
     EXPECT_EQ(ann.root().frame(), shell::Frame::kMenu);
     EXPECT_EQ(ann.find("browser"), nullptr);
+    // Every try counts, a retry as much as the first.
+    EXPECT_EQ(listed(ann, 2)["wins"], 2);
+    EXPECT_EQ(listed(ann, 1)["fails"], 2);
 }
 
 TEST_F(Levels, TheBrowserPagesSortsAndSearches) {

@@ -17,7 +17,12 @@ constexpr double kPastTheFlag = 20;
 
 PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const sim::LevelText& text,
                        Ref<levelbrowser> browser)
-    : RunScreen(std::move(place), root, run::levelSetup(root), root.random.bits()),
+    : PlayScreen(std::move(place), root, std::move(level), text, browser, root.tickets.take()) {}
+
+PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level, const sim::LevelText& text,
+                       Ref<levelbrowser> browser, std::optional<shell::RunTickets::Ticket> ticket)
+    : RunScreen(std::move(place), root, run::levelSetup(root), ticket ? ticket->seed : root.random.bits()),
+      ticket_(ticket),
       levelinfo(std::move(level)),
       browser_(browser) {
     levelover_disp.retry_btn.onClick([this] { retryLevel(); });
@@ -26,6 +31,7 @@ PlayScreen::PlayScreen(Place place, shell::GameRoot& root, PublishedLevel level,
     stage().keyDown.connect(*this, &PlayScreen::levelover_keydown);
     eachFrame([this] { levelover_disp.levelbrowser_btn.setEnabled(static_cast<bool>(browser_)); });
 
+    body.setProofStart(run::proofStartOf(root, run::levelSetup(root)));
     body.apply([&](sim::Run& run) { buildLevel(run, text); });
     startCountdown();
 }
@@ -39,11 +45,15 @@ void PlayScreen::levelOver(bool won) {
     body.steerable = false;
     levelover_disp.show(won, won ? "Time: " + level_runtime + " sec" : percent, progress);
     root.sounds.play("showpotsound"_sound);
-    root.client.web.get(*this, protocol::levels::kPlayPath,
-                        {{protocol::web::kAccessTokenKey, root.access_token},
-                         {protocol::levels::kWonKey, won ? "1" : "0"},
-                         {protocol::levels::kIdKey, std::to_string(levelinfo.id)},
-                         {protocol::levels::kProgressKey, won ? level_runtime + " seconds" : percent}});
+    const Form query = {{protocol::web::kAccessTokenKey, root.access_token},
+                        {protocol::levels::kWonKey, won ? "1" : "0"},
+                        {protocol::levels::kIdKey, std::to_string(levelinfo.id)},
+                        {protocol::levels::kProgressKey, won ? level_runtime + " seconds" : percent}};
+    // Without a ticket the run counts nothing, but the keys still tell how it went.
+    if (!ticket_) return root.client.web.get(*this, protocol::levels::kPlayPath, query);
+    root.client.web.post(*this, withQuery(protocol::levels::kPlayPath, query),
+                         {{protocol::levels::kTicketKey, std::to_string(ticket_->id)},
+                          {protocol::levels::kProofKey, body.proof().text()}});
 }
 
 void PlayScreen::levelover_keydown(const KeyEvent& event) {
@@ -61,12 +71,7 @@ void PlayScreen::voteLevel(bool liked) {
 void PlayScreen::retryLevel() {
     levelover_disp.visible = false;
     body.steerable = true;
-    after(kRetryDelay, [this] {
-        body.apply([](sim::Run& run) {
-            backToStart(run);
-            run.standing = false;
-        });
-    });
+    after(kRetryDelay, [this] { body.act(sim::Act::Retry); });
 }
 
 void PlayScreen::reopenBrowser() {

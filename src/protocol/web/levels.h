@@ -36,6 +36,9 @@ inline constexpr const char* kWonKey = "won";
 /// How far a run got: "12.5 seconds" when it was won, else its share of the level.
 inline constexpr const char* kProgressKey = "p";
 inline constexpr const char* kVoteKey = "vote";
+// Posted beside a run's keys: the ticket that seeded the run, and the proof of what was played on it.
+inline constexpr const char* kTicketKey = "ticket";
+inline constexpr const char* kProofKey = "proof";
 
 // The members of a browsing answer, `{"pages": N, "list": [LEVEL...]}`, and of each level in it.
 inline constexpr const char* kPagesField = "pages";

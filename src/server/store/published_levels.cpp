@@ -120,14 +120,7 @@ Published countBy(Transaction& tx, AccountId creator) {
     return {.lastDay = rows.integer(1), .ever = rows.integer(0)};
 }
 
-bool countRun(Transaction& tx, AccountId account, std::int64_t id, bool won) {
-    constexpr std::int64_t kMinute = 60;
-    constexpr int kTooManyRequests = 429;
-    if (tx.db.execute("INSERT INTO run_reports (account, level, time) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE "
-                      "SET time = ?3 WHERE time <= ?3 - ?4",
-                      account, id, tx.now, kMinute) == 0) {
-        throw Refusal("Too many run reports", "That level's run was counted a moment ago.", kTooManyRequests);
-    }
+bool countRun(Transaction& tx, std::int64_t id, bool won) {
     return tx.db.execute("UPDATE levels SET wins = wins + ?, fails = fails + ? WHERE id = ?", won, !won, id) > 0;
 }
 

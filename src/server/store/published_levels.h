@@ -52,8 +52,8 @@ Page browse(Transaction& tx, const Search& search);
 std::optional<std::string> levelText(Transaction& tx, std::int64_t id);
 
 // These two tell whether there is such a level.
-/// Counts one run a minute for each account and level; throws Refusal for one more.
-bool countRun(Transaction& tx, AccountId account, std::int64_t id, bool won);
+/// Counts a win or a fail of the level. The caller has proven the run and counts it once.
+bool countRun(Transaction& tx, std::int64_t id, bool won);
 /// Takes the place of the account's earlier vote.
 bool vote(Transaction& tx, std::int64_t id, AccountId account, bool liked);
 

@@ -69,6 +69,7 @@ std::string_view kindOf(Earning earning) {
         case Earning::Coins: return "coins";
         case Earning::Challenge: return "challenge";
         case Earning::DailyReward: return "daily";
+        case Earning::LevelRun: return "level";
     }
     return "";
 }

@@ -41,9 +41,9 @@ std::optional<Proven> latestProof(Transaction& tx, AccountId account);
 /// account's paid runs was being played at the same time, so that runs played side by side pay as one.
 bool claimPlayTime(Transaction& tx, AccountId account, const Proven& proven, std::int64_t playedFromMs);
 
-/// What a round pays, each once: its XP, its coins, the settling of a coin challenge, or the reward of the daily
-/// challenge that it won.
-enum class Earning { Xp, Coins, Challenge, DailyReward };
+/// What a round pays, each once: its XP, its coins, the settling of a coin challenge, the reward of the daily
+/// challenge that it won, or the win or fail that it adds to a published level.
+enum class Earning { Xp, Coins, Challenge, DailyReward, LevelRun };
 
 /// Marks an earning of a round as paid, and tells whether it had not been before.
 bool payRound(Transaction& tx, std::int64_t ticket, std::size_t round, Earning earning);

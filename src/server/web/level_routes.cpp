@@ -9,6 +9,7 @@
 #include "server/backend.h"
 #include "server/store/level_saves.h"
 #include "server/store/published_levels.h"
+#include "server/web/level_proofs.h"
 #include "server/web/routes.h"
 
 namespace pomvale::server {
@@ -146,12 +147,18 @@ void serveFile(Call& call) {
         [id = numberIn(call.wildcard)](Transaction& tx) { return orNotFound(published_levels::levelText(tx, id)); });
 }
 
-/// Only a player's runs count, and one a minute for each level.
+/// Only a player's proven runs count, each once; the outcome that the game claims decides nothing.
 void reportRun(Call& call) {
-    call.replyFromStore([account = call.player().id, id = numberIn(call.query(kIdKey)),
-                         won = flagIn(call.query(kWonKey))](Transaction& tx) {
-        return okIfFound(published_levels::countRun(tx, account, id, won));
-    });
+    call.player();  // a guest is refused before anything else
+    flagIn(call.query(kWonKey));
+    const Fields posted = call.form();
+    const auto field = [&posted](const char* key) {
+        const auto found = posted.find(key);
+        return found == posted.end() ? std::string() : found->second;
+    };
+    const std::int64_t ticket = numberIn(field(kTicketKey));
+    if (ticket < 0) throw Refusal("That run is not proven.", 403);
+    countByProof(call, {.level = numberIn(call.query(kIdKey)), .ticket = ticket, .proof = field(kProofKey)});
 }
 
 void vote(Call& call) {
@@ -167,7 +174,8 @@ Routes levelRoutes() {
         {Method::Get, kSaveListPath, listSaves}, {Method::Get, kLoadPath, loadSave},
         {Method::Post, kSavePath, save},         {Method::Post, kPublishPath, publish},
         {Method::Get, kBrowsePath, browse},      {Method::Get, kFilePath, serveFile},
-        {Method::Get, kPlayPath, reportRun},     {Method::Get, kVotePath, vote},
+        {Method::Get, kPlayPath, reportRun},     {Method::Post, kPlayPath, reportRun},
+        {Method::Get, kVotePath, vote},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "rules/sim/solo/controls.h"
 #include "rules/sim/solo/death.h"
 #include "rules/sim/solo/goals.h"
+#include "rules/sim/solo/level_layout.h"
 #include "rules/sim/solo/life_cycle.h"
 #include "rules/sim/solo/loop.h"
 #include "rules/sim/solo/timeouts.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr std::size_t kHeaderFields = 6;
-constexpr auto kLastAct = Act::TrollBox;
+constexpr auto kLastAct = Act::Retry;
 /// No box lands farther out than this.
 constexpr std::uint64_t kFarthestBox = 1ULL << 31;
 /// A frame that follows the step before within 63 ms is this bit and its delay.
@@ -225,6 +226,11 @@ void perform(Run& run, const Step& step) {
             if (run.game_paused) togglePause(run);
             return;
         case Act::TrollBox: return spawnTrollBox(run, {static_cast<double>(step.x), static_cast<double>(step.y)});
+        case Act::Retry:
+            if (!run.level) return;
+            backToStart(run);
+            run.standing = false;
+            return;
     }
 }
 
@@ -260,6 +266,23 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double c
         if (watch.done(run)) replayed.dailyReached = true;
     }
     return replayed;
+}
+
+LevelEnds replayLevel(const Proof& proof, std::uint64_t seed, std::string_view levelText) {
+    RunSetup setup{.level = true,
+                   .abilities = levelAbilitiesOf({proof.start.shoes, proof.start.hands, proof.start.back})};
+    Run run(std::move(setup), Random(seed), Millis{0});
+    buildLevel(run, levelText);
+    run.events.clear();
+    LevelEnds ends;
+    for (const Step& step : proof.steps) {
+        perform(run, step);
+        for (const Event& event : std::exchange(run.events, {})) {
+            if (std::holds_alternative<event::LevelWon>(event)) ends.push_back(true);
+            if (std::holds_alternative<event::ResultsDue>(event)) ends.push_back(false);
+        }
+    }
+    return ends;
 }
 
 ChallengeEnd replayChallenge(const Proof& proof, std::uint64_t seed, protocol::challenges::ChallengeType type,

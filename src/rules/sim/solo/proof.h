@@ -42,6 +42,8 @@ enum class Act : std::uint8_t {
     EndDaily,
     /// Another player's troll box lands at (`x`, `y`), as the server relayed it.
     TrollBox,
+    /// A player-made level starts again from its beginning.
+    Retry,
 };
 
 struct Step {
@@ -110,6 +112,12 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore = 0, doub
 /// How a received coin challenge's round stands at the end of a proof: its runner beat the target, died short of it,
 /// or neither yet. Only the first life is the challenge's.
 enum class ChallengeEnd { Undecided, Beaten, FellShort };
+
+/// How each run of a player-made level ended, in order: true for a win, false for a fall.
+using LevelEnds = std::vector<bool>;
+
+/// Plays the proof of runs of the level `levelText` again from `seed`, in the level's setup.
+LevelEnds replayLevel(const Proof& proof, std::uint64_t seed, std::string_view levelText);
 
 /// Plays the proof again from `seed`, watching each frame that is not paused as the challenge's screen does.
 ChallengeEnd replayChallenge(const Proof& proof, std::uint64_t seed, protocol::challenges::ChallengeType type,
