@@ -7,9 +7,7 @@
 
 #include "platform/io/encoding.h"
 #include "protocol/rooms/core.h"
-#include "rules/sim/solo/abilities.h"
-#include "rules/sim/solo/level_layout.h"
-#include "rules/sim/solo/proof.h"
+#include "rules/played_level.h"
 #include "server/server_fixture.h"
 
 namespace pomvale::server::test {
@@ -20,50 +18,10 @@ using namespace protocol::core;
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-/// The runner meets a pane and wins without a jump.
+/// The runner breaks a pane and wins if it keeps to the ground.
 constexpr const char* kEasyLevel = "feakdhdkclfiakbdkd";
 /// The runner falls on the way unless it jumps.
 constexpr const char* kDeadlyLevel = "feakdhdkblbaaakbdkb";
-
-/// Runs of a level that never jump, with a retry between them, kept as a proof: what an honest game sends.
-struct LevelRuns {
-    LevelRuns(std::uint64_t seed, std::string_view level)
-        : run({.level = true, .abilities = sim::levelAbilitiesOf({})}, Random(seed), sim::Millis{0}) {
-        proof.start.startArmed = false;
-        sim::buildLevel(run, level);
-        run.events.clear();
-        take(sim::Act::Stand);
-        now += 3000ms;
-        take(sim::Act::Go);
-    }
-
-    void take(sim::Act act) {
-        proof.steps.push_back({.at = now, .act = act});
-        sim::perform(run, proof.steps.back());
-        for (const sim::Event& event : std::exchange(run.events, {})) {
-            if (std::holds_alternative<sim::event::LevelWon>(event)) ends.push_back(true);
-            if (std::holds_alternative<sim::event::ResultsDue>(event)) ends.push_back(false);
-        }
-    }
-    /// Runs until the run is won or lost.
-    void finish() {
-        const std::size_t ended = ends.size();
-        for (int frame = 0; frame < 2000 && ends.size() == ended; ++frame) {
-            now += 33ms;
-            take(sim::Act::Frame);
-        }
-        ASSERT_GT(ends.size(), ended);
-    }
-    void retry() {
-        now += 600ms;
-        take(sim::Act::Retry);
-    }
-
-    sim::Proof proof;
-    sim::Run run;
-    sim::Millis now{0};
-    std::vector<bool> ends;
-};
 
 class HostileLevels : public ServerTest {
 protected:
@@ -107,7 +65,7 @@ TEST_F(HostileLevels, AWinCountsNothingUntilTheServerHasReplayedIt) {
     const Channel annsHome = ann.joinCoreRoom();
     const Ticket annsTicket = ticketFor(ann, annsHome);
     const Ticket ticket = ticketFor(eve, home);
-    LevelRuns fall(ticket.seed, kDeadlyLevel);
+    sim::PlayedLevel fall(ticket.seed, kDeadlyLevel);
     fall.finish();
     ASSERT_EQ(fall.ends, std::vector{false});
     const std::string proof = fall.proof.text();
@@ -129,7 +87,7 @@ TEST_F(HostileLevels, AWinCountsNothingUntilTheServerHasReplayedIt) {
 
 TEST_F(HostileLevels, AReplayedTicketCountsEachRunOnce) {
     const Ticket ticket = ticketFor(eve, home);
-    LevelRuns runs(ticket.seed, kEasyLevel);
+    sim::PlayedLevel runs(ticket.seed, kEasyLevel);
     runs.finish();
     server->advance(1min);
     for (int again = 0; again < 3; ++again) EXPECT_EQ(report(1, ticket.id, runs.proof.text()), 200);

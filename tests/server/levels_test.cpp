@@ -1,7 +1,13 @@
 #include "protocol/web/levels.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
+#include "protocol/rooms/core.h"
+#include "rules/sim/solo/abilities.h"
+#include "rules/sim/solo/level_layout.h"
+#include "rules/sim/solo/proof.h"
 #include "server/server_fixture.h"
 
 namespace pomvale::server::test {
@@ -10,6 +16,10 @@ namespace {
 using testing::StartsWith;
 
 const std::string kLevel = "beakdddkblbiakmchkd";
+/// The runner breaks a pane and wins without a jump.
+const std::string kPaneAndSaw = "feakdhdkclfiakbdkd";
+/// The runner falls on the way unless it jumps.
+const std::string kDeadly = "feakdhdkblbaaakbdkb";
 
 class LevelService : public ServerTest {
 protected:
@@ -32,7 +42,46 @@ protected:
         return found;
     }
 
+    /// Bob's proven run of level `id`, whose text is `level`, which the game says he won. The server's clock moves on
+    /// as long as the run lasted.
+    HttpResponse provenRun(int id, const std::string& level) {
+        bob.send(bobsHome, protocol::core::kGetRunTicket());
+        protocol::Integer ticket = 0;
+        std::uint64_t seed = 0;
+        protocol::core::kRunTicket.match(bob.take(bobsHome).at(0),
+                                         [&](protocol::Integer drawn, const std::string& text) {
+                                             ticket = drawn;
+                                             seed = std::stoull(text);
+                                         });
+        // Never jumping, until the level is won or the runner falls.
+        sim::Proof proof{.start = {.startArmed = false}};
+        sim::Run run({.level = true, .abilities = sim::levelAbilitiesOf({})}, Random(seed), sim::Millis{0});
+        sim::buildLevel(run, level);
+        sim::Millis now{0};
+        bool ended = false;
+        const auto take = [&](sim::Act act) {
+            proof.steps.push_back({.at = now, .act = act});
+            sim::perform(run, proof.steps.back());
+            for (const sim::Event& event : std::exchange(run.events, {})) {
+                ended |= std::holds_alternative<sim::event::LevelWon>(event) ||
+                         std::holds_alternative<sim::event::ResultsDue>(event);
+            }
+        };
+        take(sim::Act::Stand);
+        now += 3000ms;
+        take(sim::Act::Go);
+        for (int frame = 0; frame < 2000 && !ended; ++frame) {
+            now += 33ms;
+            take(sim::Act::Frame);
+        }
+        EXPECT_TRUE(ended);
+        server->advance(now);
+        return bob.post(fmt::format("/levels/play.php?won=1&id={}", id),
+                        fmt::format("ticket={}&proof={}", ticket, proof.text()));
+    }
+
     Client ann = player("ann"), bob = player("bob");
+    Channel bobsHome = bob.joinCoreRoom();
 };
 
 TEST_F(LevelService, SavesAreTheCallersOwnAndMoveUpWhenListed) {
@@ -98,14 +147,14 @@ TEST_F(LevelService, BrowsesByPageAndByALiteralPartOfTheName) {
 }
 
 TEST_F(LevelService, VotesAndRunsDecideTheOrder) {
-    for (const char* name : {"one", "two", "three"}) publish(name);
+    publish("one", kPaneAndSaw);
+    publish("two", kPaneAndSaw);
+    publish("three", kDeadly);
     for (const char* vote : {"1&id=1", "1&id=1", "1&id=2", "0&id=2"})
         bob.get("/levels/vote.php?vote=" + std::string(vote));
     ann.get("/levels/vote.php?vote=1&id=1");
-    for (const char* run : {"1&id=1", "0&id=1", "1&id=2", "0&id=3"}) {
-        bob.get("/levels/play.php?won=" + std::string(run));
-        server->advance(1min);  // one run of a level counts a minute
-    }
+    EXPECT_EQ(provenRun(1, kPaneAndSaw).status, 200);
+    EXPECT_EQ(provenRun(3, kDeadly).status, 200);
     EXPECT_EQ(anonymous("vote.php?vote=0&id=1").status, 401);
     EXPECT_EQ(anonymous("play.php?won=0&id=1").status, 401);
     EXPECT_EQ(bob.get("/levels/vote.php?vote=1&id=4").status, 404);
@@ -114,8 +163,8 @@ TEST_F(LevelService, VotesAndRunsDecideTheOrder) {
         const nlohmann::json level = browse("id=" + id)["list"].at(0);
         return std::vector<int>{level["likes"], level["dislikes"], level["wins"], level["fails"]};
     };
-    EXPECT_THAT(counts("1"), ElementsAre(2, 0, 1, 1));
-    EXPECT_THAT(counts("2"), ElementsAre(0, 1, 1, 0));
+    EXPECT_THAT(counts("1"), ElementsAre(2, 0, 1, 0));
+    EXPECT_THAT(counts("2"), ElementsAre(0, 1, 0, 0));
     EXPECT_THAT(ids("sort=rating&asc=1"), ElementsAre(1, 3, 2));
     EXPECT_THAT(ids("sort=rating&asc=0"), ElementsAre(2, 3, 1));
     EXPECT_THAT(ids("sort=failrate&asc=1"), ElementsAre(2, 1, 3));
