@@ -54,7 +54,7 @@ DailyRun::DailyRun(Place place, shell::GameRoot& root, DailyChallenge record)
     if (type == "football") challenge_bar.runner.gotoAndStop(2);
 
     body.happened.connect(*this, [this](const sim::Event& event) {
-        if (std::holds_alternative<sim::event::Respawned>(event)) watch_.wallRaised = false;
+        if (std::holds_alternative<sim::event::Respawned>(event)) watch_.chal_deathwall_spawned = false;
         // The goal's displays stand where the results panel has its title; they step aside while it shows.
         if (std::holds_alternative<sim::event::ResultsDue>(event)) showChal(false);
         if (std::holds_alternative<sim::event::Respawned>(event) || std::holds_alternative<sim::event::Revived>(event))

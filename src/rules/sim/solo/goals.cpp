@@ -50,11 +50,11 @@ bool DailyWatch::done(const Run& run) const {
 }
 
 bool DailyWatch::wallDue(const Run& run) const {
-    return goal == DailyGoal::Kicks && !wallRaised && run.score > kWallScore;
+    return goal == DailyGoal::Kicks && !chal_deathwall_spawned && run.score > kWallScore;
 }
 
 void DailyWatch::raiseWall(Run& run) {
-    wallRaised = true;
+    chal_deathwall_spawned = true;
     spawnRandProp(run, kWallX, chal_deathwall_entity);
 }
 

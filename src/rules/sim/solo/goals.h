@@ -21,7 +21,7 @@ DailyGoal dailyGoalOf(std::string_view type);
 struct DailyWatch {
     DailyGoal goal = DailyGoal::Unknown;
     /// The wall of this life has been raised; a new life raises its own.
-    bool wallRaised = false;
+    bool chal_deathwall_spawned = false;
 
     /// How far the run has come, in the goal's measure: score, boxes kicked or the ball's distance.
     double reached(const Run& run) const;

@@ -240,7 +240,7 @@ Replay replay(const Proof& proof, std::uint64_t seed, double highscore, double c
     Replay replayed;
     const auto collect = [&] {
         for (const Event& event : std::exchange(run.events, {})) {
-            if (std::holds_alternative<event::Respawned>(event)) watch.wallRaised = false;
+            if (std::holds_alternative<event::Respawned>(event)) watch.chal_deathwall_spawned = false;
             if (std::holds_alternative<event::ChipCollected>(event)) ++replayed.chipsFound;
             if (!std::holds_alternative<event::ResultsDue>(event)) continue;
             replayed.rounds.push_back(runPay(run, highscore, comboHighscore));
