@@ -1,14 +1,13 @@
 #include "server/web/challenge_proofs.h"
 
-#include <functional>
 #include <optional>
 
 #include "rules/sim/solo/proof.h"
 #include "server/backend.h"
-#include "server/runtime/log.h"
 #include "server/store/coin_challenges.h"
 #include "server/store/run_items.h"
 #include "server/store/run_tickets.h"
+#include "server/web/proof_replay.h"
 
 namespace pomvale::server {
 namespace {
@@ -75,24 +74,13 @@ void settleByProof(Call& call, ChallengeProof claim) {
             return *staked;
         },
         [call, account = player.id, claim = std::move(claim), nowMs, &backend](const Staked& staked) {
-            Loop& loop = backend.loop;
-            const Loop::Promise promise = loop.promise();
-            // The reply belongs to the network thread: the replay's job only carries it back there, moved.
-            std::function<void(std::optional<Decided>)> then =
+            replayOnPool<Decided>(
+                backend, call.caller->name,
+                [staked, proof = claim.proof, nowMs] { return decide(staked, proof, nowMs); },
                 [call, account, id = claim.challenge, ticket = staked.ticket.id](std::optional<Decided> decided) {
                     settle(call, account, id, ticket, std::move(decided));
-                };
-            const bool queued = backend.replays.add(call.caller->name, [staked, proof = claim.proof, nowMs, promise,
-                                                                        &loop, then = std::move(then)]() mutable {
-                std::optional<Decided> decided;
-                try {
-                    decided = decide(staked, proof, nowMs);
-                } catch (const std::exception& fault) {
-                    logFault(fault);
-                }
-                loop.fulfil(promise, [then = std::move(then), decided = std::move(decided)] { then(decided); });
-            });
-            if (!queued) loop.fulfil(promise, [call] { call.refuser()(Refusal("The server is busy.", 503)); });
+                },
+                [call] { call.refuser()(Refusal("The server is busy.", 503)); });
         },
         call.refuser());
 }

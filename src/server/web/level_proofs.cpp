@@ -1,14 +1,13 @@
 #include "server/web/level_proofs.h"
 
-#include <functional>
 #include <optional>
 
 #include "rules/sim/solo/proof.h"
 #include "server/backend.h"
-#include "server/runtime/log.h"
 #include "server/store/published_levels.h"
 #include "server/store/run_items.h"
 #include "server/store/run_tickets.h"
+#include "server/web/proof_replay.h"
 
 namespace pomvale::server {
 namespace {
@@ -62,24 +61,13 @@ void countByProof(Call& call, LevelProof claim) {
             return Played{.level = std::move(*level), .ticket = *ticket};
         },
         [call, account = player.id, claim = std::move(claim), nowMs, &backend](const Played& played) {
-            Loop& loop = backend.loop;
-            const Loop::Promise promise = loop.promise();
-            // The reply belongs to the network thread: the replay's job only carries it back there, moved.
-            std::function<void(std::optional<Replayed>)> then =
+            replayOnPool<Replayed>(
+                backend, call.caller->name,
+                [played, proof = claim.proof, nowMs] { return replay(played, proof, nowMs); },
                 [call, account, level = claim.level, ticket = played.ticket.id](std::optional<Replayed> replayed) {
                     count(call, account, level, ticket, std::move(replayed));
-                };
-            const bool queued = backend.replays.add(call.caller->name, [played, proof = claim.proof, nowMs, promise,
-                                                                        &loop, then = std::move(then)]() mutable {
-                std::optional<Replayed> replayed;
-                try {
-                    replayed = replay(played, proof, nowMs);
-                } catch (const std::exception& fault) {
-                    logFault(fault);
-                }
-                loop.fulfil(promise, [then = std::move(then), replayed = std::move(replayed)] { then(replayed); });
-            });
-            if (!queued) loop.fulfil(promise, [call] { call.refuser()(Refusal("The server is busy.", 503)); });
+                },
+                [call] { call.refuser()(Refusal("The server is busy.", 503)); });
         },
         call.refuser());
 }
